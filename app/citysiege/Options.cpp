@@ -1,0 +1,84 @@
+#include "app/citysiege/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace citysiege {
+namespace {
+
+template <class T>
+bool ParseNumber(const char* text, T& out) {
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* Usage() {
+  return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
+         "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
+         "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
+         "  --seed N         seeds the random generator\n"
+         "  --frames N       stop after N frames\n"
+         "  --seconds S      stop after S simulated seconds\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string flag = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        error = flag + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--data-dir") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      if (!*v) {
+        error = "--data-dir needs a directory";
+        return std::nullopt;
+      }
+      o.dataDir = v;
+    } else if (flag == "--seed") {
+      const char* v = value();
+      unsigned seed = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(v, seed)) {
+        error = std::string("--seed: not a non-negative integer: ") + v;
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else if (flag == "--frames") {
+      const char* v = value();
+      long frames = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(v, frames) || frames < 0) {
+        error = std::string("--frames: not a non-negative integer: ") + v;
+        return std::nullopt;
+      }
+      o.frames = frames;
+    } else if (flag == "--seconds") {
+      const char* v = value();
+      double seconds = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0) {
+        error = std::string("--seconds: not a non-negative number: ") + v;
+        return std::nullopt;
+      }
+      o.seconds = seconds;
+    } else {
+      error = "unknown flag: " + flag;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace citysiege

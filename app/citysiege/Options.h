@@ -1,0 +1,20 @@
+#pragma once
+// The command line of citysiege.
+#include <optional>
+#include <string>
+
+namespace citysiege {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;  // empty: the default data dir
+  std::optional<unsigned> seed;
+  std::optional<long> frames;
+  std::optional<double> seconds;
+};
+
+// Parses argv; on a bad or unknown flag returns nullopt and sets error.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* Usage();
+
+}  // namespace citysiege

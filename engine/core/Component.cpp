@@ -1,0 +1,12 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
+bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
+
+}  // namespace engine

@@ -1,0 +1,244 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+  previous_ = g_current;
+  g_current = this;
+  scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+  tearingDown_ = true;
+  scenes_->UnloadAll();
+  ProcessDestroys();
+  // Anything left (objects made without a scene) goes now.
+  while (!objects_.empty()) DestroyImmediate(objects_.back().get());
+  scenes_.reset();
+  subsystems_.clear();
+  g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  assert(g_current && "no engine");
+  return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+GameObject* Engine::NewGameObject() {
+  objects_.push_back(std::unique_ptr<GameObject>(new GameObject()));
+  GameObject* go = objects_.back().get();
+  go->storeIndex_ = static_cast<int>(objects_.size() - 1);
+  return go;
+}
+
+void Engine::RegisterLive(Behaviour* b) {
+  if (b->liveIndex_ >= 0) return;
+  b->liveIndex_ = static_cast<int>(live_.size());
+  live_.push_back(b);
+}
+
+void Engine::UnregisterLive(Behaviour* b) {
+  if (b->liveIndex_ < 0) return;
+  live_[static_cast<size_t>(b->liveIndex_)] = nullptr;
+  b->liveIndex_ = -1;
+  ++liveHoles_;
+}
+
+void Engine::CompactLive() {
+  if (iterating_ > 0 || liveHoles_ == 0) return;
+  size_t w = 0;
+  for (size_t r = 0; r < live_.size(); ++r) {
+    Behaviour* b = live_[r];
+    if (!b) continue;
+    b->liveIndex_ = static_cast<int>(w);
+    live_[w++] = b;
+  }
+  live_.resize(w);
+  liveHoles_ = 0;
+}
+
+void Engine::QueueStart(Behaviour* b) {
+  if (b->startQueued_) return;
+  b->startQueued_ = true;
+  pendingStart_.push_back(b);
+}
+
+void Engine::CancelStart(Behaviour* b) {
+  std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+  b->startQueued_ = false;
+}
+
+void Engine::RunPendingStarts() {
+  // Starts may enable more behaviours; those start in the same pass.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Behaviour* b = pendingStart_[i];
+    if (!b) continue;
+    pendingStart_[i] = nullptr;
+    b->startQueued_ = false;
+    if (b->started_ || !b->isActiveAndEnabled()) continue;  // queued again when next enabled
+    b->started_ = true;
+    b->Start();
+  }
+  pendingStart_.clear();
+}
+
+template <class F>
+void Engine::ForEachLive(F&& f) {
+  ++iterating_;
+  const size_t n = live_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = live_[i];
+    if (b && b->started_) f(*b);
+  }
+  --iterating_;
+  if (liveHoles_ > live_.size() / 4) CompactLive();
+}
+
+void Engine::Frame() {
+  TimeState& t = time_;
+  double real = clock_->Now();
+  if (!t.started) {
+    t.started = true;
+    t.lastReal = real;
+  }
+  t.unscaledDeltaTime = std::max(0.0, real - t.lastReal);
+  t.lastReal = real;
+  t.unscaledTime += t.unscaledDeltaTime;
+  t.deltaTime = std::min(t.unscaledDeltaTime, static_cast<double>(t.settings.maximumDeltaTime)) * t.timeScale;
+  t.time += t.deltaTime;
+  ++t.frameCount;
+  routines_.clocks = {t.frameCount, t.time, t.unscaledTime};
+
+  scenes_->ProcessLoads();
+  RunPendingStarts();
+
+  const double step = t.settings.fixedDeltaTime;
+  while (t.fixedTime + step <= t.time + 1e-9) {
+    t.fixedTime += step;
+    t.inFixedStep = true;
+    ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+    for (auto& s : subsystems_) s->OnFixedStep(static_cast<float>(step));
+    t.inFixedStep = false;
+  }
+
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnInput();
+  RunPendingStarts();
+  ForEachLive([](Behaviour& b) { b.Update(); });
+  routines_.Tick();
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnAfterRoutines();
+  ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnAfterLateUpdate();
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnRender();
+
+  ProcessDestroys();
+  scenes_->ProcessActivations();
+  ProcessDestroys();
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnEndOfFrame();
+}
+
+void Engine::StepFrame(double dt) {
+  if (ManualClock* m = manualClock()) m->Advance(dt);
+  Frame();
+}
+
+void Engine::StepFrames(int count, double dt) {
+  for (int i = 0; i < count; ++i) StepFrame(dt);
+}
+
+void Engine::StepSeconds(double seconds, double dt) {
+  int frames = static_cast<int>(seconds / dt + 0.5);
+  StepFrames(frames, dt);
+}
+
+void Engine::QueueDestroy(Object* object) { destroyQueue_.push_back(object); }
+
+void Engine::ProcessDestroys() {
+  // OnDestroy may destroy more; keep going until the queue stays empty.
+  while (!destroyQueue_.empty()) {
+    std::vector<Object*> batch;
+    batch.swap(destroyQueue_);
+    std::vector<Ref<Object>> alive;
+    alive.reserve(batch.size());
+    for (Object* o : batch) alive.emplace_back(o);
+    for (auto& ref : alive) {
+      Object* o = ref.get();
+      if (!o) continue;  // went with a parent already
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        DestroyImmediate(go);
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        GameObject& owner = c->gameObject();
+        if (c == &owner.transform()) continue;  // a transform goes only with its object
+        if (c->enableCalled_) {
+          c->enableCalled_ = false;
+          c->InternalDisable();
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.StopAll(b);
+        if (c->awoken_) c->InternalDestroy();
+        auto& list = owner.components_;
+        auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+        if (it != list.end()) list.erase(it);
+      }
+    }
+  }
+}
+
+void Engine::DestroyImmediate(GameObject* go) {
+  Ref<GameObject> keep(go);
+  go->destroyPending_ = true;
+  // Disable callbacks first (the whole tree), then OnDestroy, then free.
+  if (go->activeInHierarchy_) {
+    go->activeSelf_ = false;
+    go->RefreshActive(false);
+  }
+  if (!keep) return;
+  std::vector<GameObject*> tree;
+  std::vector<GameObject*> stack{go};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    tree.push_back(g);
+    for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
+  }
+  for (GameObject* g : tree) {
+    for (auto& c : g->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines_.StopAll(b);
+      if (c->awoken_) {
+        c->awoken_ = false;
+        c->InternalDestroy();
+      }
+    }
+  }
+  if (!keep) return;
+  go->transform().Detach();
+  DeleteTree(go);
+}
+
+void Engine::DeleteTree(GameObject* go) {
+  std::vector<Transform*> children = go->transform().children();
+  for (Transform* c : children) DeleteTree(&c->gameObject());
+  int index = go->storeIndex_;
+  if (index < 0) return;
+  auto last = static_cast<int>(objects_.size()) - 1;
+  if (index != last) {
+    std::swap(objects_[static_cast<size_t>(index)], objects_[static_cast<size_t>(last)]);
+    objects_[static_cast<size_t>(index)]->storeIndex_ = index;
+  }
+  std::unique_ptr<GameObject> dying = std::move(objects_.back());
+  objects_.pop_back();
+  dying->storeIndex_ = -1;
+  dying.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+// Engine: owns the objects, the scenes, the clocks and the frame loop.
+//
+// One frame: advance clocks -> fixed steps (FixedUpdate of all, then each subsystem's step:
+// physics and its contacts) -> input -> Update -> routines -> tweens -> LateUpdate ->
+// camera brain -> render -> end-of-frame destroys and scene activation.
+//
+// There is one current engine per process (tests make and drop their own).
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Behaviour;
+class GameObject;
+class Object;
+
+class Engine {
+ public:
+  explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<SteadyClock>());
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  void Frame();
+  // For a ManualClock: advances it by dt and runs one frame.
+  void StepFrame(double dt = 1.0 / 60.0);
+  void StepFrames(int count, double dt = 1.0 / 60.0);
+  void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+
+  Clock& clock() { return *clock_; }
+  ManualClock* manualClock() { return dynamic_cast<ManualClock*>(clock_.get()); }
+  TimeState& time() { return time_; }
+  SceneManager& scenes() { return *scenes_; }
+  RoutineScheduler& routines() { return routines_; }
+
+  template <class T>
+  T& GetSubsystem() {
+    auto it = subsystemIndex_.find(typeid(T));
+    if (it != subsystemIndex_.end()) return static_cast<T&>(*subsystems_[it->second]);
+    subsystems_.push_back(std::make_unique<T>());
+    subsystemIndex_[typeid(T)] = subsystems_.size() - 1;
+    return static_cast<T&>(*subsystems_.back());
+  }
+  template <class T>
+  T* FindSubsystem() {
+    auto it = subsystemIndex_.find(typeid(T));
+    return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(subsystems_[it->second].get());
+  }
+
+  // First component of type T in the loaded scenes, scene order, depth first.
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false);
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+  // Internal: object store and life-cycle bookkeeping.
+  GameObject* NewGameObject();
+  void QueueDestroy(Object* object);
+  void DestroyImmediate(GameObject* go);
+  void RegisterLive(Behaviour* b);
+  void UnregisterLive(Behaviour* b);
+  void QueueStart(Behaviour* b);
+  void CancelStart(Behaviour* b);
+  size_t objectCount() const { return objects_.size(); }
+  size_t liveBehaviourCount() const { return live_.size() - liveHoles_; }
+  // Runs pending Starts now (scene loads call it so Start comes before the first frame).
+  void RunPendingStarts();
+  void ProcessDestroys();
+  bool tearingDown() const { return tearingDown_; }
+
+ private:
+  template <class F>
+  void ForEachLive(F&& f);
+  void CompactLive();
+  void DeleteTree(GameObject* go);
+
+  std::unique_ptr<Clock> clock_;
+  TimeState time_;
+  std::unique_ptr<SceneManager> scenes_;
+  RoutineScheduler routines_;
+  std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  std::unordered_map<std::type_index, size_t> subsystemIndex_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Behaviour*> live_;
+  size_t liveHoles_ = 0;
+  int iterating_ = 0;
+  std::vector<Behaviour*> pendingStart_;
+  std::vector<Object*> destroyQueue_;
+  bool tearingDown_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) {
+  for (Scene* s : scenes_->loadedScenes()) {
+    for (GameObject* root : s->roots()) {
+      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  for (Scene* s : scenes_->loadedScenes()) {
+    for (GameObject* root : s->roots()) {
+      for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    }
+  }
+  return out;
+}
+
+// Shorthands for game code.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  return Engine::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return Engine::Current().FindObjectsOfType<T>(includeInactive);
+}
+inline void DontDestroyOnLoad(GameObject& go) { Engine::Current().scenes().DontDestroyOnLoad(go); }
+
+}  // namespace engine

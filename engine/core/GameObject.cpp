@@ -1,0 +1,123 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject* GameObject::CreateDormant(std::string name, Scene* scene) {
+  GameObject* go = Engine::Current().NewGameObject();
+  go->SetName(std::move(name));
+  go->dormant_ = true;
+  go->scene_ = scene;
+  auto t = std::make_unique<Transform>();
+  t->gameObject_ = go;
+  go->transform_ = t.get();
+  go->components_.push_back(std::move(t));
+  return go;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  Engine& engine = Engine::Current();
+  Scene* scene = parent ? parent->gameObject().scene() : engine.scenes().activeScene();
+  GameObject* go = CreateDormant(std::move(name), scene);
+  go->dormant_ = false;
+  if (parent) {
+    go->transform_->parent_ = parent;
+    parent->children_.push_back(go->transform_);
+  } else {
+    scene->AddRoot(go);
+  }
+  go->RefreshActive(parent ? parent->gameObject().activeInHierarchy() : true);
+  return go;
+}
+
+GameObject::~GameObject() {
+  // Components go first, last added first, while the object is still whole.
+  while (components_.size() > 1) components_.pop_back();
+  components_.clear();
+}
+
+void GameObject::SetLayer(int layer) { layer_ = (layer < 0 || layer > 31) ? 0 : layer; }
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
+  Transform* old = transform_;
+  t->gameObject_ = this;
+  t->parent_ = old->parent_;
+  t->children_ = old->children_;
+  t->localPosition_ = old->localPosition_;
+  t->localRotation_ = old->localRotation_;
+  t->localScale_ = old->localScale_;
+  for (Transform* c : t->children_) c->parent_ = t.get();
+  if (t->parent_) {
+    for (auto& c : t->parent_->children_)
+      if (c == old) c = t.get();
+  }
+  transform_ = t.get();
+  components_[0] = std::move(t);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  if (activeInHierarchy_) {
+    c->awoken_ = true;
+    c->InternalAwake();
+    if (activeInHierarchy_ && c->enabledSelf() && !c->enableCalled_) {
+      c->enableCalled_ = true;
+      c->InternalEnable();
+    }
+  }
+  return c;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == activeSelf_) return;
+  activeSelf_ = active;
+  Transform* p = transform_->parent();
+  RefreshActive(p ? p->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+  bool now = parentActive && activeSelf_ && !dormant_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (now)
+    Activate();
+  else
+    Deactivate();
+  // A callback above may have flipped this object again; children follow what it is now.
+  std::vector<Transform*> children = transform_->children();
+  for (Transform* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
+}
+
+void GameObject::Activate() {
+  for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyPending_) continue;
+    if (!c->awoken_) {
+      c->awoken_ = true;
+      c->InternalAwake();
+    }
+    if (activeInHierarchy_ && c->enabledSelf() && !c->enableCalled_) {
+      c->enableCalled_ = true;
+      c->InternalEnable();
+    }
+  }
+}
+
+void GameObject::Deactivate() {
+  Engine& engine = Engine::Current();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->enableCalled_) {
+      c->enableCalled_ = false;
+      c->InternalDisable();
+    }
+    if (auto* b = dynamic_cast<Behaviour*>(c)) engine.routines().StopAll(b);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::map<int, Log::Sink> sinks;
+  int nextId = 1;
+  bool stderrEnabled = true;
+  std::ofstream file;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+void Log::Info(std::string_view text, const Object* context) { Write(LogLevel::Info, text, context); }
+void Log::Warning(std::string_view text, const Object* context) { Write(LogLevel::Warning, text, context); }
+void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
+
+void Log::Write(LogLevel level, std::string_view text, const Object* context) {
+  LogEntry entry{level, std::string(text)};
+  std::vector<Sink> sinks;
+  {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    // The context only decorates the human-facing outputs; captured text stays exact.
+    std::string decorated = std::string("[") + LogLevelName(level) + "] " + entry.text;
+    if (context) decorated += " (" + context->name() + ")";
+    if (s.stderrEnabled) std::fprintf(stderr, "%s\n", decorated.c_str());
+    if (s.file.is_open()) {
+      s.file << decorated << '\n';
+      s.file.flush();
+    }
+    for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+  }
+  for (auto& sink : sinks) sink(entry);
+}
+
+int Log::AddSink(Sink sink) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  int id = s.nextId++;
+  s.sinks[id] = std::move(sink);
+  return id;
+}
+
+void Log::RemoveSink(int id) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.sinks.erase(id);
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.stderrEnabled = enabled;
+}
+
+bool Log::OpenFile(const std::string& path) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.file.is_open()) s.file.close();
+  s.file.open(path, std::ios::app);
+  return s.file.is_open();
+}
+
+void Log::CloseFile() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.file.is_open()) s.file.close();
+}
+
+LogCapture::LogCapture() {
+  sinkId_ = Log::AddSink([this](const LogEntry& e) { entries_.push_back(e); });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+
+bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+
+bool LogCapture::ContainsPart(std::string_view part) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const LogEntry& e) { return e.text.find(part) != std::string::npos; });
+}
+
+int LogCapture::Count(std::string_view text) const {
+  return static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.text == text; }));
+}
+
+}  // namespace engine

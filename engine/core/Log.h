@@ -1,0 +1,61 @@
+#pragma once
+// Log: plain text lines at three levels, sent to every registered sink.
+// The texts game code writes are part of its behaviour; sinks never alter them.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* LogLevelName(LogLevel level);
+
+struct LogEntry {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  using Sink = std::function<void(const LogEntry&)>;
+
+  static void Info(std::string_view text, const Object* context = nullptr);
+  static void Warning(std::string_view text, const Object* context = nullptr);
+  static void Error(std::string_view text, const Object* context = nullptr);
+  static void Write(LogLevel level, std::string_view text, const Object* context = nullptr);
+
+  // Returns an id for RemoveSink.
+  static int AddSink(Sink sink);
+  static void RemoveSink(int id);
+
+  // stderr is on by default; tests turn it off to keep their output readable.
+  static void SetStderrEnabled(bool enabled);
+  // Appends to the file (the app passes <data dir>/citysiege.log); false when it cannot be opened.
+  static bool OpenFile(const std::string& path);
+  static void CloseFile();
+};
+
+// Collects every line written while it lives; tests read it.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogEntry>& entries() const { return entries_; }
+  bool Contains(std::string_view text) const;  // an exact line
+  bool ContainsPart(std::string_view part) const;  // a line containing part
+  int Count(std::string_view text) const;
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::vector<LogEntry> entries_;
+  int sinkId_;
+};
+
+}  // namespace engine

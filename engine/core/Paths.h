@@ -1,0 +1,15 @@
+#pragma once
+// Where authored content and the player's data live.
+#include <filesystem>
+
+namespace engine {
+
+// content/ of the source tree, or $CITYSIEGE_CONTENT_DIR when set.
+std::filesystem::path ContentDir();
+// The data dir the app chose (--data-dir, default $XDG_DATA_HOME/citysiege).
+std::filesystem::path DataDir();
+void SetDataDir(const std::filesystem::path& dir);
+// $XDG_DATA_HOME/citysiege, or ~/.local/share/citysiege.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace engine

@@ -1,0 +1,347 @@
+#pragma once
+// Reflection: every component (and data asset, and nested serialisable struct) lists its
+// authored fields once:
+//
+//   void Reflect(Reflector& r) override { r("forwardSpeed", forwardSpeed); r("target", target); }
+//
+// The same list reads scenes and prefabs, writes them back (only values that differ from
+// the constructor's), and copies live objects. A field missing from the file keeps its
+// default. Field types are taught to the reflector by specialising FieldIO<T>.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// Where a read happens, for messages: "<file>: <object path>: <Type>.<field>: <problem>".
+struct ReadContext {
+  std::string file;
+  std::string objectPath;
+  std::string componentType;
+  std::vector<std::string> fieldStack;
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+
+  // A reference to resolve once every object of the load exists.
+  struct PendingRef {
+    std::string path;       // ids joined by "/"
+    std::string component;  // type name, or empty
+    std::function<bool(GameObject&, const std::string& component)> assign;  // false: wrong type
+    std::string where;      // message prefix captured at read time
+    int scope = 0;
+  };
+  std::vector<PendingRef> refs;
+  int scope = 0;  // which id namespace (a file, a prefab instance) the refs belong to
+  // Objects outside a copied subtree that the copy keeps pointing at.
+  std::vector<Object*> externals;
+
+  std::string Where() const;
+  void Fail(const std::string& problem) { errors.push_back(Where() + ": " + problem); }
+  void Warn(const std::string& problem) { warnings.push_back(Where() + ": " + problem); }
+};
+
+struct WriteContext {
+  // Id path of an object inside what is being written; nullopt for anything outside it.
+  std::function<std::optional<std::string>(const GameObject&)> pathOf;
+  // When set, references leaving the written subtree are kept as indices into this list.
+  std::vector<Object*>* externals = nullptr;
+};
+
+template <class T, class Enable = void>
+struct FieldIO;  // static bool Read(const Json&, T&, ReadContext&); static Json Write(const T&, WriteContext&)
+
+template <class T>
+concept Reflectable = requires(T& t, class Reflector& r) { t.Reflect(r); };
+
+class Reflector {
+ public:
+  Reflector(const Json& node, ReadContext& read) : readNode_(&node), read_(&read) {}
+  Reflector(Json& node, WriteContext& write) : writeNode_(&node), write_(&write) {}
+
+  bool loading() const { return read_ != nullptr; }
+  bool saving() const { return write_ != nullptr; }
+  // The object being read (loading) or written (saving), for fields with custom layouts.
+  const Json* readNode() const { return readNode_; }
+  Json* writeNode() { return writeNode_; }
+  ReadContext* readContext() { return read_; }
+  WriteContext* writeContext() { return write_; }
+  const std::vector<std::string>& visited() const { return visited_; }
+
+  template <class T>
+  void operator()(const char* key, T& value) {
+    visited_.emplace_back(key);
+    if (read_) {
+      auto it = readNode_->find(key);
+      if (it == readNode_->end()) return;
+      read_->fieldStack.emplace_back(key);
+      FieldIO<T>::Read(*it, value, *read_);
+      read_->fieldStack.pop_back();
+    } else {
+      (*writeNode_)[key] = FieldIO<T>::Write(value, *write_);
+    }
+  }
+
+ private:
+  const Json* readNode_ = nullptr;
+  Json* writeNode_ = nullptr;
+  ReadContext* read_ = nullptr;
+  WriteContext* write_ = nullptr;
+  std::vector<std::string> visited_;
+};
+
+// Enum names, in enumerator order: ENGINE_ENUM_NAMES(game::WeaponType, "AXE", ...) at global
+// scope. Such enums are written by name and read by name or number.
+template <class E>
+struct EnumNames;
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+
+#define ENGINE_ENUM_NAMES(Enum, ...)                              \
+  template <>                                                    \
+  struct engine::EnumNames<Enum> {                               \
+    static constexpr std::array names{__VA_ARGS__};              \
+  }
+
+template <class E>
+std::string_view EnumName(E value) {
+  if constexpr (NamedEnum<E>) {
+    auto i = static_cast<size_t>(value);
+    if (i < EnumNames<E>::names.size()) return EnumNames<E>::names[i];
+  }
+  return {};
+}
+
+// --- built-in field kinds ---
+
+template <>
+struct FieldIO<bool> {
+  static bool Read(const Json& j, bool& v, ReadContext& c) {
+    if (!j.is_boolean()) return c.Fail("expected true or false"), false;
+    v = j.get<bool>();
+    return true;
+  }
+  static Json Write(const bool& v, WriteContext&) { return v; }
+};
+
+template <class T>
+struct FieldIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static bool Read(const Json& j, T& v, ReadContext& c) {
+    if (j.is_number_integer()) {
+      v = j.get<T>();
+      return true;
+    }
+    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
+      v = static_cast<T>(j.get<double>());
+      return true;
+    }
+    return c.Fail("expected an integer"), false;
+  }
+  static Json Write(const T& v, WriteContext&) { return v; }
+};
+
+template <class T>
+struct FieldIO<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static bool Read(const Json& j, T& v, ReadContext& c) {
+    if (!j.is_number()) return c.Fail("expected a number"), false;
+    v = j.get<T>();
+    return true;
+  }
+  static Json Write(const T& v, WriteContext&) { return v; }
+};
+
+template <>
+struct FieldIO<std::string> {
+  static bool Read(const Json& j, std::string& v, ReadContext& c) {
+    if (!j.is_string()) return c.Fail("expected a string"), false;
+    v = j.get<std::string>();
+    return true;
+  }
+  static Json Write(const std::string& v, WriteContext&) { return v; }
+};
+
+template <int N>
+bool ReadFloats(const Json& j, float* out, ReadContext& c) {
+  if (!j.is_array() || j.size() != N) {
+    c.Fail("expected an array of " + std::to_string(N) + " numbers");
+    return false;
+  }
+  for (int i = 0; i < N; ++i) {
+    if (!j[i].is_number()) {
+      c.Fail("expected an array of " + std::to_string(N) + " numbers");
+      return false;
+    }
+  }
+  for (int i = 0; i < N; ++i) out[i] = j[i].get<float>();
+  return true;
+}
+
+template <int N>
+struct FieldIO<glm::vec<N, float, glm::defaultp>> {
+  using V = glm::vec<N, float, glm::defaultp>;
+  static bool Read(const Json& j, V& v, ReadContext& c) {
+    float tmp[N];
+    if (!ReadFloats<N>(j, tmp, c)) return false;
+    for (int i = 0; i < N; ++i) v[i] = tmp[i];
+    return true;
+  }
+  static Json Write(const V& v, WriteContext&) {
+    Json a = Json::array();
+    for (int i = 0; i < N; ++i) a.push_back(v[i]);
+    return a;
+  }
+};
+
+template <>
+struct FieldIO<glm::ivec2> {
+  static bool Read(const Json& j, glm::ivec2& v, ReadContext& c) {
+    float tmp[2];
+    if (!ReadFloats<2>(j, tmp, c)) return false;
+    v = glm::ivec2(static_cast<int>(tmp[0]), static_cast<int>(tmp[1]));
+    return true;
+  }
+  static Json Write(const glm::ivec2& v, WriteContext&) { return Json::array({v.x, v.y}); }
+};
+
+// Rotations are authored as Euler angles in degrees (see Transform.h).
+template <>
+struct FieldIO<glm::quat> {
+  static bool Read(const Json& j, glm::quat& v, ReadContext& c);
+  static Json Write(const glm::quat& v, WriteContext& c);
+};
+
+template <class E>
+struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static bool Read(const Json& j, E& v, ReadContext& c) {
+    if (j.is_number_integer()) {
+      v = static_cast<E>(j.get<int>());
+      return true;
+    }
+    if constexpr (NamedEnum<E>) {
+      if (j.is_string()) {
+        const auto& names = EnumNames<E>::names;
+        for (size_t i = 0; i < names.size(); ++i) {
+          if (j.get<std::string>() == names[i]) {
+            v = static_cast<E>(i);
+            return true;
+          }
+        }
+        c.Fail("unknown value \"" + j.get<std::string>() + "\"");
+        return false;
+      }
+    }
+    c.Fail("expected an enumerator name or number");
+    return false;
+  }
+  static Json Write(const E& v, WriteContext&) {
+    std::string_view name = EnumName(v);
+    if (!name.empty()) return std::string(name);
+    return static_cast<int>(v);
+  }
+};
+
+template <class T>
+struct FieldIO<std::vector<T>> {
+  static bool Read(const Json& j, std::vector<T>& v, ReadContext& c) {
+    if (!j.is_array()) return c.Fail("expected an array"), false;
+    v.clear();
+    v.resize(j.size());
+    bool ok = true;
+    for (size_t i = 0; i < j.size(); ++i) {
+      c.fieldStack.push_back("[" + std::to_string(i) + "]");
+      ok = FieldIO<T>::Read(j[i], v[i], c) && ok;
+      c.fieldStack.pop_back();
+    }
+    return ok;
+  }
+  static Json Write(const std::vector<T>& v, WriteContext& c) {
+    Json a = Json::array();
+    for (const T& e : v) a.push_back(FieldIO<T>::Write(e, c));
+    return a;
+  }
+};
+
+// Plain serialisable structs with their own Reflect (not components).
+template <class T>
+struct FieldIO<T, std::enable_if_t<Reflectable<T> && !std::is_base_of_v<Component, T>>> {
+  static bool Read(const Json& j, T& v, ReadContext& c) {
+    if (!j.is_object()) return c.Fail("expected an object"), false;
+    Reflector r(j, c);
+    v.Reflect(r);
+    return true;
+  }
+  static Json Write(const T& v, WriteContext& c) {
+    Json out = Json::object();
+    Reflector r(out, c);
+    const_cast<T&>(v).Reflect(r);
+    return out;
+  }
+};
+
+// The object or component a reference points at, given the target object.
+template <class T>
+T* PickReferenceTarget(GameObject& go, const std::string& component) {
+  if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Object>) {
+    if (component.empty()) return &go;
+  }
+  if constexpr (std::is_base_of_v<Component, T> || std::is_same_v<T, Object>) {
+    for (auto& c : go.components()) {
+      if (!component.empty() && component != c->TypeName()) continue;
+      if (T* t = dynamic_cast<T*>(c.get())) return t;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+std::string ReferenceTypeName() {
+  if constexpr (requires { T::kTypeName; }) return T::kTypeName;
+  return std::is_same_v<T, GameObject> ? "GameObject" : "object";
+}
+
+Json WriteReference(const Object* target, WriteContext& c);
+// Resolves {"external": n} at once; {"ref": ...} is queued on the context.
+bool ReadReference(const Json& j, ReadContext& c,
+                   std::function<bool(GameObject&, const std::string&)> assign,
+                   std::function<bool(Object*)> assignExternal);
+
+template <class T>
+struct FieldIO<Ref<T>> {
+  static bool Read(const Json& j, Ref<T>& v, ReadContext& c) {
+    v.Reset();
+    Ref<T>* field = &v;
+    return ReadReference(
+        j, c,
+        [field](GameObject& go, const std::string& component) {
+          T* t = PickReferenceTarget<T>(go, component);
+          field->Reset(t);
+          return t != nullptr;
+        },
+        [field](Object* o) {
+          T* t = dynamic_cast<T*>(o);
+          field->Reset(t);
+          return t != nullptr;
+        });
+  }
+  static Json Write(const Ref<T>& v, WriteContext& c) { return WriteReference(v.get(), c); }
+};
+
+// Reads one component's fields from its JSON; unknown keys become warnings.
+void ReadFields(Component& component, const Json& j, ReadContext& c);
+// Writes every field; with `defaults` given, keys equal to the defaults are left out.
+Json WriteFields(Component& component, WriteContext& c, Component* defaults = nullptr);
+
+}  // namespace engine

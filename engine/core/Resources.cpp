@@ -1,0 +1,102 @@
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+namespace {
+std::map<std::string, std::unique_ptr<DataAsset>>& Cache() {
+  static std::map<std::string, std::unique_ptr<DataAsset>> cache;
+  return cache;
+}
+std::filesystem::path ResourceFile(const std::string& path) { return ContentDir() / "resources" / (path + ".json"); }
+}  // namespace
+
+std::optional<Json> ReadJsonFile(const std::string& file, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = file + ": cannot be opened";
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    return Json::parse(ss.str());
+  } catch (const Json::parse_error& e) {
+    error = file + ": malformed JSON (" + e.what() + ")";
+    return std::nullopt;
+  }
+}
+
+bool Resources::Exists(const std::string& path) { return std::filesystem::exists(ResourceFile(path)); }
+
+DataAsset* Resources::LoadAsset(const std::string& path) {
+  auto& cache = Cache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  std::string file = ResourceFile(path).string();
+  if (!std::filesystem::exists(file)) {
+    Log::Error("Resource \"" + path + "\" not found (" + file + ")");
+    return nullptr;
+  }
+  std::string error;
+  auto json = ReadJsonFile(file, error);
+  if (!json) {
+    Log::Error(error);
+    return nullptr;
+  }
+  if (!json->is_object() || !json->contains("type") || !(*json)["type"].is_string()) {
+    Log::Error(file + ": a data asset needs a \"type\" string");
+    return nullptr;
+  }
+  std::string type = (*json)["type"].get<std::string>();
+  auto asset = TypeRegistry::CreateAsset(type);
+  if (!asset) {
+    Log::Error(file + ": unknown asset type \"" + type + "\"");
+    return nullptr;
+  }
+  ReadContext ctx;
+  ctx.file = file;
+  ctx.componentType = type;
+  Reflector r(*json, ctx);
+  asset->Reflect(r);
+  for (auto& [key, value] : json->items()) {
+    if (key == "type") continue;
+    if (std::find(r.visited().begin(), r.visited().end(), key) == r.visited().end())
+      Log::Warning(file + ": " + type + "." + key + ": unknown field");
+  }
+  if (!ctx.refs.empty()) ctx.errors.push_back(file + ": data assets cannot reference scene objects");
+  if (!ctx.errors.empty()) {
+    for (auto& e : ctx.errors) Log::Error(e);
+    return nullptr;
+  }
+  asset->OnValidate();
+  asset->path_ = path;
+  DataAsset* raw = asset.get();
+  cache[path] = std::move(asset);
+  return raw;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  for (const char* ext : {".txt", ".json", ""}) {
+    std::filesystem::path file = ContentDir() / "resources" / (path + ext);
+    if (std::filesystem::is_regular_file(file)) {
+      std::ifstream in(file);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      return ss.str();
+    }
+  }
+  return std::nullopt;
+}
+
+void Resources::ClearCache() { Cache().clear(); }
+
+void Resources::ReportWrongType(const std::string& path, const char* wanted, const char* found) {
+  Log::Error("Resource \"" + path + "\" is a " + found + ", not a " + wanted);
+}
+
+}  // namespace engine

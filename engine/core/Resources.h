@@ -1,0 +1,84 @@
+#pragma once
+// Data assets: settings, price lists, leaderboards... one JSON file each under
+// content/resources, {"type": "<registered asset type>", <fields>}, loaded by path
+// (without the extension) and cached for the rest of the run.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Reflect.h"
+
+namespace engine {
+
+class DataAsset {
+ public:
+  static constexpr const char* kTypeName = "DataAsset";
+  virtual ~DataAsset() = default;
+  virtual const char* TypeName() const { return kTypeName; }
+  virtual void Reflect(Reflector&) {}
+  virtual void OnValidate() {}
+  const std::string& path() const { return path_; }
+
+ private:
+  friend class Resources;
+  std::string path_;
+};
+
+#define ENGINE_ASSET(Type)                                     \
+ public:                                                       \
+  static constexpr const char* kTypeName = #Type;              \
+  const char* TypeName() const override { return kTypeName; }  \
+                                                               \
+ private:
+
+class Resources {
+ public:
+  // Null (and a logged error naming the file) when missing, malformed or of another type.
+  template <class T>
+  static T* Load(const std::string& path) {
+    DataAsset* a = LoadAsset(path);
+    if (!a) return nullptr;
+    T* t = dynamic_cast<T*>(a);
+    if (!t) ReportWrongType(path, T::kTypeName, a->TypeName());
+    return t;
+  }
+  static DataAsset* LoadAsset(const std::string& path);
+  // A text resource: content/resources/<path>, tried with .txt, .json and as given.
+  static std::optional<std::string> LoadText(const std::string& path);
+  // Whether content/resources/<path>.json exists.
+  static bool Exists(const std::string& path);
+  static void ClearCache();
+
+ private:
+  static void ReportWrongType(const std::string& path, const char* wanted, const char* found);
+};
+
+// Reads a JSON file; on failure returns nullopt and sets error to "<file>: <problem>".
+std::optional<Json> ReadJsonFile(const std::string& file, std::string& error);
+
+// A field naming a data asset by resource path ("GameSettings").
+template <class T>
+struct AssetRef {
+  std::string path;
+  T* get() const { return path.empty() ? nullptr : Resources::Load<T>(path); }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+};
+
+template <class T>
+struct FieldIO<AssetRef<T>> {
+  static bool Read(const Json& j, AssetRef<T>& v, ReadContext& c) {
+    if (j.is_null()) {
+      v.path.clear();
+      return true;
+    }
+    if (!j.is_string()) return c.Fail("expected a resource path"), false;
+    v.path = j.get<std::string>();
+    if (!Resources::Exists(v.path)) return c.Fail("no resource \"" + v.path + "\""), false;
+    return true;
+  }
+  static Json Write(const AssetRef<T>& v, WriteContext&) { return v.path.empty() ? Json() : Json(v.path); }
+};
+
+}  // namespace engine

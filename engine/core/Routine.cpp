@@ -1,0 +1,89 @@
+#include "engine/core/Routine.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+void Routine::WaitAwaiter::await_suspend(Handle h) noexcept {
+  RoutineRecord* record = h.promise().record;
+  if (!record) return;
+  const RoutineScheduler::Clocks& now = record->scheduler->clocks;
+  wait.frame = now.frame;
+  if (wait.kind == RoutineWait::Kind::GameTime) wait.until += now.gameTime;
+  if (wait.kind == RoutineWait::Kind::RealTime) wait.until += now.realTime;
+  record->wait = wait;
+}
+
+void Routine::promise_type::unhandled_exception() {
+  std::string what = "unknown exception";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  Log::Error("Routine stopped by an exception: " + what);
+  if (record) record->stopRequested = true;
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+  promise_type& p = h.promise();
+  if (p.parent && p.record && !p.record->stopRequested) {
+    p.record->leaf = p.parent;
+    return p.parent;
+  }
+  if (p.record) p.record->finished = true;
+  return std::noop_coroutine();
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
+  return WaitAwaiter{RoutineWait{RoutineWait::Kind::NextFrame}};
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+  RoutineWait wait;
+  wait.kind = RoutineWait::Kind::GameTime;
+  wait.until = w.seconds;  // made absolute when the wait begins
+  return WaitAwaiter{wait};
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+  RoutineWait wait;
+  wait.kind = RoutineWait::Kind::RealTime;
+  wait.until = w.seconds;
+  return WaitAwaiter{wait};
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(RoutineHandle h) {
+  RoutineWait wait;
+  wait.kind = RoutineWait::Kind::Routine;
+  wait.routineId = h.id;
+  return WaitAwaiter{wait};
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = other.handle_;
+    other.handle_ = {};
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+  promise_type& child = handle_.promise();
+  child.record = parent.promise().record;
+  child.parent = parent;
+  if (child.record) child.record->leaf = handle_;
+  return handle_;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Owns every running routine and resumes the ready ones once per frame.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+class RoutineScheduler;
+
+struct RoutineRecord {
+  uint64_t id = 0;
+  RoutineScheduler* scheduler = nullptr;
+  Behaviour* host = nullptr;
+  Routine::Handle top;   // owned
+  Routine::Handle leaf;  // innermost nested routine, the one to resume
+  RoutineWait wait;
+  bool running = false;
+  bool finished = false;
+  bool stopRequested = false;
+};
+
+class RoutineScheduler {
+ public:
+  struct Clocks {
+    uint64_t frame;
+    double gameTime;
+    double realTime;
+  };
+
+  RoutineScheduler() = default;
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  // Runs the routine up to its first wait; it may finish right there.
+  RoutineHandle Start(Behaviour* host, Routine routine);
+  void Stop(RoutineHandle handle);
+  void StopAll(const Behaviour* host);
+  bool IsRunning(RoutineHandle handle) const;
+  size_t count() const { return byId_.size(); }
+
+  // Resumes every routine whose wait is over; allocates nothing.
+  void Tick();
+
+  // The current clocks; the engine sets them once per frame.
+  Clocks clocks{0, 0, 0};
+
+ private:
+  bool Ready(const RoutineRecord& r) const;
+  void Resume(RoutineRecord& r);
+  void Finish(RoutineRecord& r);
+  void Compact();
+
+  std::vector<std::unique_ptr<RoutineRecord>> records_;
+  std::unordered_map<uint64_t, RoutineRecord*> byId_;
+  uint64_t nextId_ = 1;
+  bool dirty_ = false;
+};
+
+}  // namespace engine

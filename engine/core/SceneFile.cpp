@@ -1,0 +1,603 @@
+#include "engine/core/SceneFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+// --- reflection pieces that need the object model ---
+
+std::string ReadContext::Where() const {
+  std::string w = file;
+  if (!objectPath.empty()) w += ": " + objectPath;
+  if (!componentType.empty() || !fieldStack.empty()) {
+    w += ": " + componentType;
+    for (size_t i = 0; i < fieldStack.size(); ++i) {
+      const std::string& f = fieldStack[i];
+      if (!f.empty() && f[0] == '[')
+        w += f;
+      else
+        w += (i == 0 && componentType.empty() ? "" : ".") + f;
+    }
+  }
+  return w;
+}
+
+bool FieldIO<glm::quat>::Read(const Json& j, glm::quat& v, ReadContext& c) {
+  glm::vec3 e;
+  if (!FieldIO<glm::vec3>::Read(j, e, c)) return false;
+  v = EulerToQuat(e);
+  return true;
+}
+
+Json FieldIO<glm::quat>::Write(const glm::quat& v, WriteContext& c) { return FieldIO<glm::vec3>::Write(QuatToEuler(v), c); }
+
+Json WriteReference(const Object* target, WriteContext& c) {
+  if (!target) return nullptr;
+  const auto* comp = dynamic_cast<const Component*>(target);
+  const GameObject* go = comp ? &comp->gameObject() : dynamic_cast<const GameObject*>(target);
+  if (!go) return nullptr;
+  if (auto path = c.pathOf ? c.pathOf(*go) : std::nullopt) {
+    Json r = {{"ref", *path}};
+    if (comp) r["component"] = comp->TypeName();
+    return r;
+  }
+  if (c.externals) {
+    c.externals->push_back(const_cast<Object*>(target));
+    return Json{{"external", c.externals->size() - 1}};
+  }
+  return nullptr;  // points outside what is written
+}
+
+bool ReadReference(const Json& j, ReadContext& c, std::function<bool(GameObject&, const std::string&)> assign,
+                   std::function<bool(Object*)> assignExternal) {
+  if (j.is_null()) return true;
+  if (j.is_object() && j.contains("external") && j["external"].is_number_unsigned()) {
+    size_t i = j["external"].get<size_t>();
+    if (i >= c.externals.size()) return c.Fail("bad external reference"), false;
+    Ref<Object> alive(c.externals[i]);
+    if (alive && !assignExternal(alive.get())) return c.Fail("external reference of the wrong type"), false;
+    return true;
+  }
+  if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+    return c.Fail("expected a reference {\"ref\": \"id/path\"} or null"), false;
+  std::string component;
+  if (j.contains("component")) {
+    if (!j["component"].is_string()) return c.Fail("\"component\" must be a type name"), false;
+    component = j["component"].get<std::string>();
+  }
+  c.refs.push_back({j["ref"].get<std::string>(), component, std::move(assign), c.Where(), c.scope});
+  return true;
+}
+
+void ReadFields(Component& component, const Json& j, ReadContext& c) {
+  std::string savedType = c.componentType;
+  c.componentType = component.TypeName();
+  Reflector r(j, c);
+  component.Reflect(r);
+  for (auto& [key, value] : j.items()) {
+    if (key == "type") continue;
+    if (std::find(r.visited().begin(), r.visited().end(), key) == r.visited().end()) {
+      c.fieldStack.push_back(key);
+      c.Warn("unknown field");
+      c.fieldStack.pop_back();
+    }
+  }
+  c.componentType = savedType;
+}
+
+Json WriteFields(Component& component, WriteContext& c, Component* defaults) {
+  Json out = Json::object();
+  Reflector r(out, c);
+  component.Reflect(r);
+  if (defaults) {
+    Json d = Json::object();
+    WriteContext none;
+    Reflector rd(d, none);
+    defaults->Reflect(rd);
+    for (auto it = d.begin(); it != d.end(); ++it) {
+      auto o = out.find(it.key());
+      if (o != out.end() && *o == it.value()) out.erase(o);
+    }
+  }
+  return out;
+}
+
+// --- building ---
+
+namespace {
+
+constexpr int kMaxPrefabDepth = 16;
+
+struct Scope {
+  bool prefab = false;
+  GameObject* root = nullptr;           // prefab scopes
+  std::vector<GameObject*> tops;        // file scopes: the file's top-level objects
+};
+
+// Descends through children, passing over objects without an id.
+GameObject* FindChildById(const GameObject& from, const std::string& id) {
+  for (Transform* t : from.transform().children()) {
+    GameObject& c = t->gameObject();
+    if (c.id() == id) return &c;
+  }
+  for (Transform* t : from.transform().children()) {
+    GameObject& c = t->gameObject();
+    if (c.id().empty())
+      if (GameObject* g = FindChildById(c, id)) return g;
+  }
+  return nullptr;
+}
+
+GameObject* FindTopById(const std::vector<GameObject*>& tops, const std::string& id) {
+  for (GameObject* g : tops)
+    if (g->id() == id) return g;
+  for (GameObject* g : tops)
+    if (g->id().empty())
+      if (GameObject* f = FindChildById(*g, id)) return f;
+  return nullptr;
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+class Builder {
+ public:
+  Builder(BuildOptions& options, std::vector<std::string>& errors) : options_(options), errors_(errors) {
+    ctx_.file = options.file;
+    ctx_.externals = options.externals;
+  }
+
+  bool Build(const Json& objects, std::vector<GameObject*>& roots) {
+    if (!objects.is_array()) {
+      errors_.push_back(options_.file + ": \"objects\" must be an array");
+      return false;
+    }
+    scopes_.push_back(Scope{options_.prefabScope, nullptr, {}});
+    for (size_t i = 0; i < objects.size(); ++i) {
+      GameObject* go = BuildObject(objects[i], options_.parent, 0, "", 0, "[" + std::to_string(i) + "]");
+      if (go) {
+        roots.push_back(go);
+        scopes_[0].tops.push_back(go);
+      }
+    }
+    if (options_.prefabScope && !roots.empty()) scopes_[0].root = roots.front();
+    ResolveReferences();
+    for (auto& w : ctx_.warnings) Log::Warning(w);
+    if (!ctx_.errors.empty()) {
+      for (auto& e : ctx_.errors) errors_.push_back(e);
+      for (GameObject* go : roots) Engine::Current().DestroyImmediate(go);
+      roots.clear();
+      return false;
+    }
+    for (GameObject* go : created_)
+      for (auto& c : go->components()) c->OnValidate();
+    return true;
+  }
+
+ private:
+  GameObject* BuildObject(const Json& j, Transform* parent, int scope, const std::string& parentPath, int depth,
+                          const std::string& fallbackName) {
+    ctx_.componentType.clear();
+    if (!j.is_object()) {
+      ctx_.objectPath = parentPath + (parentPath.empty() ? "" : "/") + fallbackName;
+      ctx_.Fail("an object must be a JSON object");
+      return nullptr;
+    }
+    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+    GameObject* go = nullptr;
+    if (j.contains("prefab")) {
+      ctx_.objectPath = parentPath + (parentPath.empty() ? "" : "/") + (name.empty() ? fallbackName : name);
+      if (!j["prefab"].is_string()) {
+        ctx_.Fail("\"prefab\" must be a path");
+        return nullptr;
+      }
+      if (depth >= kMaxPrefabDepth) {
+        ctx_.Fail("prefabs nest too deep");
+        return nullptr;
+      }
+      auto prefab = Prefab::Load(j["prefab"].get<std::string>());
+      if (!prefab) {
+        ctx_.Fail("prefab \"" + j["prefab"].get<std::string>() + "\" cannot be loaded");
+        return nullptr;
+      }
+      int inner = static_cast<int>(scopes_.size());
+      scopes_.push_back(Scope{true, nullptr, {}});
+      std::string savedFile = ctx_.file;
+      ctx_.file = prefab->path();
+      go = BuildObject(prefab->root(), parent, inner, parentPath, depth + 1, "root");
+      ctx_.file = savedFile;
+      if (!go) return nullptr;
+      scopes_[static_cast<size_t>(inner)].root = go;
+      if (name.empty()) name = go->name();
+    } else {
+      if (name.empty()) name = "GameObject";
+      go = GameObject::CreateDormant(name, parent ? parent->gameObject().scene() : options_.scene);
+      created_.push_back(go);
+      if (parent) go->transform().SetParentDormant(parent);
+    }
+    std::string path = parentPath + (parentPath.empty() ? "" : "/") + name;
+    ApplyKeys(*go, j, scope, path, depth, j.contains("prefab"));
+    return go;
+  }
+
+  void ApplyKeys(GameObject& go, const Json& j, int scope, const std::string& path, int depth, bool instance) {
+    ctx_.objectPath = path;
+    ctx_.componentType.clear();
+    ctx_.scope = scope;
+    for (auto& [key, value] : j.items()) {
+      ctx_.objectPath = path;
+      ctx_.componentType.clear();
+      ctx_.scope = scope;
+      if (key == "prefab" || key == "components" || key == "children") continue;
+      if (key == "id") {
+        if (!value.is_string()) ctx_.Fail("\"id\" must be a string");
+        else go.SetId(value.get<std::string>());
+      } else if (key == "name") {
+        if (!value.is_string()) ctx_.Fail("\"name\" must be a string");
+        else go.SetName(value.get<std::string>());
+      } else if (key == "tag") {
+        if (!value.is_string()) ctx_.Fail("\"tag\" must be a string");
+        else go.SetTag(value.get<std::string>());
+      } else if (key == "layer") {
+        int layer = value.is_number_integer() ? value.get<int>()
+                    : value.is_string()       ? Layers::NameToLayer(value.get<std::string>())
+                                              : -1;
+        if (layer < 0 || layer > 31) ctx_.Fail("unknown layer " + value.dump());
+        else go.SetLayer(layer);
+      } else if (key == "active") {
+        if (!value.is_boolean()) ctx_.Fail("\"active\" must be true or false");
+        else go.SetActiveSelfDormant(value.get<bool>());
+      } else if (key == "transform" || key == "rectTransform") {
+        if (!value.is_object()) {
+          ctx_.Fail("\"" + key + "\" must be an object");
+          continue;
+        }
+        if (key == "rectTransform" && std::string(go.transform().TypeName()) != "RectTransform") {
+          auto made = TypeRegistry::CreateComponent("RectTransform");
+          auto* rect = dynamic_cast<Transform*>(made.get());
+          if (!rect) {
+            ctx_.Fail("RectTransform is not available");
+            continue;
+          }
+          made.release();
+          go.ReplaceTransform(std::unique_ptr<Transform>(rect));
+        }
+        ReadFields(go.transform(), value, ctx_);
+      } else {
+        ctx_.Warn("unknown key \"" + key + "\"");
+      }
+    }
+    if (j.contains("components")) ReadComponents(go, j["components"], scope, path, instance);
+    if (j.contains("children")) {
+      const Json& children = j["children"];
+      ctx_.objectPath = path;
+      if (!children.is_array()) {
+        ctx_.Fail("\"children\" must be an array");
+        return;
+      }
+      for (size_t i = 0; i < children.size(); ++i)
+        BuildObject(children[i], &go.transform(), scope, path, depth, "[" + std::to_string(i) + "]");
+    }
+  }
+
+  void ReadComponents(GameObject& go, const Json& list, int scope, const std::string& path, bool instance) {
+    ctx_.objectPath = path;
+    ctx_.componentType.clear();
+    if (!list.is_array()) {
+      ctx_.Fail("\"components\" must be an array");
+      return;
+    }
+    std::vector<const Component*> matched;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Json& entry = list[i];
+      ctx_.objectPath = path;
+      ctx_.componentType.clear();
+      ctx_.scope = scope;
+      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+        ctx_.Fail("component [" + std::to_string(i) + "] needs a \"type\"");
+        continue;
+      }
+      std::string type = entry["type"].get<std::string>();
+      Component* target = nullptr;
+      if (instance) {
+        for (auto& c : go.components()) {
+          if (type == c->TypeName() && std::find(matched.begin(), matched.end(), c.get()) == matched.end()) {
+            target = c.get();
+            break;
+          }
+        }
+      }
+      if (!target) {
+        auto made = TypeRegistry::CreateComponent(type);
+        if (!made) {
+          ctx_.Fail("unknown component type \"" + type + "\"");
+          continue;
+        }
+        if (dynamic_cast<Transform*>(made.get())) {
+          ctx_.Fail("\"" + type + "\" goes in \"transform\" or \"rectTransform\", not in components");
+          continue;
+        }
+        target = go.AttachComponent(std::move(made));
+      }
+      matched.push_back(target);
+      ReadFields(*target, entry, ctx_);
+    }
+  }
+
+  GameObject* Resolve(const ReadContext::PendingRef& ref) {
+    const Scope& s = scopes_[static_cast<size_t>(ref.scope)];
+    std::vector<std::string> parts = SplitPath(ref.path);
+    GameObject* at = nullptr;
+    size_t i = 0;
+    if (s.prefab) {
+      at = s.root;
+    } else {
+      if (parts.empty()) return nullptr;
+      at = FindTopById(s.tops, parts[0]);
+      i = 1;
+    }
+    for (; at && i < parts.size(); ++i) at = FindChildById(*at, parts[i]);
+    return at;
+  }
+
+  void ResolveReferences() {
+    for (auto& ref : ctx_.refs) {
+      GameObject* target = Resolve(ref);
+      if (!target) {
+        ctx_.errors.push_back(ref.where + ": dangling reference \"" + ref.path + "\"");
+      } else if (!ref.assign(*target, ref.component)) {
+        ctx_.errors.push_back(ref.where + ": \"" + ref.path + "\" has no " +
+                              (ref.component.empty() ? std::string("component of the field's type") : ref.component));
+      }
+    }
+    ctx_.refs.clear();
+  }
+
+  BuildOptions& options_;
+  std::vector<std::string>& errors_;
+  ReadContext ctx_;
+  std::vector<Scope> scopes_;
+  std::vector<GameObject*> created_;
+};
+
+void ClearDormant(GameObject& go) {
+  go.SetDormant(false);
+  for (Transform* c : go.transform().children()) ClearDormant(c->gameObject());
+}
+
+}  // namespace
+
+bool BuildObjects(const Json& objects, BuildOptions& options, std::vector<GameObject*>& roots,
+                  std::vector<std::string>& errors) {
+  Builder b(options, errors);
+  return b.Build(objects, roots);
+}
+
+void ActivateBuilt(const std::vector<GameObject*>& roots) {
+  std::vector<Ref<GameObject>> alive(roots.begin(), roots.end());
+  for (GameObject* go : roots) ClearDormant(*go);
+  for (auto& ref : alive) {
+    GameObject* go = ref.get();
+    if (!go) continue;
+    Transform* p = go->transform().parent();
+    go->RefreshActiveFromLoad(p ? p->gameObject().activeInHierarchy() : true);
+  }
+}
+
+// --- writing ---
+
+namespace {
+
+class Writer {
+ public:
+  Writer(bool skipDefaults, bool prefabScope, std::vector<Object*>* externals)
+      : skipDefaults_(skipDefaults), prefabScope_(prefabScope) {
+    ctx_.externals = externals;
+    ctx_.pathOf = [this](const GameObject& go) -> std::optional<std::string> {
+      auto it = paths_.find(&go);
+      if (it == paths_.end()) return std::nullopt;
+      return it->second;
+    };
+  }
+
+  Json Write(const std::vector<GameObject*>& roots) {
+    for (size_t i = 0; i < roots.size(); ++i) AssignPaths(*roots[i], "", static_cast<int>(i), true);
+    Json out = Json::array();
+    for (GameObject* go : roots) out.push_back(WriteObject(*go));
+    return out;
+  }
+
+ private:
+  void AssignPaths(const GameObject& go, const std::string& parentPath, int index, bool top) {
+    std::string id = go.id().empty() ? "_" + std::to_string(index) : go.id();
+    ids_[&go] = id;
+    std::string path;
+    if (top && prefabScope_)
+      path = "";
+    else
+      path = parentPath.empty() ? id : parentPath + "/" + id;
+    paths_[&go] = path;
+    int i = 0;
+    for (Transform* c : go.transform().children()) AssignPaths(c->gameObject(), path, i++, false);
+  }
+
+  Json WriteObject(GameObject& go) {
+    Json j = Json::object();
+    j["id"] = ids_[&go];
+    j["name"] = go.name();
+    if (go.tag() != "Untagged") j["tag"] = go.tag();
+    if (go.layer() != 0) {
+      std::string layer = Layers::LayerToName(go.layer());
+      j["layer"] = layer.empty() ? Json(go.layer()) : Json(layer);
+    }
+    if (!go.activeSelf()) j["active"] = false;
+    Transform& t = go.transform();
+    const bool rect = std::string(t.TypeName()) != "Transform";
+    std::unique_ptr<Component> defaultTransform =
+        skipDefaults_ ? TypeRegistry::CreateComponent(t.TypeName()) : nullptr;
+    Json tj = WriteFields(t, ctx_, defaultTransform.get());
+    if (rect || !tj.empty()) j[rect ? "rectTransform" : "transform"] = tj;
+    Json comps = Json::array();
+    for (size_t i = 1; i < go.components().size(); ++i) {
+      Component& c = *go.components()[i];
+      std::unique_ptr<Component> defaults = skipDefaults_ ? TypeRegistry::CreateComponent(c.TypeName()) : nullptr;
+      Json cj = Json::object();
+      cj["type"] = c.TypeName();
+      cj.update(WriteFields(c, ctx_, defaults.get()));
+      comps.push_back(cj);
+    }
+    if (!comps.empty()) j["components"] = comps;
+    Json children = Json::array();
+    for (Transform* c : t.children()) children.push_back(WriteObject(c->gameObject()));
+    if (!children.empty()) j["children"] = children;
+    return j;
+  }
+
+  bool skipDefaults_;
+  bool prefabScope_;
+  WriteContext ctx_;
+  std::unordered_map<const GameObject*, std::string> ids_;
+  std::unordered_map<const GameObject*, std::string> paths_;
+};
+
+}  // namespace
+
+Json WriteObjects(const std::vector<GameObject*>& roots, bool skipDefaults, bool prefabScope,
+                  std::vector<Object*>* externals) {
+  Writer w(skipDefaults, prefabScope, externals);
+  return w.Write(roots);
+}
+
+Json WriteScene(const Scene& scene) { return Json{{"objects", WriteObjects(scene.roots(), true, false)}}; }
+
+bool SaveSceneFile(const Scene& scene, const std::string& file, std::string& error) {
+  std::ofstream out(file);
+  if (!out) {
+    error = file + ": cannot be written";
+    return false;
+  }
+  out << WriteScene(scene).dump(2) << '\n';
+  if (!out) {
+    error = file + ": write failed";
+    return false;
+  }
+  return true;
+}
+
+// --- prefabs ---
+
+std::shared_ptr<const Prefab> Prefab::Load(const std::string& path) {
+  static std::map<std::string, std::shared_ptr<const Prefab>> cache;
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  std::string error;
+  std::string file = (ContentDir() / path).string();
+  auto json = ReadJsonFile(file, error);
+  if (!json) {
+    Log::Error(error);
+    return nullptr;
+  }
+  if (!json->is_object()) {
+    Log::Error(file + ": a prefab is one object");
+    return nullptr;
+  }
+  auto prefab = std::make_shared<const Prefab>(path, std::move(*json));
+  cache[path] = prefab;
+  return prefab;
+}
+
+namespace {
+GameObject* InstantiateJson(const Json& root, const std::string& file, Transform* parent,
+                            std::vector<Object*> externals, const glm::vec3* position, const glm::quat* rotation) {
+  Engine& engine = Engine::Current();
+  BuildOptions options;
+  options.file = file;
+  options.parent = parent;
+  options.scene = parent ? parent->gameObject().scene() : engine.scenes().activeScene();
+  options.prefabScope = true;
+  options.externals = std::move(externals);
+  std::vector<GameObject*> roots;
+  std::vector<std::string> errors;
+  if (!BuildObjects(Json::array({root}), options, roots, errors) || roots.empty()) {
+    for (auto& e : errors) Log::Error(e);
+    return nullptr;
+  }
+  GameObject* go = roots.front();
+  if (!parent) options.scene->AddRoot(go);
+  if (position) go->transform().SetPosition(*position);
+  if (rotation) go->transform().SetRotation(*rotation);
+  ActivateBuilt(roots);
+  return go;
+}
+}  // namespace
+
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+  GameObject* go = InstantiateJson(prefab.root(), prefab.path(), parent, {}, nullptr, nullptr);
+  if (go) go->SetName(go->name() + "(Clone)");
+  return go;
+}
+
+GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent) {
+  GameObject* go = InstantiateJson(prefab.root(), prefab.path(), parent, {}, &position, &rotation);
+  if (go) go->SetName(go->name() + "(Clone)");
+  return go;
+}
+
+namespace {
+GameObject* CopyObject(const GameObject& original, Transform* parent, const glm::vec3* position,
+                       const glm::quat* rotation) {
+  std::vector<Object*> externals;
+  Json json = WriteObjects({const_cast<GameObject*>(&original)}, false, true, &externals);
+  GameObject* go = InstantiateJson(json[0], "copy of " + original.name(), parent, std::move(externals), position,
+                                   rotation);
+  if (go) go->SetName(original.name() + "(Clone)");
+  return go;
+}
+}  // namespace
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+  return CopyObject(original, parent, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent) {
+  return CopyObject(original, parent, &position, &rotation);
+}
+
+bool FieldIO<PrefabRef>::Read(const Json& j, PrefabRef& v, ReadContext& c) {
+  if (j.is_null()) {
+    v.prefab.reset();
+    return true;
+  }
+  if (!j.is_string()) return c.Fail("expected a prefab path"), false;
+  v.prefab = Prefab::Load(j.get<std::string>());
+  if (!v.prefab) return c.Fail("prefab \"" + j.get<std::string>() + "\" cannot be loaded"), false;
+  return true;
+}
+
+Json FieldIO<PrefabRef>::Write(const PrefabRef& v, WriteContext&) {
+  return v.prefab ? Json(v.prefab->path()) : Json();
+}
+
+}  // namespace engine

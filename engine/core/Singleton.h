@@ -1,0 +1,43 @@
+#pragma once
+// Singleton<T>: the base of scene-wide components (managers).
+//
+// Instance() takes a lock per type, returns the cached instance, or - when none is cached
+// or the cached one has been destroyed - finds the first live object of type T in the
+// loaded scenes (active ones first, then inactive ones), caches and returns it. It returns
+// null when there is none. It never creates an instance and never rejects a second one.
+#include <mutex>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+template <class T>
+class Singleton : public Behaviour {
+ public:
+  static T* Instance() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    T* cached = cached_.get();
+    if (cached && !cached->destroyPending()) return cached;
+    Engine* engine = Engine::TryCurrent();
+    T* found = nullptr;
+    if (engine) {
+      found = FirstLive(engine->FindObjectsOfType<T>(false));
+      if (!found) found = FirstLive(engine->FindObjectsOfType<T>(true));
+    }
+    cached_.Reset(found);
+    return found;
+  }
+
+ private:
+  static T* FirstLive(const std::vector<T*>& all) {
+    for (T* t : all)
+      if (!t->destroyPending() && !t->gameObject().destroyPending()) return t;
+    return nullptr;
+  }
+
+  static inline std::mutex mutex_;
+  static inline Ref<T> cached_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// A headless engine for tests: manual clock, in-memory store, captured log.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Store.h"
+
+namespace testing_support {
+
+class EngineFixture : public ::testing::Test {
+ protected:
+  EngineFixture();
+  ~EngineFixture() override;
+
+  engine::Engine& engine() { return *engine_; }
+  engine::ManualClock& clock() { return *clock_; }
+  engine::SqliteStore& store() { return *store_; }
+  engine::LogCapture& log() { return *log_; }
+
+  void Step(int frames = 1) { engine_->StepFrames(frames); }
+  void StepSeconds(double s) { engine_->StepSeconds(s); }
+
+ private:
+  std::unique_ptr<engine::LogCapture> log_;
+  std::unique_ptr<engine::SqliteStore> store_;
+  engine::ManualClock* clock_ = nullptr;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
