@@ -84,7 +84,7 @@ std::shared_ptr<Mesh> Cube() {
 // half down, with a straight band between them (capsules).
 std::shared_ptr<Mesh> RoundShape(const char* name, float stretch) {
   MeshBuilder b(name);
-  const int cols = 24, rows = 8;
+  const int cols = 16, rows = 5;
   for (int half = 0; half < 2; ++half) {
     b.Grid(cols, rows, [&](float u, float v) {
       float theta = u * 2 * kPi, phi = (v + half) * 0.5f * kPi;  // phi from the south pole
@@ -104,7 +104,7 @@ std::shared_ptr<Mesh> RoundShape(const char* name, float stretch) {
 
 std::shared_ptr<Mesh> Cylinder() {
   MeshBuilder b("Cylinder");
-  const int cols = 20;
+  const int cols = 16;
   b.Grid(cols, 1, [&](float u, float v) {
     float theta = u * 2 * kPi;
     glm::vec3 n(std::cos(theta), 0, std::sin(theta));

@@ -223,7 +223,10 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
 
   View view{camera.viewProjectionMatrix(), camera.transform().position(), camera.fogColor,
             glm::vec2(camera.fogStart, camera.fogEnd)};
+  queue_.Build(system.meshRenderers(), view.viewProjection, view.eye, camera.cullingMask, RenderPass::Color);
+  DrawQueue(queue_, view, nullptr, true, 0, queue_.firstTransparent());
   if (camera.clearFlags == CameraClearFlags::Skybox) {
+    // After the scene, depth-tested: only uncovered pixels pay for the sky.
     Material* sky = camera.skyMaterial ? camera.skyMaterial.get() : &DefaultSky();
     const Mesh& sphere = *BuiltinMesh("Sphere");
     glm::mat4 model = glm::translate(glm::mat4(1.0f), view.eye) * glm::scale(glm::mat4(1.0f), glm::vec3(camera.farClipPlane * 1.8f));
@@ -231,18 +234,19 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
     glBufferData(GL_ARRAY_BUFFER, kInstanceStride, &model, GL_STREAM_DRAW);
     if (const ShaderSource* s = FindShader(sky->shader())) DrawBatch({&sphere, 0, sky, s, 0, 1}, view, nullptr);
   }
-  queue_.Build(system.meshRenderers(), view.viewProjection, view.eye, camera.cullingMask, RenderPass::Color);
-  DrawQueue(queue_, view);
+  DrawQueue(queue_, view, nullptr, true, queue_.firstTransparent());
   if (toScreen) DrawLines(system, view);
   if (const OutlineEffect* outline = OutlineEffect::For(camera)) DrawOutline(system, *outline, camera, view);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::DrawQueue(const RenderQueue& queue, const View& view, const GlProgram* override, bool depthTest) {
-  if (queue.batches().empty()) return;
+void GlRenderer::DrawQueue(const RenderQueue& queue, const View& view, const GlProgram* override, bool depthTest,
+                           size_t begin, size_t end) {
+  end = std::min(end, queue.batches().size());
+  if (begin >= end) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(queue.instances().size() * kInstanceStride), queue.instances().data(), GL_STREAM_DRAW);
-  for (const engine::DrawBatch& b : queue.batches()) DrawBatch(b, view, override, depthTest);
+  for (size_t i = begin; i < end; ++i) DrawBatch(queue.batches()[i], view, override, depthTest);
 }
 
 void GlRenderer::DrawBatch(const engine::DrawBatch& batch, const View& view, const GlProgram* override, bool depthTest) {

@@ -61,7 +61,9 @@ class GlRenderer : public RenderBackend {
   void PrepareLight(RenderSystem& system, const Camera* main);
   void RenderCamera(RenderSystem& system, Camera& camera, bool toScreen);
   // override: one program for every batch (depth-only passes), materials ignored.
-  void DrawQueue(const RenderQueue& queue, const View& view, const GlProgram* override = nullptr, bool depthTest = true);
+  // Batches [begin, end) of the queue.
+  void DrawQueue(const RenderQueue& queue, const View& view, const GlProgram* override = nullptr, bool depthTest = true,
+                 size_t begin = 0, size_t end = SIZE_MAX);
   void DrawBatch(const DrawBatch& batch, const View& view, const GlProgram* override, bool depthTest = true);
   void BindMaterial(const GlProgram& program, const Material& material);
   void BindFrameUniforms(const GlProgram& program, const View& view);
@@ -76,7 +78,7 @@ class GlRenderer : public RenderBackend {
   GLuint emptyVao_ = 0;
   GLuint shadowFbo_ = 0, shadowTexture_ = 0;
   GLuint whiteTexture_ = 0;
-  int shadowSize_ = 2048;
+  int shadowSize_ = 1024;
   std::unique_ptr<GlResources> resources_;
   std::map<std::string, std::unique_ptr<GlProgram>> programs_;
   std::map<std::string, bool> failedPrograms_;

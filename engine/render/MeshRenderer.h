@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-class Mesh;
 class MeshFilter;
 
 class MeshRenderer : public Renderer {

@@ -67,21 +67,29 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
       items_.push_back({mesh, s, material, shader, queue, r->sortingOrder, glm::distance(eye, center), model});
     }
   }
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.queue != b.queue) return a.queue < b.queue;
+  // The sky goes right after opaque things so that only the pixels they left uncovered
+  // shade it; opaque things go near to far inside a group so hidden pixels are skipped.
+  auto order = [](int queue) { return queue == kQueueBackground ? kQueueGeometry + 1 : queue; };
+  std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
+    if (a.queue != b.queue) return order(a.queue) < order(b.queue);
     if (a.queue >= kQueueTransparent) {
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
       return a.distance > b.distance;
     }
-    return std::tuple(a.shader, a.material, a.mesh->id(), a.subMesh) < std::tuple(b.shader, b.material, b.mesh->id(), b.subMesh);
+    return std::tuple(a.shader, a.material, a.mesh->id(), a.subMesh, a.distance) <
+           std::tuple(b.shader, b.material, b.mesh->id(), b.subMesh, b.distance);
   });
+  firstTransparent_ = SIZE_MAX;
   for (const Item& it : items_) {
+    // A transparent material never shares a batch with an opaque one.
+    if (it.queue >= kQueueTransparent && firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
     bool join = !batches_.empty() && batches_.back().mesh == it.mesh && batches_.back().subMesh == it.subMesh &&
                 batches_.back().material == it.material;
     if (!join) batches_.push_back({it.mesh, it.subMesh, it.material, it.shader, uint32_t(instances_.size()), 0});
     instances_.push_back(it.model);
     ++batches_.back().instanceCount;
   }
+  if (firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // RenderQueue: what one camera (or the shadow and outline passes) draws this frame, in
 // order and grouped so that every group is one instanced draw call: visible renderers on
-// the layers asked for, culled against the view, background first, then opaque things
-// grouped by shader, material and mesh, then transparent things back to front.
+// the layers asked for, culled against the view: opaque things grouped by shader, material
+// and mesh, then the sky (background), then transparent things back to front.
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +34,8 @@ class RenderQueue {
              LayerMask mask, RenderPass pass);
   const std::vector<DrawBatch>& batches() const { return batches_; }
   const std::vector<glm::mat4>& instances() const { return instances_; }
+  // Index of the first transparent batch (batches().size() when there is none).
+  size_t firstTransparent() const { return firstTransparent_; }
 
   // What a renderer without a material draws with.
   static Material* DefaultMaterial();
@@ -52,6 +54,7 @@ class RenderQueue {
   std::vector<Item> items_;
   std::vector<DrawBatch> batches_;
   std::vector<glm::mat4> instances_;
+  size_t firstTransparent_ = 0;
 };
 
 }  // namespace engine
