@@ -14,6 +14,7 @@ struct Options {
   std::string screenshot;         // PNG to write; empty: none
   double screenshotAt = 0;        // simulated seconds
   bool gles = false;              // OpenGL ES 3.0 instead of OpenGL 3.3 core
+  std::string inputFile;  // scripted pointer events; empty: none
 };
 
 // Parses argv; on a bad or unknown flag returns nullopt and sets error.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 
 #include "app/citysiege/Options.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Store.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -57,11 +59,12 @@ bool LimitReached(const citysiege::Options& o, long frame, double seconds) {
   return !o.frames && !o.seconds && frame >= 60L * 60 * 60;
 }
 
-int RunHeadless(const citysiege::Options& options) {
+int RunHeadless(const citysiege::Options& options, std::optional<engine::InputScript> script) {
   auto clock = std::make_unique<engine::ManualClock>();
   engine::ManualClock* manual = clock.get();
   engine::Engine engine(std::move(clock));
   engine::Time::SetTargetFrameRate(60);
+  if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   if (!LoadFirstScene(engine)) return 1;
   for (long frame = 0; !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
     manual->Advance(kHeadlessFrame);
@@ -71,11 +74,12 @@ int RunHeadless(const citysiege::Options& options) {
 }
 
 // Simulated clock; only the frame that reaches the asked second is drawn.
-int RunScreenshot(const citysiege::Options& options, engine::Window& window) {
+int RunScreenshot(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
   auto clock = std::make_unique<engine::ManualClock>();
   engine::ManualClock* manual = clock.get();
   engine::Engine engine(std::move(clock));
   engine::Time::SetTargetFrameRate(60);
+  if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
   auto& renderer = engine.GetSubsystem<engine::RenderSystem>();
   int result = 0;
@@ -101,9 +105,10 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window) {
 }
 
 // The real clock; vsync paces the loop, or the target frame rate when there is none.
-int RunWindow(const citysiege::Options& options, engine::Window& window) {
+int RunWindow(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
   engine::Engine engine;
   engine::Time::SetTargetFrameRate(60);
+  if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
   int result = 0;
   if (!LoadFirstScene(engine)) {
@@ -111,8 +116,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window) {
   } else {
     auto next = std::chrono::steady_clock::now();
     for (long frame = 0; !LimitReached(options, frame, engine::Time::time()); ++frame) {
-      if (!window.PollEvents()) break;
-      // Pointer events reach the game once the input module is attached here.
+      if (!window.PollEvents()) break;  // also feeds the mouse and touches to the input
       engine.Frame();
       window.Present();
       int fps = engine::Time::targetFrameRate();
@@ -136,6 +140,14 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr, "citysiege: %s\n%s", error.c_str(), citysiege::Usage());
     return 2;
+  }
+  std::optional<engine::InputScript> script;
+  if (!options->inputFile.empty()) {
+    script = engine::InputScript::Load(options->inputFile, error);
+    if (!script) {
+      std::fprintf(stderr, "citysiege: --input: %s\n", error.c_str());
+      return 2;
+    }
   }
   std::filesystem::path dataDir =
       options->dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options->dataDir);
@@ -168,11 +180,11 @@ int main(int argc, char** argv) {
   }
   if (exitCode == 0) {
     if (!options->screenshot.empty())
-      exitCode = RunScreenshot(*options, *window);
+      exitCode = RunScreenshot(*options, *window, std::move(script));
     else if (window)
-      exitCode = RunWindow(*options, *window);
+      exitCode = RunWindow(*options, *window, std::move(script));
     else
-      exitCode = RunHeadless(*options);
+      exitCode = RunHeadless(*options, std::move(script));
   }
   window.reset();
   engine::Prefs::SetStore(nullptr);

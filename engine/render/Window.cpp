@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
@@ -99,9 +100,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
-void Window::Attach(Engine& engine) { engine.GetSubsystem<RenderSystem>().SetBackend(impl_->renderer.get()); }
+void Window::Attach(Engine& engine) {
+  engine.GetSubsystem<RenderSystem>().SetBackend(impl_->renderer.get());
+  engine.GetSubsystem<Input>().SetScreenSize({impl_->gameWidth, impl_->gameHeight});
+  attached_ = &engine;
+}
 void Window::Detach(Engine& engine) {
   if (auto* rs = engine.FindSubsystem<RenderSystem>()) rs->SetBackend(nullptr);
+  if (attached_ == &engine) attached_ = nullptr;
 }
 
 void Window::UpdateLayout() {
@@ -120,6 +126,7 @@ void Window::UpdateLayout() {
   m.gameX = (m.drawWidth - m.gameWidth) / 2;
   m.gameY = (m.drawHeight - m.gameHeight) / 2;
   Screen::SetSize(m.gameWidth, m.gameHeight);
+  if (attached_) attached_->GetSubsystem<Input>().SetScreenSize({m.gameWidth, m.gameHeight});
 }
 
 bool Window::PollEvents() {
@@ -127,10 +134,10 @@ bool Window::PollEvents() {
   pointerEvents_.clear();
   int windowW = 1, windowH = 1;
   SDL_GetWindowSize(m.window, &windowW, &windowH);
-  // Window points (top-left origin) to game pixels (bottom-left origin, inside the box).
+  // Window points to pixels of the game's box, both from the top-left.
   auto toGame = [&](float x, float y) {
     float sx = float(m.drawWidth) / float(std::max(windowW, 1)), sy = float(m.drawHeight) / float(std::max(windowH, 1));
-    return glm::vec2(x * sx - float(m.gameX), float(m.gameHeight) - (y * sy - float(m.gameY)));
+    return glm::vec2(x * sx - float(m.gameX), y * sy - float(m.gameY));
   };
   bool keepRunning = true;
   SDL_Event e;
@@ -178,6 +185,10 @@ bool Window::PollEvents() {
       }
       default: break;
     }
+  }
+  if (attached_) {
+    Input& input = attached_->GetSubsystem<Input>();
+    for (const PointerEvent& p : pointerEvents_) input.Inject(p.phase, p.position, p.finger);
   }
   return keepRunning;
 }

@@ -8,6 +8,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/InputScript.h"
+
 namespace engine {
 
 class Engine;
@@ -21,9 +23,8 @@ struct WindowOptions {
   std::string title = "City Siege";
 };
 
-enum class PointerPhase { Down, Move, Up };
-
-// A finger (0: the mouse, 1.. touches) in game pixels from the bottom-left corner.
+// A finger (0: the mouse, 1.. touches) in window pixels of the game's 9:16 box (origin
+// top-left, the input module's window coordinates).
 struct PointerEvent {
   int finger = 0;
   PointerPhase phase = PointerPhase::Down;
@@ -38,10 +39,12 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Makes the engine draw into this window from its render step; detach before either ends.
+  // Makes the engine draw into this window from its render step and take its pointer
+  // events; detach before either ends.
   void Attach(Engine& engine);
   void Detach(Engine& engine);
-  // Handles pending events; false once Escape was pressed or the window closed.
+  // Handles pending events (pointers go to the attached engine's input); false once Escape
+  // was pressed or the window closed.
   bool PollEvents();
   // Pointer events of the last PollEvents, in order.
   const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
@@ -61,6 +64,7 @@ class Window {
   void UpdateLayout();
 
   std::unique_ptr<Impl> impl_;
+  Engine* attached_ = nullptr;
   std::vector<PointerEvent> pointerEvents_;
 };
 
