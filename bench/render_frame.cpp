@@ -1,5 +1,5 @@
 // Frame time of the renderer at 540x960 on this machine's GL: 2,000 lit meshes with a
-// shadow-casting sun and a sky. Reports draw calls per frame. Set RENDER_FRAME_PNG to a
+// shadow-casting sun and a sky, under a full HUD canvas. Reports draw calls per frame. Set RENDER_FRAME_PNG to a
 // file name to keep a picture of the scene.
 #include <cstdlib>
 
@@ -16,6 +16,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 
 namespace {
 
@@ -80,6 +85,71 @@ int BuildCity() {
   return count;
 }
 
+engine::RectTransform* Box(engine::Transform& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  auto* rt = engine::RectTransform::Of(*engine::CreateUIObject("Box", &parent));
+  rt->SetAnchorMin(anchor);
+  rt->SetAnchorMax(anchor);
+  rt->SetAnchoredPosition(position);
+  rt->SetSizeDelta(size);
+  return rt;
+}
+
+engine::Image* Panel(engine::Transform& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 color) {
+  auto* image = Box(parent, anchor, position, size)->gameObject().AddComponent<engine::Image>();
+  image->color = color;
+  return image;
+}
+
+engine::Label* Text(engine::Transform& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const char* text,
+                    float fontSize, glm::vec4 color = glm::vec4(1)) {
+  auto* label = Box(parent, anchor, position, size)->gameObject().AddComponent<engine::Label>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->color = color;
+  label->font = "DejaVuSans-Bold";
+  return label;
+}
+
+// A full game HUD: money counter, level bar, upgrade buttons, a scrolling list under a mask.
+void BuildHud() {
+  auto* canvasObject = engine::CreateUIObject("Canvas");
+  canvasObject->AddComponent<engine::Canvas>();
+  engine::Transform& root = canvasObject->transform();
+  const glm::vec4 dark{0.10f, 0.12f, 0.20f, 0.75f}, gold{1.0f, 0.80f, 0.20f, 1}, white{1, 1, 1, 1};
+  Panel(root, {1, 1}, {-190, -90}, {320, 100}, dark);
+  Panel(root, {1, 1}, {-310, -90}, {64, 64}, gold);
+  Text(root, {1, 1}, {-160, -90}, {240, 90}, "12,480", 56, gold);
+  Panel(root, {0.5f, 1}, {0, -230}, {640, 56}, dark);
+  auto* bar = Panel(root, {0.5f, 1}, {0, -230}, {620, 40}, white);
+  bar->type = engine::ImageType::Filled;
+  bar->fillAmount = 0.62f;
+  bar->material.shader = "FillBar";
+  bar->material.SetColor("_TopLeftColor", {1.0f, 0.45f, 0.35f, 1});
+  bar->material.SetColor("_BottomLeftColor", {1.0f, 0.45f, 0.35f, 1});
+  bar->material.SetColor("_TopRightColor", {1.0f, 0.85f, 0.25f, 1});
+  bar->material.SetColor("_BottomRightColor", {1.0f, 0.85f, 0.25f, 1});
+  Text(root, {0.5f, 1}, {-380, -230}, {110, 60}, "LV 7", 40);
+  Text(root, {0.5f, 1}, {380, -230}, {110, 60}, "LV 8", 40);
+  Text(root, {0.5f, 0.5f}, {0, 120}, {1000, 140}, "TAP TO START", 96, white);
+  for (int i = 0; i < 2; ++i) {
+    float x = i == 0 ? -250.0f : 250.0f;
+    Panel(root, {0.5f, 0}, {x, 260}, {420, 200}, i == 0 ? glm::vec4(0.25f, 0.70f, 1.0f, 0.95f) : glm::vec4(0.35f, 0.85f, 0.45f, 0.95f));
+    Text(root, {0.5f, 0}, {x, 300}, {400, 80}, i == 0 ? "FIRE RATE" : "BURST", 48);
+    Text(root, {0.5f, 0}, {x, 220}, {400, 70}, i == 0 ? "$ 250" : "$ 400", 44, gold);
+    auto* ring = Panel(root, {0.5f, 0}, {x + 170, 360}, {70, 70}, gold);
+    ring->type = engine::ImageType::Filled;
+    ring->fillMethod = engine::FillMethod::Radial360;
+    ring->fillAmount = i == 0 ? 0.7f : 0.3f;
+  }
+  auto* list = Panel(root, {0, 0.5f}, {170, -120}, {300, 360}, dark);
+  list->gameObject().AddComponent<engine::RectMask>();
+  list->gameObject().AddComponent<engine::CanvasGroup>()->alpha = 0.9f;
+  for (int i = 0; i < 8; ++i) {
+    Panel(list->transform(), {0.5f, 1}, {0, -40.0f - 90.0f * i + 30}, {280, 80}, glm::vec4(1, 1, 1, 0.18f));
+    Text(list->transform(), {0.5f, 1}, {0, -40.0f - 90.0f * i + 30}, {260, 70}, "Player #1  ★ 2,300", 30);
+  }
+}
+
 void BM_RenderFrame(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
   engine::WindowOptions options;
@@ -95,6 +165,7 @@ void BM_RenderFrame(benchmark::State& state) {
   {
     engine::Engine e(std::make_unique<engine::ManualClock>());
     meshes = BuildCity();
+    BuildHud();
     window->Attach(e);
     e.StepFrames(2);
     for (auto _ : state) {

@@ -131,4 +131,9 @@ Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
 }
 Ray Camera::ScreenPointToRay(const glm::vec3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
+CameraProjection::ScreenRay Camera::ScreenPointToRay(glm::vec2 screen) const {
+  Ray r = ScreenPointToRay(glm::vec3(screen, 0.0f));
+  return {r.origin, r.direction};
+}
+
 }  // namespace engine

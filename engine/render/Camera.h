@@ -11,6 +11,7 @@
 #include "engine/core/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Ray.h"
+#include "engine/ui/CameraProjection.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ ENGINE_ENUM_NAMES(engine::CameraClearFlags, "Skybox", "SolidColor", "Depth", "No
 
 namespace engine {
 
-class Camera : public Behaviour {
+class Camera : public Behaviour, public CameraProjection {
   ENGINE_COMPONENT(Camera)
 
  public:
@@ -66,7 +67,7 @@ class Camera : public Behaviour {
   glm::mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
-  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const override;
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
@@ -74,6 +75,8 @@ class Camera : public Behaviour {
   // From the near plane through the point.
   Ray ViewportPointToRay(const glm::vec3& viewport) const;
   Ray ScreenPointToRay(const glm::vec3& screen) const;
+  // For the UI's pointer routing.
+  ScreenRay ScreenPointToRay(glm::vec2 screen) const override;
 
  private:
   static std::vector<Camera*>& All();

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UIMaterial.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -45,13 +46,13 @@ GlRenderer::GlRenderer(bool gles) : gles_(gles) {
   glGenBuffers(1, &dynamicVbo_);
   glBindVertexArray(dynamicVao_);
   glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-  const GLsizei stride = sizeof(ColorVertex);
+  const GLsizei stride = sizeof(UiVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, uv)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ColorVertex, color)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glGenVertexArrays(1, &emptyVao_);
   // Streams without normals or instance matrices read these constants: facing the
   // camera, placed in world (or canvas) space as given.
@@ -146,8 +147,16 @@ void GlRenderer::RenderFrame(RenderSystem& system) {
   // Cameras drawing into textures first, so the screen's cameras and UI can show them.
   for (Camera* c : cameras)
     if (c->targetTexture) RenderCamera(system, *c, false);
+  canvases_ = CanvasMesher::Build({w, h}, Camera::main());
   for (Camera* c : cameras)
     if (!c->targetTexture) RenderCamera(system, *c, true);
+  // Screen-space canvases over everything, in screen pixels.
+  glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+  glViewport(0, 0, w, h);
+  View screen{glm::orthoLH_NO(0.0f, float(w), 0.0f, float(h), -100000.0f, 100000.0f), glm::vec3(0.0f),
+              glm::vec4(0.0f), glm::vec2(0.0f)};
+  for (const CanvasDrawList& list : canvases_)
+    if (!list.worldSpace) DrawCanvas(list, screen);
 
   glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
@@ -235,6 +244,9 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
     if (const ShaderSource* s = FindShader(sky->shader())) DrawBatch({&sphere, 0, sky, s, 0, 1}, view, nullptr);
   }
   DrawQueue(queue_, view, nullptr, true, queue_.firstTransparent());
+  if (&camera == Camera::main())
+    for (const CanvasDrawList& list : canvases_)
+      if (list.worldSpace) DrawCanvas(list, view);
   if (toScreen) DrawLines(system, view);
   if (const OutlineEffect* outline = OutlineEffect::For(camera)) DrawOutline(system, *outline, camera, view);
   glDisable(GL_SCISSOR_TEST);
@@ -319,12 +331,49 @@ void GlRenderer::BindMaterial(const GlProgram& p, const Material& material) {
   }
 }
 
-void GlRenderer::DrawDynamic(GLenum mode, const std::vector<ColorVertex>& vertices, const GlProgram& program) {
+void GlRenderer::DrawCanvas(const CanvasDrawList& list, const View& view) {
+  if (list.vertices.empty()) return;
+  glBindVertexArray(dynamicVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(), GL_STREAM_DRAW);
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  for (const UiDraw& d : list.draws) {
+    // A graphic's own values over the shader's defaults, its sprite as the main texture.
+    Material m(d.material && !d.material->shader.empty() ? d.material->shader : "UI");
+    if (d.material) {
+      for (const UIMaterial::Property& p : d.material->properties()) {
+        const std::string& name = UIMaterial::PropertyName(p.id);
+        p.isColor ? m.SetColor(name, p.value) : m.SetFloat(name, p.value.x);
+      }
+    }
+    m.SetTexture("_MainTex", d.texture);
+    const GlProgram* p = Program(m.shader());
+    if (!p) continue;
+    glUseProgram(p->id());
+    BindFrameUniforms(*p, view);
+    BindMaterial(*p, m);
+    SetState(true, list.worldSpace, false, false);
+    if (d.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(GLint(std::floor(d.clip.x)) + viewport[0], GLint(std::floor(d.clip.y)) + viewport[1],
+                GLsizei(std::ceil(d.clip.z)), GLsizei(std::ceil(d.clip.w)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindVertexArray(dynamicVao_);
+    glDrawArrays(GL_TRIANGLES, GLint(d.firstVertex), GLsizei(d.vertexCount));
+    ++drawCalls_;
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawDynamic(GLenum mode, const std::vector<UiVertex>& vertices, const GlProgram& program) {
   if (vertices.empty()) return;
   glUseProgram(program.id());
   glBindVertexArray(dynamicVao_);
   glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(ColorVertex)), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(mode, 0, GLsizei(vertices.size()));
   ++drawCalls_;
 }
@@ -333,7 +382,7 @@ void GlRenderer::DrawLines(RenderSystem& system, const View& view) {
   if (system.debugLines().empty()) return;
   const GlProgram* p = Program("Line");
   if (!p) return;
-  std::vector<ColorVertex> v;
+  std::vector<UiVertex> v;
   for (const DebugLine& l : system.debugLines()) {
     v.push_back({l.from, glm::vec2(0.0f), l.color});
     v.push_back({l.to, glm::vec2(0.0f), l.color});

@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "engine/render/CanvasMesher.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlResources.h"
 #include "engine/render/RenderBackend.h"
@@ -20,12 +21,6 @@ namespace engine {
 class Camera;
 class Material;
 class OutlineEffect;
-
-struct ColorVertex {
-  glm::vec3 position;
-  glm::vec2 uv;
-  glm::vec4 color;
-};
 
 class GlRenderer : public RenderBackend {
  public:
@@ -67,9 +62,10 @@ class GlRenderer : public RenderBackend {
   void DrawBatch(const DrawBatch& batch, const View& view, const GlProgram* override, bool depthTest = true);
   void BindMaterial(const GlProgram& program, const Material& material);
   void BindFrameUniforms(const GlProgram& program, const View& view);
+  void DrawCanvas(const CanvasDrawList& list, const View& view);
   void DrawLines(RenderSystem& system, const View& view);
   void DrawOutline(RenderSystem& system, const OutlineEffect& outline, const Camera& camera, const View& view);
-  void DrawDynamic(GLenum mode, const std::vector<ColorVertex>& vertices, const GlProgram& program);
+  void DrawDynamic(GLenum mode, const std::vector<UiVertex>& vertices, const GlProgram& program);
   void SetState(bool blend, bool depthTest, bool depthWrite, bool cull);
 
   bool gles_;
@@ -86,6 +82,7 @@ class GlRenderer : public RenderBackend {
   GlTarget resolved_;  // what the window and screenshots show
   GlTarget mask_;      // outline silhouettes
   RenderQueue queue_;
+  std::vector<CanvasDrawList> canvases_;
   FrameLight light_;
   int drawCalls_ = 0;
   int instances_ = 0;

@@ -5,9 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderLibrary.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -15,26 +14,12 @@ ENGINE_REGISTER_ASSET(Material);
 
 namespace {
 
-// A picture (content/resources/<path>.png) or a render texture asset (<path>.json).
-Texture* LoadTexture(const std::string& path, ReadContext& c) {
-  if (std::filesystem::exists(ContentDir() / "resources" / (path + ".png"))) {
-    if (Texture* t = Texture2D::Load(path)) return t;
-    c.Fail("texture \"" + path + "\" cannot be read");
-    return nullptr;
-  }
-  if (Resources::Exists(path)) {
-    if (Texture* t = Resources::Load<RenderTexture>(path)) return t;
-  }
-  c.Fail("no texture \"" + path + "\"");
-  return nullptr;
-}
-
 bool ReadTexture(const Json& j, TextureProperty& t, ReadContext& c) {
   if (j.contains("texture") && !j["texture"].is_null()) {
     if (!j["texture"].is_string()) return c.Fail("\"texture\" must be a resource path"), false;
     t.path = j["texture"].get<std::string>();
-    t.texture = LoadTexture(t.path, c);
-    if (!t.texture) return false;
+    t.texture = Texture::Find(t.path);
+    if (!t.texture) return c.Fail("no texture \"" + t.path + "\""), false;
   }
   bool ok = true;
   if (j.contains("offset")) ok = ReadFloats<2>(j["offset"], &t.offset.x, c) && ok;

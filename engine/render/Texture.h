@@ -2,6 +2,7 @@
 // Texture: what materials and raw images sample. Pictures (Texture2D) and render targets
 // (RenderTexture) share it; the GPU copy is made and refreshed by the renderer by id/version.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Resources.h"
@@ -25,6 +26,10 @@ class Texture : public DataAsset {
 
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
+
+  // By resource path: a render texture asset (<path>.json) or a picture (<path>.png) under
+  // content/resources. Null when neither exists (logged once per name).
+  static Texture* Find(const std::string& path);
 
   // Ids of textures deleted since the last call (the GPU side frees them).
   static std::vector<uint64_t> TakeReleasedIds();
