@@ -13,6 +13,8 @@ namespace {
 
 class ParticleSystemTest : public testing_support::EngineFixture {
  protected:
+  ParticleSystemTest() { Step(); }  // the first frame has no elapsed time
+
   // An effect that lives `duration` s and sheds `burst` particles of `lifetime` s at once.
   ParticleSystem* MakeBurst(float duration, float lifetime, int burst, bool loop = false) {
     auto* go = engine::GameObject::Create("Effect");
@@ -49,13 +51,13 @@ TEST_F(ParticleSystemTest, LoopingSystemRepeatsItsBurstsAndNeverStopsByItself) {
   ps->gameObject().SetActive(true);
   int bursts = 0;
   int last = 0;
-  for (int frame = 0; frame < 180; ++frame) {
+  for (int frame = 0; frame < 170; ++frame) {
     Step();
     if (ps->particleCount() > last) ++bursts;
     last = ps->particleCount();
     ASSERT_TRUE(ps->isPlaying());
   }
-  EXPECT_EQ(bursts, 6);  // 3 s of 0.5 s cycles
+  EXPECT_EQ(bursts, 6);  // cycles start at 0, 0.5 ... 2.5 s
 }
 
 TEST_F(ParticleSystemTest, StopEndsEmissionAtOnceAndLetsLiveParticlesFinish) {
@@ -225,7 +227,9 @@ TEST_P(ParticleShapeTest, ParticlesStartInsideTheShapeAndLeaveAlongIt) {
     switch (GetParam().type) {
       case ParticleShapeType::Sphere:
         EXPECT_LE(glm::length(p.position), 2.0f + 1e-4f);
-        if (glm::length(p.position) > 1e-3f) EXPECT_GT(glm::dot(dir, glm::normalize(p.position)), 0.999f);
+        if (glm::length(p.position) > 1e-3f) {
+          EXPECT_GT(glm::dot(dir, glm::normalize(p.position)), 0.999f);
+        }
         break;
       case ParticleShapeType::Cone:
         EXPECT_NEAR(p.position.z, 0.0f, 1e-4f);

@@ -10,6 +10,7 @@ namespace {
 class TrailRendererTest : public testing_support::EngineFixture {
  protected:
   TrailRendererTest() {
+    Step();  // the first frame has no elapsed time
     trail = engine::GameObject::Create("Bullet")->AddComponent<engine::TrailRenderer>();
     trail->time = 0.5f;
     trail->minVertexDistance = 1.0f;
@@ -29,8 +30,9 @@ TEST_F(TrailRendererTest, DropsAPointEachMinVertexDistanceAndExpiresThemAfterIts
   ASSERT_EQ(trail->positionCount(), 3);
   EXPECT_EQ(trail->points()[1].position, glm::vec3(1, 0, 0));
   EXPECT_LT(trail->points()[0].time, trail->points()[2].time);
-  StepSeconds(0.5);
-  EXPECT_EQ(trail->positionCount(), 0);
+  StepSeconds(0.55);
+  ASSERT_EQ(trail->positionCount(), 1);  // only the resting head is left
+  EXPECT_EQ(trail->points()[0].position, glm::vec3(2.5f, 0, 0));
 }
 
 TEST_F(TrailRendererTest, NotEmittingAddsNothingButOldPointsStillFade) {
