@@ -43,8 +43,7 @@ class Waiter : public engine::Behaviour {
 
 class BetterWaitForSecondsTest : public testing_support::EngineFixture {
  protected:
-  // The engine's first frame has no length; start with it behind us.
-  BetterWaitForSecondsTest() { Step(); }
+  BetterWaitForSecondsTest() { engine().StepFrame(0.25); }  // the first frame has no length
   Waiter& waiter() {
     if (!waiter_) waiter_ = engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
     return *waiter_;

@@ -10,8 +10,7 @@ using game::Timer;
 
 class TimerTest : public testing_support::EngineFixture {
  protected:
-  // The engine's first frame has no length; start with it behind us.
-  TimerTest() { Step(); }
+  TimerTest() { engine().StepFrame(0.25); }  // the first frame has no length
   ~TimerTest() override {
     for (const char* id : {"", "a", "b", "spin"}) Timer::StopAllTimers(id);
   }
