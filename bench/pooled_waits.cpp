@@ -3,7 +3,7 @@
 // nothing; the time per frame is reported.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameLoop.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -38,14 +38,7 @@ void BM_PooledWaitRoutines(benchmark::State& state) {
     s->StartRoutine(s->Fire(static_cast<float>(1 + i % 4) / 60.0f, i % 2 == 1));
   }
   e.StepFrames(30);  // warm-up: the pools grow to the most waits pending at once
-  long long before = bench_support::Allocations();
-  long long frames = 0;
-  for (auto _ : state) {
-    e.StepFrame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames);
+  bench_support::StepFramesCountingAllocations(state, e);
   state.counters["free_waits"] =
       static_cast<double>(BetterWaitForSeconds::FreeCount() + BetterWaitForSeconds::FreeRealtimeCount());
 }
