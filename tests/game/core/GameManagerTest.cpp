@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerPrefKeys.h"
@@ -70,6 +73,36 @@ TEST_F(GameManagerTest, AConfigurationErrorStartsNoLoad) {
   EXPECT_EQ(manager->asyncOperation(), nullptr);
   EXPECT_TRUE(loaded.empty());
   EXPECT_TRUE(log().ContainsPart("has no scene"));
+}
+
+// Content whose settings are missing or point at nothing: reported, and no load starts.
+TEST_F(GameManagerTest, MissingSettingsStartNoLoad) {
+  struct Case {
+    const char* settings;  // null: no GameSettings file
+    const char* message;
+  } cases[] = {{nullptr, "Resource \"GameSettings\" not found"},
+               {R"({ "type": "GameSettingsSO", "SelectedSceneLoadSettings": "Nope" })", "no resource \"Nope\""},
+               {R"({ "type": "GameSettingsSO" )", "malformed JSON"}};
+  for (const Case& c : cases) {
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "content-settings";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "resources");
+    if (c.settings) std::ofstream(dir / "resources" / "GameSettings.json") << c.settings;
+    setenv("CITYSIEGE_CONTENT_DIR", dir.c_str(), 1);
+    engine::Resources::ClearCache();
+    log().Clear();
+    GameManager* manager = Manager();
+    manager->LoadCurrentLevelScene(false);
+    Step(3);
+    unsetenv("CITYSIEGE_CONTENT_DIR");
+    engine::Resources::ClearCache();
+    EXPECT_EQ(manager->sceneLoadSettings(), nullptr);
+    EXPECT_EQ(manager->asyncOperation(), nullptr);
+    EXPECT_TRUE(log().ContainsPart(c.message)) << (c.settings ? c.settings : "no file");
+    EXPECT_TRUE(log().ContainsPart("GameManager: no scene load settings"));
+    engine::Object::Destroy(&manager->gameObject());
+    Step();
+  }
 }
 
 TEST_F(GameManagerTest, WhenCreatedItSurvivesLoadsAndRunsAtSixtyFrames) {
