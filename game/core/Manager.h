@@ -12,8 +12,6 @@ class Manager : public engine::Singleton<Manager> {
   ENGINE_COMPONENT(Manager)
 
  public:
-  void Reflect(engine::Reflector& r) override { r("_gameState", _gameState); }
-
   // Weapon and gates take their values (after the stored weapon levels were loaded).
   void PrepareGame();
   // A gate has taken money.

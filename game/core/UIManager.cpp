@@ -12,8 +12,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(UIManager);
 
-void UIManager::Reflect(engine::Reflector& r) { r("inGameUI", inGameUI); }
-
 void UIManager::Awake() {
   if (PlayerPrefKeys::ReachedLevel() >= rateUsShowLevel) {
     engine::Log::Info("Show Rate US");

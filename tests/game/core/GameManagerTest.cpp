@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "game/core/DontDestroyOnLoad.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "tests/support/EngineFixture.h"
@@ -135,6 +136,16 @@ TEST_F(GameManagerTest, TheLoadingSceneComesFirstAndIsGoneAfterwards) {
   EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "Tutorial1"}));
   EXPECT_EQ(engine().scenes().GetSceneByName("Loading"), nullptr);
   EXPECT_NE(engine().scenes().GetSceneByName("Tutorial1"), nullptr);
+}
+
+TEST_F(GameManagerTest, DontDestroyOnLoadKeepsItsWholeObjectAcrossLoads) {
+  engine::GameObject* root = engine::GameObject::Create("Keep");
+  engine::GameObject* child = engine::GameObject::Create("Child", &root->transform());
+  child->AddComponent<game::DontDestroyOnLoad>();
+  ASSERT_TRUE(engine().scenes().LoadScene("Loading"));
+  engine::Ref<engine::GameObject> kept(root);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(root->scene(), &engine().scenes().persistentScene());
 }
 
 TEST_F(GameManagerTest, TheLevelSelectSceneLoadsByItsReference) {

@@ -259,6 +259,19 @@ TEST_F(LevelFlowTest, TheSaveManagerPreparesTheGameBeforeTheFirstFrame) {
   EXPECT_EQ(prepared, 1);
 }
 
+TEST_F(LevelFlowTest, AnInGameUIWithoutItsPanelsIsReportedAndHarmless) {
+  engine::GameObject* root = engine::GameObject::Create("UI");
+  auto* ui = root->AddComponent<game::UIManager>();
+  auto* panel = engine::GameObject::Create("InGameUI", &root->transform())->AddComponent<game::InGameUI>();
+  Step();
+  for (const char* child : {"LevelBar", "FullscreenTapToStart", "FullscreenFail", "FullscreenSuccess"})
+    EXPECT_TRUE(log().ContainsPart(std::string("no child \"") + child + "\"")) << child;
+  panel->TapToStart();
+  ui->SuccessGame();
+  EXPECT_TRUE(panel->isStarted);
+  EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 2);
+}
+
 TEST_F(LevelFlowTest, AMissingInGameUIIsReported) {
   auto* ui = engine::GameObject::Create("UI")->AddComponent<game::UIManager>();
   EXPECT_EQ(ui->GetInGameUI(), nullptr);
