@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/RecordingHaptics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameUI.h"
@@ -101,6 +102,9 @@ TEST_F(LevelFlowTest, TheSplashLoadsTheFirstLevelAndTheFirstTapStartsIt) {
   EXPECT_TRUE(inGame().TapToStartPanel()->activeSelf());
   EXPECT_FALSE(inGame().SuccessPanel()->activeSelf());
   EXPECT_FALSE(inGame().FailPanel()->activeSelf());
+  EXPECT_EQ(inGame().InGameUIPanel(), &inGame().transform());
+  EXPECT_EQ(inGame().TapToRetryBtn()->gameObject().name(), "RetryButton");
+  EXPECT_EQ(inGame().TapToContinueBtn()->gameObject().name(), "ContinueButton");
   int starts = 0;
   inGame().OnLevelStart.Add([&] { ++starts; });
 
