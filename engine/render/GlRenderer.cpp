@@ -9,6 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/fx/FxSystem.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/render/FxMesher.h"
 #include "engine/ui/UIMaterial.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -22,7 +26,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr GLsizei kInstanceStride = sizeof(glm::mat4);
 
 Material& DefaultSky() {
@@ -38,7 +41,7 @@ const glm::vec4* ShaderDefault(const ShaderSource& s, const std::string& name) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(bool gles) : gles_(gles) {
+GlRenderer::GlRenderer(bool gles, int samples) : gles_(gles), samples_(std::clamp(samples, 0, 8)) {
   glGenBuffers(1, &instanceBuffer_);
   resources_ = std::make_unique<GlResources>(instanceBuffer_);
 
@@ -132,7 +135,7 @@ void GlRenderer::RenderFrame(RenderSystem& system) {
   drawCalls_ = 0;
   instances_ = 0;
   int w = Screen::width(), h = Screen::height();
-  main_.Resize(w, h, kSamples);
+  main_.Resize(w, h, samples_);
   resolved_.Resize(w, h, 0, false);
 
   std::vector<Camera*> cameras = Camera::allCameras();
@@ -244,6 +247,7 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
     if (const ShaderSource* s = FindShader(sky->shader())) DrawBatch({&sphere, 0, sky, s, 0, 1}, view, nullptr);
   }
   DrawQueue(queue_, view, nullptr, true, queue_.firstTransparent());
+  DrawEffects(camera, view);
   if (&camera == Camera::main())
     for (const CanvasDrawList& list : canvases_)
       if (list.worldSpace) DrawCanvas(list, view);
@@ -329,6 +333,32 @@ void GlRenderer::BindMaterial(const GlProgram& p, const Material& material) {
       glBindTexture(GL_TEXTURE_2D, id ? id : whiteTexture_);
     }
   }
+}
+
+void GlRenderer::DrawEffects(const Camera& camera, const View& view) {
+  static Material spots("Particle");
+  static Material ribbons = [] {
+    Material m("Particle");
+    m.SetFloat("_Soft", 0.0f);
+    return m;
+  }();
+  const GlProgram* p = Program("Particle");
+  FxSystem* fx = Engine::Current().FindSubsystem<FxSystem>();
+  if (!p || !fx) return;
+  auto draw = [&](const Material& m, const std::vector<UiVertex>& v) {
+    if (v.empty()) return;
+    glUseProgram(p->id());
+    BindFrameUniforms(*p, view);
+    BindMaterial(*p, m);
+    SetState(true, true, false, false);
+    DrawDynamic(GL_TRIANGLES, v, *p);
+  };
+  fxVertices_.clear();
+  FxMesher::Ribbons(fx->trails(), FindObjectsOfType<LineRenderer>(), camera, fxVertices_);
+  draw(ribbons, fxVertices_);
+  fxVertices_.clear();
+  FxMesher::Particles(fx->particleSystems(), camera, fxVertices_);
+  draw(spots, fxVertices_);
 }
 
 void GlRenderer::DrawCanvas(const CanvasDrawList& list, const View& view) {

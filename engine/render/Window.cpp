@@ -91,7 +91,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  impl->renderer = std::make_unique<GlRenderer>(options.gles);
+  impl->renderer = std::make_unique<GlRenderer>(options.gles, options.samples);
   std::unique_ptr<Window> w(new Window(std::move(impl)));
   w->UpdateLayout();
   return w;

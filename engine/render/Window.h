@@ -20,6 +20,7 @@ struct WindowOptions {
   bool gles = false;       // OpenGL ES 3.0 instead of OpenGL 3.3 core
   bool offscreen = false;  // never shown (screenshots, tests)
   bool vsync = true;
+  int samples = 4;         // multisampling of the picture; 0 turns it off
   std::string title = "City Siege";
 };
 
