@@ -428,9 +428,9 @@ void GlRenderer::DrawOutline(RenderSystem& system, const OutlineEffect& outline,
   const GlProgram* composite = Program("Outline");
   if (!silhouette || !composite) return;
   glm::vec4 r = camera.pixelRect();
-  mask_.Resize(int(r.z), int(r.w), 0, false);
   GLint targetFbo = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &targetFbo);
+  mask_.Resize(int(r.z), int(r.w), 0, false);  // binds the mask's framebuffer when it makes one
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, mask_.fbo);
   glViewport(0, 0, mask_.width, mask_.height);

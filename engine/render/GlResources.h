@@ -25,7 +25,8 @@ struct GlTarget {
   GLuint depthBuffer = 0;
   int width = 0, height = 0, samples = 0;
 
-  // A colour texture (samples 0) or multisampled colour buffer, with a depth buffer.
+  // A colour texture (samples 0) or multisampled colour buffer, with a depth buffer. Binds
+  // the framebuffer when it makes a new one.
   void Resize(int w, int h, int sampleCount, bool withDepth = true);
   void Release();
 };
