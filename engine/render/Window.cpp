@@ -113,18 +113,8 @@ void Window::Detach(Engine& engine) {
 void Window::UpdateLayout() {
   Impl& m = *impl_;
   SDL_GL_GetDrawableSize(m.window, &m.drawWidth, &m.drawHeight);
-  m.drawWidth = std::max(m.drawWidth, 1);
-  m.drawHeight = std::max(m.drawHeight, 1);
-  // The largest 9:16 box that fits, centred.
-  if (int64_t(m.drawWidth) * 16 > int64_t(m.drawHeight) * 9) {
-    m.gameHeight = m.drawHeight;
-    m.gameWidth = std::max(1, m.drawHeight * 9 / 16);
-  } else {
-    m.gameWidth = m.drawWidth;
-    m.gameHeight = std::max(1, m.drawWidth * 16 / 9);
-  }
-  m.gameX = (m.drawWidth - m.gameWidth) / 2;
-  m.gameY = (m.drawHeight - m.gameHeight) / 2;
+  glm::ivec4 box = Screen::LetterBox(m.drawWidth, m.drawHeight);
+  m.gameX = box.x, m.gameY = box.y, m.gameWidth = box.z, m.gameHeight = box.w;
   Screen::SetSize(m.gameWidth, m.gameHeight);
   if (attached_) attached_->GetSubsystem<Input>().SetScreenSize({m.gameWidth, m.gameHeight});
 }

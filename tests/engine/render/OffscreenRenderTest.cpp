@@ -10,9 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
 #include "tests/support/EngineFixture.h"
 
@@ -161,6 +163,28 @@ TEST_F(OffscreenRenderTest, OutlineRimsTheChosenLayersAndSwitchesOff) {
   outline->SetEnabled(false);
   Picture off = Render(*window);
   ExpectColor(off, x, y, {51, 102, 153}, "no outline once switched off");
+}
+
+TEST_F(OffscreenRenderTest, RawImageShowsWhatAnotherCameraDrewIntoARenderTexture) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  const std::string preview = CITYSIEGE_FIXTURES_DIR "/resources/render/Preview";
+  auto* previewCamera = GameObject::Create("Preview Camera")->AddComponent<engine::Camera>();
+  previewCamera->targetTexture = engine::Resources::Load<engine::RenderTexture>(preview);
+  ASSERT_NE(previewCamera->targetTexture, nullptr);
+  previewCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+  previewCamera->backgroundColor = {1, 1, 0, 1};
+  previewCamera->cullingMask = engine::LayerMask{0};
+  auto* canvas = engine::CreateUIObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* shown = engine::CreateUIObject("Preview", &canvas->transform());
+  engine::RectTransform::Of(*shown)->SetAnchoredPosition({0, -600});  // below the red quad
+  engine::RectTransform::Of(*shown)->SetSizeDelta({400, 400});
+  shown->AddComponent<engine::RawImage>()->texture = preview;
+  Picture p = Render(*window);
+  ExpectColor(p, 45, 80 + 50, {255, 255, 0}, "the render texture on the raw image");
+  ExpectColor(p, 45, 80, {255, 0, 0}, "the main camera's quad");
 }
 
 TEST_F(OffscreenRenderTest, OpenGlAndOpenGlEsDrawTheSamePicture) {
