@@ -31,6 +31,9 @@ struct GlTarget {
   void Release();
 };
 
+// Filtering and wrapping of the texture bound to GL_TEXTURE_2D.
+void SetSampling(GLint filter, GLint wrap);
+
 class GlResources {
  public:
   explicit GlResources(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
