@@ -20,7 +20,7 @@ Mesh::Mesh(const Mesh& other)
 
 Mesh::~Mesh() { GpuIds::Meshes().Release(id_); }
 
-std::vector<uint64_t> Mesh::TakeReleasedGpuIds::Meshes() { return GpuIds::Meshes().TakeReleased(); }
+std::vector<uint64_t> Mesh::TakeReleasedIds() { return GpuIds::Meshes().TakeReleased(); }
 
 SubMesh Mesh::GetSubMesh(int index) const {
   if (subMeshes.empty()) return SubMesh{0, static_cast<uint32_t>(indices.size())};

@@ -26,6 +26,6 @@ Texture* Texture::Find(const std::string& path) {
   return nullptr;
 }
 
-std::vector<uint64_t> Texture::TakeReleasedGpuIds::Textures() { return GpuIds::Textures().TakeReleased(); }
+std::vector<uint64_t> Texture::TakeReleasedIds() { return GpuIds::Textures().TakeReleased(); }
 
 }  // namespace engine
