@@ -26,11 +26,27 @@ void main() {
   mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
   vec4 world = model * vec4(a_Position, 1.0);
   v_World = world.xyz;
-  v_Normal = transpose(inverse(mat3(model))) * a_Normal;
+  // The cofactor matrix: the inverse transpose up to a scale, which the normalize in the
+  // fragment stage removes; far cheaper than inverse().
+  mat3 m = mat3(model);
+  v_Normal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * a_Normal;
   v_UV = a_UV;
   v_Color = a_Color;
   v_Shadow = u_ShadowMatrix * world;
   gl_Position = u_ViewProj * world;
+}
+)";
+
+// Depth-only passes need the position alone.
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 4) in vec4 a_Model0;
+layout(location = 5) in vec4 a_Model1;
+layout(location = 6) in vec4 a_Model2;
+layout(location = 7) in vec4 a_Model3;
+uniform mat4 u_ViewProj;
+void main() {
+  gl_Position = u_ViewProj * (mat4(a_Model0, a_Model1, a_Model2, a_Model3) * vec4(a_Position, 1.0));
 }
 )";
 
@@ -237,8 +253,8 @@ std::map<std::string, ShaderSource> Build() {
        {{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::vec4(1, 1, 0, 0)}, {"_Soft", glm::vec4(1)}},
        kQueueTransparent, true, false});
   add({"Line", kMeshVertex, kColorFragment, {}});
-  add({"ShadowDepth", kMeshVertex, kDepthFragment, {}});
-  add({"Silhouette", kMeshVertex, kDepthFragment, {}});
+  add({"ShadowDepth", kDepthVertex, kDepthFragment, {}});
+  add({"Silhouette", kDepthVertex, kDepthFragment, {}});
   add({"Outline", kScreenVertex, kOutlineFragment, {}});
   return m;
 }
