@@ -39,6 +39,13 @@ elif [ "$got" -ne 3 ]; then
   echo "FAIL: citysiege --screenshot exited $got"
   fail=1
 fi
+# Without --headless: the window (SDL's offscreen driver when there is no display).
+"$bin" --data-dir "$data/window" --frames 5 >/dev/null 2>&1
+got=$?
+if [ "$got" -ne 0 ] && [ "$got" -ne 3 ]; then
+  echo "FAIL: citysiege in a window exited $got"
+  fail=1
+fi
 rm -rf "$data"
 [ "$fail" -eq 0 ] && echo "cli: all passed"
 exit "$fail"
