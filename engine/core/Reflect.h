@@ -339,6 +339,9 @@ struct FieldIO<Ref<T>> {
   static Json Write(const Ref<T>& v, WriteContext& c) { return WriteReference(v.get(), c); }
 };
 
+// Removes from `fields` every key whose value equals the one in `defaults`.
+void DropDefaults(Json& fields, const Json& defaults);
+
 // Reads one component's fields from its JSON; unknown keys become warnings.
 void ReadFields(Component& component, const Json& j, ReadContext& c);
 // Writes every field; with `defaults` given, keys equal to the defaults are left out.

@@ -93,6 +93,31 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   return std::nullopt;
 }
 
+Json WriteAsset(DataAsset& asset) {
+  Json out = Json::object();
+  WriteContext ctx;
+  Reflector r(out, ctx);
+  asset.Reflect(r);
+  if (auto defaults = TypeRegistry::CreateAsset(asset.TypeName())) {
+    Json d = Json::object();
+    Reflector rd(d, ctx);
+    defaults->Reflect(rd);
+    DropDefaults(out, d);
+  }
+  Json file = {{"type", asset.TypeName()}};
+  file.update(out);
+  return file;
+}
+
+bool SaveAssetFile(DataAsset& asset, const std::string& file, std::string& error) {
+  std::ofstream out(file);
+  if (!(out << WriteAsset(asset).dump(2) << '\n')) {
+    error = file + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
 void Resources::ClearCache() { Cache().clear(); }
 
 void Resources::ReportWrongType(const std::string& path, const char* wanted, const char* found) {

@@ -54,6 +54,10 @@ class Resources {
   static void ReportWrongType(const std::string& path, const char* wanted, const char* found);
 };
 
+// An asset's fields as a data file ({"type": ..., fields}); defaults are left out.
+Json WriteAsset(DataAsset& asset);
+bool SaveAssetFile(DataAsset& asset, const std::string& file, std::string& error);
+
 // Reads a JSON file; on failure returns nullopt and sets error to "<file>: <problem>".
 std::optional<Json> ReadJsonFile(const std::string& file, std::string& error);
 

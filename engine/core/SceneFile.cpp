@@ -97,6 +97,13 @@ void ReadFields(Component& component, const Json& j, ReadContext& c) {
   c.componentType = savedType;
 }
 
+void DropDefaults(Json& fields, const Json& defaults) {
+  for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+    auto f = fields.find(it.key());
+    if (f != fields.end() && *f == it.value()) fields.erase(f);
+  }
+}
+
 Json WriteFields(Component& component, WriteContext& c, Component* defaults) {
   Json out = Json::object();
   Reflector r(out, c);
@@ -106,10 +113,7 @@ Json WriteFields(Component& component, WriteContext& c, Component* defaults) {
     WriteContext none;
     Reflector rd(d, none);
     defaults->Reflect(rd);
-    for (auto it = d.begin(); it != d.end(); ++it) {
-      auto o = out.find(it.key());
-      if (o != out.end() && *o == it.value()) out.erase(o);
-    }
+    DropDefaults(out, d);
   }
   return out;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class Singleton : public Behaviour {
   static T* Instance() {
     std::lock_guard<std::mutex> lock(mutex_);
     T* cached = cached_.get();
-    if (cached && !cached->destroyPending()) return cached;
+    if (cached && !Dying(cached)) return cached;
     Engine* engine = Engine::TryCurrent();
     T* found = nullptr;
     if (engine) {
@@ -32,8 +33,15 @@ class Singleton : public Behaviour {
  private:
   static T* FirstLive(const std::vector<T*>& all) {
     for (T* t : all)
-      if (!t->destroyPending() && !t->gameObject().destroyPending()) return t;
+      if (!Dying(t)) return t;
     return nullptr;
+  }
+  // Destroyed at the end of this frame: no longer counts as live.
+  static bool Dying(const T* t) {
+    if (t->destroyPending()) return true;
+    for (const Transform* p = &t->transform(); p; p = p->parent())
+      if (p->gameObject().destroyPending()) return true;
+    return false;
   }
 
   static inline std::mutex mutex_;

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/Recorder.h"
+
+using testing_support::Journal;
+
+namespace {
+
+class SceneTest : public testing_support::EngineFixture {
+ protected:
+  SceneTest() {
+    Journal().clear();
+    engine().scenes().RegisterScene("LifeCycle", CITYSIEGE_FIXTURES_DIR "/scenes/LifeCycle.json");
+    engine().scenes().RegisterScene("Linked", CITYSIEGE_FIXTURES_DIR "/scenes/Linked.json");
+  }
+};
+
+TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+  std::vector<std::string> loaded;
+  engine().scenes().sceneLoaded.Add([&](engine::Scene& s) { loaded.push_back(s.name()); });
+  auto op = engine().scenes().LoadSceneAsync("LifeCycle");
+  op->allowActivation = false;
+  EXPECT_FALSE(op->isDone());
+  Step();
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  Step(5);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_TRUE(Journal().empty());  // built but not woken
+  EXPECT_TRUE(loaded.empty());
+  op->allowActivation = true;
+  Step();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(loaded, std::vector<std::string>{"LifeCycle"});
+  EXPECT_EQ(Journal().front(), "A.Awake");
+  ASSERT_NE(engine().scenes().GetSceneByName("LifeCycle"), nullptr);
+}
+
+TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsSurvivors) {
+  ASSERT_TRUE(engine().scenes().LoadScene("Linked"));
+  auto* keeper = engine::GameObject::Create("Keeper");
+  engine::Ref<engine::GameObject> keep(keeper);
+  engine::DontDestroyOnLoad(*keeper);
+  engine::Ref<engine::GameObject> other(engine().scenes().activeScene()->roots().front());
+
+  auto op = engine().scenes().LoadSceneAsync("LifeCycle");
+  Step(2);
+  ASSERT_TRUE(op->isDone());
+  EXPECT_TRUE(keep);
+  EXPECT_FALSE(other);
+  EXPECT_EQ(engine().scenes().GetSceneByName("Linked"), nullptr);
+  EXPECT_EQ(keeper->scene(), &engine().scenes().persistentScene());
+}
+
+TEST_F(SceneTest, AdditiveLoadAndUnload) {
+  ASSERT_TRUE(engine().scenes().LoadScene("Linked"));
+  auto op = engine().scenes().LoadSceneAsync("LifeCycle", engine::LoadSceneMode::Additive);
+  Step(2);
+  ASSERT_TRUE(op->isDone());
+  EXPECT_NE(engine().scenes().GetSceneByName("Linked"), nullptr);
+  engine().scenes().UnloadSceneAsync("LifeCycle");
+  engine().scenes().UnloadSceneAsync("NotLoaded");
+  Step();
+  EXPECT_EQ(engine().scenes().GetSceneByName("LifeCycle"), nullptr);
+  EXPECT_NE(engine().scenes().GetSceneByName("Linked"), nullptr);
+}
+
+TEST_F(SceneTest, UnknownSceneFailsWithoutTouchingTheLoadedOnes) {
+  ASSERT_TRUE(engine().scenes().LoadScene("Linked"));
+  auto op = engine().scenes().LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->failed());
+  EXPECT_TRUE(log().Contains("Scene \"Nowhere\" is not registered"));
+  Step(2);
+  EXPECT_NE(engine().scenes().GetSceneByName("Linked"), nullptr);
+}
+
+}  // namespace
