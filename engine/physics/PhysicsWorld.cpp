@@ -346,6 +346,7 @@ void Rebuild(WorldState& s, BodyProxy& b) {
     b.layerBits |= 1u << p->layer;
     b.collideMask |= s.matrix.Row(p->layer);
   }
+  b.comIsIdentity = b.com == btTransform::getIdentity();
   body.setCollisionShape(shape);
   b.compound = std::move(compound);
   ApplySettings(s, b);
@@ -467,7 +468,12 @@ void PhysicsWorld::Step(float dt) {
     BodyProxy& b = *bp;
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
-    body.setDamping(DampingFor(rb.drag(), dt), DampingFor(rb.angularDrag(), dt));
+    if (b.dampedDrag != rb.drag() || b.dampedAngularDrag != rb.angularDrag() || b.dampedStep != dt) {
+      body.setDamping(DampingFor(rb.drag(), dt), DampingFor(rb.angularDrag(), dt));
+      b.dampedDrag = rb.drag();
+      b.dampedAngularDrag = rb.angularDrag();
+      b.dampedStep = dt;
+    }
     if (b.movePosition || b.moveRotation) {
       const btTransform now = BodyPose(rb);
       const btTransform pose(b.moveRotation ? ToBt(*b.moveRotation) : now.getRotation(),
@@ -488,7 +494,8 @@ void PhysicsWorld::Step(float dt) {
     const bool moved = b.movedThisStep || (!b.rb->isKinematic() && b.body->isActive());
     b.movedThisStep = false;
     if (!moved) continue;
-    const btTransform pose = b.body->getWorldTransform() * b.com.inverse();
+    const btTransform& frame = b.body->getWorldTransform();
+    const btTransform pose = b.comIsIdentity ? frame : frame * b.com.inverse();
     Transform& t = b.rb->transform();
     t.SetPositionAndRotation(ToGlm(pose.getOrigin()), glm::normalize(ToGlm(pose.getRotation())));
     b.seenVersion = t.version();

@@ -40,8 +40,8 @@ struct WorldState {
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::vector<std::unique_ptr<JointProxy>> joints;
   bool registrationsDirty = false;  // something was added or changed since the last sync
-  uint64_t syncedFrame = UINT64_MAX;
   bool frameSynced = false;
+  uint64_t steps = 0;
 
   PairTracker<Collider> contacts;
 };
