@@ -15,6 +15,31 @@ void LayoutGroup::Reflect(Reflector& r) {
   r("childAlignment", childAlignment);
 }
 
+uint64_t LayoutGroup::Signature() const {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+  };
+  auto* self = dynamic_cast<const RectTransform*>(&transform());
+  glm::vec2 size = self ? self->rect().size : glm::vec2(0);
+  mix(&size, sizeof size);
+  for (Transform* c : transform().children()) {
+    auto* rt = dynamic_cast<RectTransform*>(c);
+    if (!rt || !c->gameObject().activeSelf()) continue;
+    glm::vec2 childSize = rt->rect().size;
+    mix(&rt, sizeof rt);
+    mix(&childSize, sizeof childSize);
+  }
+  return h | 1;  // never 0, the value before the first layout
+}
+
+void LayoutGroup::LateUpdate() {
+  const uint64_t now = Signature();
+  if (now == laidOut_) return;
+  ForceLayout();
+  laidOut_ = Signature();  // sizes the layout itself set count as laid out
+}
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> out;
   for (Transform* c : transform().children()) {

@@ -1,7 +1,9 @@
 #pragma once
-// Layout groups place their active children (RectTransforms) inside their own rectangle,
-// after every LateUpdate and on ForceLayout. Children are anchored to the group's top-left
-// corner and keep their own size unless the group controls it.
+// Layout groups place their active children (RectTransforms) inside their own rectangle.
+// They lay out again in LateUpdate when a child comes, goes or changes size, or the
+// group's own size changes; in between, children may be moved freely (tweens). After
+// changing a group's settings from code, call ForceLayout. Children are anchored to the
+// group's top-left corner and keep their own size unless the group controls it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Label.h"
@@ -22,7 +24,7 @@ struct RectOffset {
 class LayoutGroup : public Behaviour {
  public:
   void Reflect(Reflector& r) override;
-  void LateUpdate() override { ForceLayout(); }
+  void LateUpdate() override;
   virtual void ForceLayout() = 0;
 
   RectOffset padding;
@@ -35,6 +37,11 @@ class LayoutGroup : public Behaviour {
   void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const;
   // 0, 0.5 or 1 of the free space along each axis, from the alignment.
   glm::vec2 AlignmentFraction() const;
+
+ private:
+  // What the layout depends on, besides the settings.
+  uint64_t Signature() const;
+  uint64_t laidOut_ = 0;
 };
 
 // One row (horizontal) or one column (vertical).

@@ -66,6 +66,24 @@ TEST_F(Layout, HorizontalExpandsControlledChildren) {
   EXPECT_EQ(Box(b), glm::vec4(155, 0, 145, 200));
 }
 
+TEST_F(Layout, LaysOutAgainOnlyWhenChildrenOrSizesChange) {
+  group->AddComponent<VerticalLayoutGroup>();
+  RectTransform* a = Child({100, 20});
+  Step();
+  EXPECT_EQ(Box(a), glm::vec4(0, 0, 100, 20));
+  a->SetAnchoredPosition(a->anchoredPosition() + glm::vec2(0, 50));  // moved by a tween, say
+  Step();
+  EXPECT_EQ(Box(a), glm::vec4(0, -50, 100, 20));  // left where it was moved
+  RectTransform* b = Child({100, 30});  // a new row: everything is placed again
+  Step();
+  EXPECT_EQ(Box(a), glm::vec4(0, 0, 100, 20));
+  EXPECT_EQ(Box(b), glm::vec4(0, 20, 100, 30));
+  b->SetSizeDelta({100, 10});
+  RectTransform::Of(*group)->SetSizeDelta({300, 300});
+  Step();
+  EXPECT_EQ(Box(b), glm::vec4(0, 20, 100, 10));
+}
+
 TEST_F(Layout, GridFillsRowsFromTheStartCorner) {
   auto* g = group->AddComponent<GridLayoutGroup>();
   g->cellSize = {100, 50};
