@@ -65,6 +65,7 @@ void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size)
 void HorizontalOrVerticalLayoutGroup::Reflect(Reflector& r) {
   LayoutGroup::Reflect(r);
   r("spacing", spacing);
+  r("reverseArrangement", reverseArrangement);
   r("childControlWidth", childControlWidth);
   r("childControlHeight", childControlHeight);
   r("childForceExpandWidth", childForceExpandWidth);
@@ -76,6 +77,7 @@ void HorizontalOrVerticalLayoutGroup::ForceLayout() {
   if (!self) return;
   std::vector<RectTransform*> children = LayoutChildren();
   if (children.empty()) return;
+  if (reverseArrangement) std::reverse(children.begin(), children.end());
   const int along = vertical_ ? 1 : 0, across = 1 - along;
   const glm::vec2 inner = self->rect().size - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
   const bool control[2] = {childControlWidth, childControlHeight};
@@ -103,6 +105,19 @@ void HorizontalOrVerticalLayoutGroup::ForceLayout() {
     Place(*children[i], topLeft, sizes[i]);
     cursor += sizes[i][along] + spacing;
   }
+}
+
+glm::vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
+  std::vector<RectTransform*> children = LayoutChildren();
+  const int along = vertical_ ? 1 : 0, across = 1 - along;
+  glm::vec2 size(0);
+  for (RectTransform* c : children) {
+    glm::vec2 s = c->rect().size;
+    size[along] += s[along];
+    size[across] = std::max(size[across], s[across]);
+  }
+  if (!children.empty()) size[along] += spacing * static_cast<float>(children.size() - 1);
+  return size + glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
 }
 
 }  // namespace engine

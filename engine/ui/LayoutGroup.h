@@ -26,6 +26,8 @@ class LayoutGroup : public Behaviour {
   void Reflect(Reflector& r) override;
   void LateUpdate() override;
   virtual void ForceLayout() = 0;
+  // The size that holds every active child with the padding and spacing (canvas units).
+  virtual glm::vec2 PreferredSize() const = 0;
 
   RectOffset padding;
   // Where the block of children sits when it is smaller than the group.
@@ -49,8 +51,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   void Reflect(Reflector& r) override;
   void ForceLayout() override;
+  glm::vec2 PreferredSize() const override;
 
   float spacing = 0;
+  bool reverseArrangement = false;  // the last child first (a vertical list that grows upward)
   bool childControlWidth = false;
   bool childControlHeight = false;
   // With the child's size controlled: share the free space out / fill across.
