@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/MaterialProperties.h"
+#include "engine/ui/UIMaterial.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ class Image : public Graphic {
   bool fillClockwise = true;  // Radial360
   float fillAmount = 1;       // 0..1, only drawn by Filled images
   bool preserveAspect = false;
-  MaterialProperties material;  // this image's own
+  UIMaterial material;  // this image's own
 
   void SetFillAmount(float amount);
 };
