@@ -19,7 +19,7 @@ class Image : public Graphic {
   void OnValidate() override;
 
   std::string sprite;  // texture name under content; empty: plain colour
-  ImageType type = ImageType::Simple;
+  ImageType type = ImageType::Simple;  // authored as "imageType"
   FillMethod fillMethod = FillMethod::Horizontal;
   // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 bottom, 1 top.
   // Radial360: 0 bottom, 1 right, 2 top, 3 left.

@@ -32,6 +32,7 @@ void Manager::SwitchToLevelEndShooterGame() {
 
 void Manager::LevelEndShooterGameOver() {
   OnLevelEndShooterGameOver.Invoke();
+  if (levelEndConfetti) levelEndConfetti->Play();
   HapticManager::Haptic(HapticType::Success);
 }
 

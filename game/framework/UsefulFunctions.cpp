@@ -4,6 +4,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CameraProjection.h"
+#include "engine/ui/Canvas.h"
 #include "game/framework/VectorExtensions.h"
 
 namespace game {
@@ -20,7 +25,47 @@ std::string General(double value) {
   return text;
 }
 
+const engine::CameraProjection* CameraOrMain(const engine::CameraProjection* camera) {
+  if (camera) return camera;
+  camera = dynamic_cast<const engine::CameraProjection*>(engine::FindMainCamera());
+  if (!camera) engine::Log::Error("No camera given and no main camera (an object tagged \"MainCamera\")");
+  return camera;
+}
+
+// x and y as fractions of the screen, z the distance in front of the camera.
+glm::vec3 WorldToViewportPoint(const engine::CameraProjection& camera, const glm::vec3& world) {
+  glm::vec3 screen = camera.WorldToScreenPoint(world);
+  glm::vec2 size = glm::max(glm::vec2(engine::Input::ScreenSize()), glm::vec2(1));
+  return {screen.x / size.x, screen.y / size.y, screen.z};
+}
+
 }  // namespace
+
+glm::vec3 UsefulFunctions::GetWorldPositionFromUI_Perspective(glm::vec2 screenPosition,
+                                                              const engine::CameraProjection* worldCamera) {
+  const engine::CameraProjection* camera = CameraOrMain(worldCamera);
+  if (!camera) return glm::vec3(0);
+  engine::CameraProjection::ScreenRay ray = camera->ScreenPointToRay(screenPosition);
+  // A ray along the plane never meets it: its origin stands in, as a zero distance would.
+  float distance = ray.direction.z != 0 ? -ray.origin.z / ray.direction.z : 0;
+  return ray.origin + ray.direction * distance;
+}
+
+bool UsefulFunctions::IsPositionInsideCamera(const glm::vec3& posTarget, const engine::CameraProjection* cam) {
+  const engine::CameraProjection* camera = CameraOrMain(cam);
+  if (!camera) return false;
+  glm::vec3 v = WorldToViewportPoint(*camera, posTarget);
+  return v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1 && v.z > 0;
+}
+
+glm::vec2 UsefulFunctions::WorldToCanvasPosition(const engine::Transform& t, const engine::Canvas& c) {
+  const engine::CameraProjection* camera = CameraOrMain(nullptr);
+  const engine::RectTransform* rect = c.rectTransform();
+  if (!camera || !rect) return glm::vec2(0);
+  glm::vec3 v = WorldToViewportPoint(*camera, t.position());
+  glm::vec2 s = rect->rect().size;
+  return {v.x * s.x - s.x / 2, v.y * s.y - s.y / 2};
+}
 
 std::string UsefulFunctions::FormatMoney(double money) {
   if (money < 1000) return General(money);

@@ -6,6 +6,12 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
+class CameraProjection;
+class Canvas;
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 class UsefulFunctions {
@@ -29,6 +35,16 @@ class UsefulFunctions {
   // (cos a, sin a, 0).
   static glm::vec3 GetVectorFromAngle(int angle);
   static glm::vec3 GetVectorFromAngle(float angle);
+
+  // Camera helpers; a null camera means the main camera (the object tagged "MainCamera").
+  // Without any camera they log an error and give the origin, or false.
+  // Where the camera's ray through a screen point (pixels, origin bottom-left) meets z = 0.
+  static glm::vec3 GetWorldPositionFromUI_Perspective(glm::vec2 screenPosition,
+                                                      const engine::CameraProjection* worldCamera = nullptr);
+  // In front of the camera and strictly inside its view.
+  static bool IsPositionInsideCamera(const glm::vec3& posTarget, const engine::CameraProjection* cam = nullptr);
+  // t's position through the main camera, in canvas units from the canvas's centre.
+  static glm::vec2 WorldToCanvasPosition(const engine::Transform& t, const engine::Canvas& c);
 
   // positionCount points on a circle in the x-y plane, from (0, 1, 0) (or direction) on,
   // a whole number of degrees apart (360 / n, rounded down).

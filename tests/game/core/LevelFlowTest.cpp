@@ -246,7 +246,11 @@ TEST_F(LevelFlowTest, TheGameStateFollowsTheGates) {
   EXPECT_EQ(m.CurrentGameState(), game::GameState::ShooterGame);
   m.PrepareGame();
   m.SpendMoneyToUpgradeGate();
+  auto* confetti = engine::GameObject::Create("Confetti")->AddComponent<engine::ParticleSystem>();
+  confetti->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+  m.levelEndConfetti.Reset(confetti);
   m.LevelEndShooterGameOver();
+  EXPECT_TRUE(confetti->isPlaying());
   EXPECT_EQ(calls, (std::vector<std::string>{"gate", "runner", "final", "prepare", "spend", "over"}));
   EXPECT_EQ(haptics.impacts().back(), static_cast<int>(game::HapticType::Success));
 }
