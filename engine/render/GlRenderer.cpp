@@ -84,7 +84,7 @@ GlRenderer::GlRenderer(bool gles, int samples) : gles_(gles), samples_(std::clam
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
 
-  glFrontFace(GL_CW);  // clockwise seen from the front, in a left-handed world
+  glFrontFace(GL_CW);  // clockwise seen from the front, in a left-handed world (see DrawBatch)
   glCullFace(GL_BACK);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -275,6 +275,7 @@ void GlRenderer::DrawBatch(const engine::DrawBatch& batch, const View& view, con
     bool transparent = batch.material->transparent() || batch.shader->queue >= kQueueTransparent;
     SetState(transparent, true, batch.shader->writesDepth && !transparent, !batch.shader->twoSided);
   }
+  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
   const GlMesh& m = resources_->Get(*batch.mesh);
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

@@ -28,8 +28,10 @@ void main() {
   v_World = world.xyz;
   // The cofactor matrix: the inverse transpose up to a scale, which the normalize in the
   // fragment stage removes; far cheaper than inverse().
+  // Its sign follows the determinant, so mirrored objects flip it back.
   mat3 m = mat3(model);
-  v_Normal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * a_Normal;
+  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  v_Normal = cofactor * a_Normal * sign(dot(cross(m[0], m[1]), m[2]));
   v_UV = a_UV;
   v_Color = a_Color;
   v_Shadow = u_ShadowMatrix * world;

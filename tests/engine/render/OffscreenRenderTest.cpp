@@ -144,6 +144,14 @@ TEST_F(OffscreenRenderTest, ClearColourAndQuadsLandWhereTheCameraProjectsThem) {
   EXPECT_EQ(engine().GetSubsystem<engine::RenderSystem>().stats().drawCalls, 2);
 }
 
+TEST_F(OffscreenRenderTest, MirroredMeshesStillShowTheirFront) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  engine().FindObjectsOfType<engine::MeshRenderer>()[0]->transform().SetLocalScale({-2, 2, 2});
+  ExpectColor(Render(*window), 45, 80, {255, 0, 0}, "mirrored red quad");
+}
+
 TEST_F(OffscreenRenderTest, OutlineRimsTheChosenLayersAndSwitchesOff) {
   auto window = Open(false);
   if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;

@@ -62,6 +62,17 @@ TEST_F(RenderQueueTest, SameMeshAndMaterialIsOneInstancedBatch) {
   for (auto& b : queue.batches()) EXPECT_TRUE(b.instanceCount == 50 || b.instanceCount == 30 || b.instanceCount == 20);
 }
 
+TEST_F(RenderQueueTest, MirroredObjectsGetTheirOwnBatch) {
+  Add("Cube", opaqueA, {0, 0, 10});
+  Add("Cube", opaqueA, {1, 0, 10})->transform().SetLocalScale({-1, 1, 1});
+  Add("Cube", opaqueA, {2, 0, 10})->transform().SetLocalScale({-1, -1, 1});  // two flips: not mirrored
+  Build();
+  ASSERT_EQ(queue.batches().size(), 2u);
+  int mirrored = 0;
+  for (auto& b : queue.batches()) mirrored += b.mirrored ? int(b.instanceCount) : 0;
+  EXPECT_EQ(mirrored, 1);
+}
+
 TEST_F(RenderQueueTest, CullsByLayerMaskViewAndEnabledFlags) {
   Add("Cube", opaqueA, {0, 0, 10});
   Add("Cube", opaqueA, {0, 0, 10}, 5);
