@@ -37,6 +37,13 @@ struct Window::Impl {
 
 namespace {
 
+// Touches are numbered from 1 (0 is the mouse); a new one takes the lowest free number.
+int LowestFreeFinger(const std::map<SDL_FingerID, int>& fingers) {
+  int n = 1;
+  while (std::any_of(fingers.begin(), fingers.end(), [n](const auto& f) { return f.second == n; })) ++n;
+  return n;
+}
+
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 bool InitVideo(bool offscreen, std::string& error) {
@@ -155,15 +162,7 @@ bool Window::PollEvents() {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         glm::vec2 p = toGame(e.tfinger.x * float(windowW), e.tfinger.y * float(windowH));
-        if (e.type == SDL_FINGERDOWN) {
-          int n = 1;
-          for (bool taken = true; taken; ++n) {
-            taken = false;
-            for (auto& [id, f] : m.fingers) taken = taken || f == n;
-            if (!taken) break;
-          }
-          m.fingers[e.tfinger.fingerId] = n;
-        }
+        if (e.type == SDL_FINGERDOWN) m.fingers[e.tfinger.fingerId] = LowestFreeFinger(m.fingers);
         auto it = m.fingers.find(e.tfinger.fingerId);
         if (it == m.fingers.end()) break;
         PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
