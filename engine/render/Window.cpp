@@ -25,7 +25,7 @@ struct Window::Impl {
   int drawWidth = 0, drawHeight = 0;
   int gameX = 0, gameY = 0, gameWidth = 540, gameHeight = 960;
   bool mouseDown = false;
-  std::map<SDL_FingerID, int> fingers;  // touch id -> finger number (1..)
+  std::map<SDL_FingerID, int> fingers;  // touch id -> finger number
 
   ~Impl() {
     renderer.reset();  // needs its context
@@ -37,9 +37,10 @@ struct Window::Impl {
 
 namespace {
 
-// Touches are numbered from 1 (0 is the mouse); a new one takes the lowest free number.
+// A new touch takes the lowest free number, so the first finger down is the primary
+// pointer (0), as the left mouse button is.
 int LowestFreeFinger(const std::map<SDL_FingerID, int>& fingers) {
-  int n = 1;
+  int n = 0;
   while (std::any_of(fingers.begin(), fingers.end(), [n](const auto& f) { return f.second == n; })) ++n;
   return n;
 }

@@ -24,8 +24,8 @@ struct WindowOptions {
   std::string title = "City Siege";
 };
 
-// A finger (0: the mouse, 1.. touches) in window pixels of the game's 9:16 box (origin
-// top-left, the input module's window coordinates).
+// A finger (0: the mouse or the first touch) in window pixels of the game's 9:16 box
+// (origin top-left, the input module's window coordinates).
 struct PointerEvent {
   int finger = 0;
   PointerPhase phase = PointerPhase::Down;
