@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "tests/support/EngineFixture.h"
 
@@ -75,6 +76,12 @@ class OffscreenRenderTest : public testing_support::EngineFixture {
     engine::RectTransform::Of(*text)->SetSizeDelta({800, 200});
     engine::RectTransform::Of(*text)->SetAnchoredPosition({0, 300});
     text->AddComponent<engine::Label>()->text = "CITY SIEGE";
+    // Every other material shader, so both kinds of context compile them all.
+    auto* ripple = AddShape("Quad", "TapRipple", {-2, 1, 3}, {1, 1, 1, 1}, {1, 1, 1});
+    ripple->GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetFloat("_R", 0.5f);
+    auto* icon = AddShape("Quad", "IconSweep", {2, 1, 3}, {1, 1, 1, 1}, {1, 1, 1});
+    icon->GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetFloat("_Progression", 1.0f);
+    AddShape("Cube", "UI", {0, 3, 8}, {1, 1, 1, 1}, {1, 1, 1});
   }
   GameObject* AddShape(const char* mesh, const char* shader, glm::vec3 at, glm::vec4 color, glm::vec3 scale) {
     auto* go = GameObject::Create(mesh);
@@ -144,6 +151,26 @@ TEST_F(OffscreenRenderTest, ClearColourAndQuadsLandWhereTheCameraProjectsThem) {
   EXPECT_EQ(engine().GetSubsystem<engine::RenderSystem>().stats().drawCalls, 2);
 }
 
+TEST_F(OffscreenRenderTest, TexturesSampleWithTheMaterialsOffsetAndScale) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  engine::Texture2D picture(2, 1);  // left half blue, right half white
+  picture.SetPixel(0, 0, 0x0000FFFFu);
+  picture.SetPixel(1, 0, 0xFFFFFFFFu);
+  picture.filterMode = engine::FilterMode::Point;
+  engine::Material* m = engine().FindObjectsOfType<engine::MeshRenderer>()[0]->material();
+  m->SetColor({1, 1, 1, 1});
+  m->SetTexture("_MainTex", &picture);
+  Picture plain = Render(*window);
+  ExpectColor(plain, 30, 80, {0, 0, 255}, "left of the quad");
+  ExpectColor(plain, 60, 80, {255, 255, 255}, "right of the quad");
+  m->SetTextureOffset("_MainTex", {0.5f, 0});  // shifted by half: the colours swap sides
+  Picture shifted = Render(*window);
+  ExpectColor(shifted, 30, 80, {255, 255, 255}, "left of the shifted quad");
+  ExpectColor(shifted, 60, 80, {0, 0, 255}, "right of the shifted quad");
+}
+
 TEST_F(OffscreenRenderTest, MirroredMeshesStillShowTheirFront) {
   auto window = Open(false);
   if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
@@ -208,6 +235,7 @@ TEST_F(OffscreenRenderTest, OpenGlAndOpenGlEsDrawTheSamePicture) {
     if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context on this machine: " << ADD_FAILURE_OR_SKIP;
     es = Render(*window);
   }
+  EXPECT_FALSE(log().ContainsPart("cannot be used")) << "a built-in shader failed to build";
   ASSERT_EQ(gl.rgba.size(), es.rgba.size());
   int differing = 0;
   for (size_t i = 0; i < gl.rgba.size(); ++i) differing += std::abs(int(gl.rgba[i]) - int(es.rgba[i])) > 8;
