@@ -64,6 +64,7 @@ int BuildCity() {
   auto road = Lit({0.36f, 0.38f, 0.44f, 1});
   auto grass = Lit({0.55f, 0.82f, 0.45f, 1});
   auto leaves = Lit({0.30f, 0.72f, 0.38f, 1});
+  leaves->SetFloat("_Flat", 1);  // faceted tree tops
   auto trunk = Lit({0.55f, 0.38f, 0.25f, 1});
   auto stripe = Lit({1, 1, 1, 1});
 
@@ -121,8 +122,9 @@ void BuildEffects() {
     go->transform().SetEulerAngles({-90, 0, 0});
     auto* ps = go->AddComponent<engine::ParticleSystem>();
     ps->main().startLifetime = engine::FloatRange{1000};
-    ps->main().startSpeed = engine::FloatRange{0.2f, 1.5f};
-    ps->main().startSize = engine::FloatRange{0.15f, 0.35f};
+    ps->main().startSpeed = engine::FloatRange{0.02f, 0.25f};
+    ps->main().startSize = engine::FloatRange{0.1f, 0.25f};
+    ps->shape().radius = 0.6f;
     ps->main().startColor = colors[i];
     ps->main().maxParticles = 500;
     ps->emission().rateOverTime = 0;

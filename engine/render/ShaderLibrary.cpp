@@ -61,6 +61,7 @@ in vec4 v_Shadow;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
+uniform float _Flat;
 uniform vec3 u_LightDir;
 uniform vec3 u_LightColor;
 uniform vec3 u_AmbientSky;
@@ -81,6 +82,11 @@ float ShadowTerm() {
 void main() {
   vec4 albedo = _Color * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
   vec3 n = normalize(v_Normal);
+  if (_Flat > 0.5) {
+    // Faceted: the triangle's own normal, turned to the side the smooth one faces.
+    vec3 face = normalize(cross(dFdx(v_World), dFdy(v_World)));
+    n = dot(face, n) < 0.0 ? -face : face;
+  }
   if (!gl_FrontFacing) n = -n;
   float direct = max(dot(n, -u_LightDir), 0.0) * ShadowTerm();
   vec3 ambient = mix(u_AmbientGround, u_AmbientSky, n.y * 0.5 + 0.5);
@@ -233,7 +239,7 @@ const Defaults kTexturedDefaults{{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::
 std::map<std::string, ShaderSource> Build() {
   std::map<std::string, ShaderSource> m;
   auto add = [&](ShaderSource s) { m[s.name] = std::move(s); };
-  add({"Lit", kMeshVertex, kLitFragment, kTexturedDefaults});
+  add({"Lit", kMeshVertex, kLitFragment, kTexturedDefaults});  // "_Flat" 1: faceted shading
   add({"Unlit", kMeshVertex, kUnlitFragment, kTexturedDefaults});
   add({"UI", kMeshVertex, kUnlitFragment, kTexturedDefaults});
   add({"Sky", kMeshVertex, kSkyFragment,
