@@ -159,6 +159,18 @@ TEST_F(CanvasMesherTest, DrawOrderFollowsTheHierarchyAndRunsOfOneTextureShareADr
   EXPECT_EQ(Build().draws.size(), 2u);
 }
 
+TEST_F(CanvasMesherTest, PlainPanelsAndTheirTextShareOneDraw) {
+  for (int i = 0; i < 3; ++i) {  // leaderboard rows: a panel, then its label
+    Image* row = Add({0, 200.0f * i}, {600, 150});
+    auto* label = Add<Label>({0, 0}, {500, 100}, &row->transform());
+    label->text = "Row";
+  }
+  CanvasDrawList l = Build();
+  ASSERT_EQ(l.draws.size(), 1u);
+  EXPECT_TRUE(Font::IsAtlas(l.draws[0].texture));
+  EXPECT_EQ(l.vertices[0].uv, Font::WhiteUv());  // the first panel samples the white patch
+}
+
 TEST_F(CanvasMesherTest, CanvasesDrawInSortingOrder) {
   GameObject* top = CreateUIObject("Top");
   top->AddComponent<Canvas>()->sortingOrder = 5;
