@@ -196,7 +196,9 @@ void GlRenderer::PrepareLight(RenderSystem& system, const Camera* main) {
   lc.x = std::floor(lc.x / texel) * texel;
   lc.y = std::floor(lc.y / texel) * texel;
   float half = d * 0.5f;
-  glm::mat4 proj = glm::orthoLH_NO(lc.x - half, lc.x + half, lc.y - half, lc.y + half, lc.z - d * 2.0f, lc.z + d * 2.0f);
+  // Depth from well behind the area (tall casters) to a little past it.
+  float nearZ = lc.z - d * 1.5f, farZ = lc.z + d;
+  glm::mat4 proj = glm::orthoLH_NO(lc.x - half, lc.x + half, lc.y - half, lc.y + half, nearZ, farZ);
   glm::mat4 lightVP = proj * view;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -211,6 +213,7 @@ void GlRenderer::PrepareLight(RenderSystem& system, const Camera* main) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   light_.shadowMatrix = lightVP;
   light_.shadowStrength = std::clamp(l->shadowStrength, 0.0f, 1.0f);
+  light_.shadowBias = 2.0f * texel / (farZ - nearZ);  // two texels, in the map's depth units
 }
 
 void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScreen) {
@@ -301,6 +304,7 @@ void GlRenderer::BindFrameUniforms(const GlProgram& p, const View& view) {
   p.Set("u_AmbientGround", light_.ambientGround);
   p.Set("u_ShadowStrength", light_.shadowStrength);
   p.Set("u_ShadowMatrix", light_.shadowMatrix);
+  p.Set("u_ShadowBias", light_.shadowBias);
   int unit = p.Unit("u_ShadowMap");
   if (unit >= 0) {
     glActiveTexture(GL_TEXTURE0 + unit);

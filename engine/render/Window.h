@@ -47,17 +47,13 @@ class Window {
   // Handles pending events (pointers go to the attached engine's input); false once Escape
   // was pressed or the window closed.
   bool PollEvents();
-  // Pointer events of the last PollEvents, in order.
-  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
   // Shows the frame the engine drew last.
   void Present();
   // The frame drawn last: rows top to bottom, RGBA.
   std::vector<uint8_t> ReadPixels(int& width, int& height);
   bool SavePng(const std::string& file, std::string& error);
 
-  bool gles() const;
   std::string glVersion() const;
-  int drawCalls() const;
 
  private:
   struct Impl;
@@ -66,7 +62,6 @@ class Window {
 
   std::unique_ptr<Impl> impl_;
   Engine* attached_ = nullptr;
-  std::vector<PointerEvent> pointerEvents_;
 };
 
 }  // namespace engine
