@@ -36,6 +36,14 @@ struct Window::Impl {
 
 namespace {
 
+// A finger (0: the mouse or the first touch) in window pixels of the game's 9:16 box
+// (origin top-left, the input module's window coordinates).
+struct PointerEvent {
+  int finger = 0;
+  PointerPhase phase = PointerPhase::Down;
+  glm::vec2 position{0.0f};
+};
+
 // A new touch takes the lowest free number, so the first finger down is the primary
 // pointer (0), as the left mouse button is.
 int LowestFreeFinger(const std::map<SDL_FingerID, int>& fingers) {

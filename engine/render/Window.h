@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
-#include "engine/input/InputScript.h"
-
 namespace engine {
 
 class Engine;
@@ -22,14 +18,6 @@ struct WindowOptions {
   bool vsync = true;
   int samples = 4;         // multisampling of the picture; 0 turns it off
   std::string title = "City Siege";
-};
-
-// A finger (0: the mouse or the first touch) in window pixels of the game's 9:16 box
-// (origin top-left, the input module's window coordinates).
-struct PointerEvent {
-  int finger = 0;
-  PointerPhase phase = PointerPhase::Down;
-  glm::vec2 position{0.0f};
 };
 
 class Window {
