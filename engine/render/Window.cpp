@@ -8,7 +8,6 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
