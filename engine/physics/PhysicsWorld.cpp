@@ -499,6 +499,9 @@ void PhysicsWorld::Step(float dt) {
     b.seenVersion = t.version();
     for (ColliderProxy* p : b.parts) p->seenVersion = p->collider->transform().version();
     for (ColliderProxy* p : b.triggers) p->seenVersion = p->collider->transform().version();
+    // Bullet refreshes bounds at the start of the next step; queries before it need them now.
+    s.world.updateSingleAabb(b.body.get());
+    PlaceFollowers(s, b);
   }
   s.frameSynced = false;
   ReportContacts(s);

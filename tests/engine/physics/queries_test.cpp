@@ -164,6 +164,21 @@ TEST_F(Queries, MovedAndDisabledCollidersAreSeenAfterASync) {
   EXPECT_EQ(a->bounds().extents, glm::vec3(0.0f));  // no bounds while disabled
 }
 
+TEST_F(Queries, QueriesSeeWhereBodiesEndedTheLastStep) {
+  engine::GameObject* ball = Object("Falling", {20, 10, 0});
+  AddSphere(ball, 0.25f);
+  engine::Rigidbody* rb = AddBody(ball, false, false);
+  rb->SetVelocity({0, -50, 0});  // a metre a step
+  Steps(3);
+  const float y = ball->transform().position().y;
+  ASSERT_LT(y, 8.0f);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({15, y, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.collider->name(), "Falling");
+  ASSERT_TRUE(Physics::SphereCast({15, y, 0}, 0.1f, {1, 0, 0}, hit, 10.0f));
+  EXPECT_EQ(hit.collider->name(), "Falling");
+}
+
 TEST_F(Queries, QueriesFindThePartOfACompoundBody) {
   engine::GameObject* robot = Object("Robot", {5, 0, 0});
   AddBody(robot, true);
