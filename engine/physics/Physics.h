@@ -1,10 +1,11 @@
 #pragma once
 // Physics: world settings and queries.
 //
-// Queries see the colliders that are enabled on active objects, with the poses their
-// transforms had when the frame's first query ran or the last physics step began, whichever
-// is later (call SyncTransforms to push moves made since). Layer masks select colliders by
-// their object's layer; triggers are hit unless the query or queriesHitTriggers says no.
+// Queries see the colliders that are enabled on active objects. Colliders added, removed or
+// changed are seen at once; moved transforms are pushed to the simulation by the first query
+// of each frame and after each physics step (call SyncTransforms to push later moves).
+// Layer masks select colliders by their object's layer; triggers are hit unless the query or
+// queriesHitTriggers says no.
 //
 // Hit order: RaycastAll and SphereCastAll return hits nearest first (equal distances in the
 // order the colliders were created); the overlap tests return colliders in creation order.
