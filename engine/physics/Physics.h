@@ -2,8 +2,9 @@
 // Physics: world settings and queries.
 //
 // Queries see the colliders that are enabled on active objects. Colliders added, removed or
-// changed are seen at once; moved transforms are pushed to the simulation by the first query
-// of each frame and after each physics step (call SyncTransforms to push later moves).
+// changed are seen at once; moved transforms are pushed to the simulation by every physics
+// step and by the first query of each frame or after a step (SyncTransforms pushes later
+// moves).
 // Layer masks select colliders by their object's layer; triggers are hit unless the query or
 // queriesHitTriggers says no.
 //
