@@ -161,7 +161,7 @@ TEST_F(Queries, MovedAndDisabledCollidersAreSeenAfterASync) {
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, forward, hit, Physics::kInfinity, Physics::AllLayers(),
                                QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.collider->name(), "B");
-  EXPECT_EQ(a->bounds().extents, glm::vec3(0.0f));  // no bounds while disabled
+  EXPECT_EQ(a->bounds().extents(), glm::vec3(0.0f));  // no bounds while disabled
 }
 
 TEST_F(Queries, QueriesSeeWhereBodiesEndedTheLastStep) {
@@ -197,8 +197,8 @@ TEST_F(Queries, QueriesFindThePartOfACompoundBody) {
   EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
   EXPECT_EQ(Names(Physics::OverlapSphere({5, 1, 0}, 0.6f)), (std::vector<std::string>{"Head", "Torso"}));
   engine::Bounds b = head->GetComponent<engine::Collider>()->bounds();
-  EXPECT_NEAR(b.center.y, 2.0f, 1e-4f);
-  EXPECT_NEAR(b.extents.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(b.center().y, 2.0f, 1e-4f);
+  EXPECT_NEAR(b.extents().x, 0.5f, 1e-4f);
 }
 
 TEST_F(Queries, CastsStartingInsideAColliderHitItAtDistanceZero) {
@@ -216,11 +216,11 @@ TEST_F(Queries, ScaledObjectsScaleTheirColliders) {
   capsule->SetRadius(0.5f);
   capsule->SetHeight(2.0f);
   engine::Bounds b = capsule->bounds();
-  EXPECT_NEAR(b.extents.x, 1.0f, 1e-4f);
-  EXPECT_NEAR(b.extents.y, 4.0f, 1e-4f);
+  EXPECT_NEAR(b.extents().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(b.extents().y, 4.0f, 1e-4f);
   pillar->transform().SetLocalScale({1, 1, 1});
   Physics::SyncTransforms();
-  EXPECT_NEAR(capsule->bounds().extents.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(capsule->bounds().extents().y, 1.0f, 1e-4f);
 }
 
 }  // namespace
