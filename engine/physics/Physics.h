@@ -10,7 +10,8 @@
 //
 // Hit order: RaycastAll and SphereCastAll return hits nearest first (equal distances in the
 // order the colliders were created); the overlap tests return colliders in creation order.
-// A cast that starts inside a collider hits it at distance 0.
+// Casts do not detect the colliders they start in: a ray whose origin is inside one, a
+// sphere that overlaps one where it starts.
 #include <limits>
 #include <vector>
 

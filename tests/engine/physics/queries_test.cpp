@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsKit.h"
 
@@ -201,12 +202,19 @@ TEST_F(Queries, QueriesFindThePartOfACompoundBody) {
   EXPECT_NEAR(b.extents().x, 0.5f, 1e-4f);
 }
 
-TEST_F(Queries, CastsStartingInsideAColliderHitItAtDistanceZero) {
+TEST_F(Queries, CastsIgnoreCollidersTheyStartIn) {
+  engine::GameObject* ball = Object("Ball", {30, 0, 0});
+  AddSphere(ball, 1.0f);
+  engine::GameObject* hull = Object("Hull", {40, 0, 0});
+  hull->AddComponent<engine::MeshCollider>()->SetVertices({{-1, -1, -1}, {1, -1, -1}, {0, -1, 1}, {0, 1, 0}});
   engine::RaycastHit hit;
-  bool sphere = Physics::SphereCast({0, 0, 5}, 0.2f, forward, hit, 2.0f);
-  ASSERT_TRUE(sphere);
-  EXPECT_EQ(hit.collider->name(), "A");
-  EXPECT_NEAR(hit.distance, 0.0f, 1e-3f);
+  for (glm::vec3 inside : {glm::vec3(0, 0, 5), glm::vec3(30, 0, 0), glm::vec3(40, -0.5f, 0)}) {
+    EXPECT_FALSE(Physics::Raycast(inside, {0, 1, 0}, hit, 10.0f)) << inside.x;
+    EXPECT_FALSE(Physics::SphereCast(inside, 0.2f, {0, 1, 0}, hit, 10.0f)) << inside.x;
+    EXPECT_TRUE(Physics::RaycastAll(inside, {0, 1, 0}, 10.0f).empty()) << inside.x;
+  }
+  // Overlapping A at the start, the sphere still finds the trigger and B ahead.
+  EXPECT_EQ(Names(Physics::SphereCastAll({0, 0, 5.8f}, 0.5f, forward, 7.0f)), (std::vector<std::string>{"T", "B"}));
 }
 
 TEST_F(Queries, ScaledObjectsScaleTheirColliders) {
