@@ -56,6 +56,37 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   return dynamic(b0) || dynamic(b1);
 }
 
+namespace {
+
+void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  if (!pair.m_algorithm) return;
+  auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const BodyProxy* b0 = AsBody(o0);
+  const BodyProxy* b1 = AsBody(o1);
+  if (!(b0 && b0->mixedLayers) && !(b1 && b1->mixedLayers)) return;
+  const CollisionMatrix& matrix = *static_cast<LayeredDispatcher&>(dispatcher).matrix;
+  btManifoldArray manifolds;
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i) {
+    btPersistentManifold* m = manifolds[i];
+    for (int k = m->getNumContacts() - 1; k >= 0; --k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      ColliderProxy* a = ResolveCollider(m->getBody0(), pt.m_index0);
+      ColliderProxy* b = ResolveCollider(m->getBody1(), pt.m_index1);
+      if (a && b && !matrix.Collides(a->layer, b->layer)) m->removeContactPoint(k);
+    }
+  }
+}
+
+}  // namespace
+
+LayeredDispatcher::LayeredDispatcher(btCollisionConfiguration* config, const CollisionMatrix* m)
+    : btCollisionDispatcher(config), matrix(m) {
+  setNearCallback(LayeredNearCallback);
+}
+
 WorldState::WorldState() {
   matrix = CollisionMatrix::FromContent();
   filter.matrix = &matrix;
@@ -336,6 +367,7 @@ void Rebuild(WorldState& s, BodyProxy& b) {
     b.layerBits |= 1u << p->layer;
     b.collideMask |= s.matrix.Row(p->layer);
   }
+  b.mixedLayers = (b.layerBits & (b.layerBits - 1)) != 0;
   b.comIsIdentity = b.com == btTransform::getIdentity();
   body.setCollisionShape(shape);
   b.compound = std::move(compound);
