@@ -287,7 +287,9 @@ void SyncCollider(WorldState& s, ColliderProxy& c) {
   btTransform local = BodyPose(*c.body->rb).inverse() * ShapeWorld(col);
   if (SamePose(local, c.local)) return;
   c.local = local;
-  if (!c.trigger) {
+  if (c.trigger) {
+    PlaceFollowers(s, *c.body);
+  } else {
     TakeOut(s, *c.body);
     c.body->shapeDirty = true;
   }
