@@ -45,7 +45,8 @@ class Joint : public Component {
   void SetProxy(physics_detail::JointProxy* p) { proxy_ = p; }
 
  protected:
-  // Subclasses call this when the spec changes; the joint forms again on the next step.
+  // Subclasses call this when their motions or limits change; the joint forms again on the
+  // next step.
   void SpecChanged();
 
   void InternalEnable() override;
