@@ -425,8 +425,8 @@ void FormJoint(WorldState& s, JointProxy& j) {
   const btTransform frameA = a->com.inverse() * j.anchorA;
   const btTransform frameB = b ? b->com.inverse() * j.anchorB : j.anchorB;
   btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
-  const JointSpec spec = joint.spec();
-  bool allLocked = std::all_of(spec.motions.begin(), spec.motions.end(), [](JointMotion m) { return m == JointMotion::Locked; });
+  const JointLimits limits = joint.limits();
+  bool allLocked = std::all_of(limits.motions.begin(), limits.motions.end(), [](JointMotion m) { return m == JointMotion::Locked; });
   if (allLocked) {
     j.constraint = std::make_unique<btFixedConstraint>(*a->body, bodyB, frameA, frameB);
   } else {
@@ -438,10 +438,10 @@ void FormJoint(WorldState& s, JointProxy& j) {
     };
     btVector3 linLo, linHi, angLo, angHi;
     for (int i = 0; i < 3; ++i)
-      range(spec.motions[static_cast<size_t>(i)], -spec.linearLimit, spec.linearLimit, linLo[i], linHi[i]);
-    const float lo[3] = {glm::radians(spec.lowAngularXLimit), -glm::radians(spec.angularYLimit), -glm::radians(spec.angularZLimit)};
-    const float hi[3] = {glm::radians(spec.highAngularXLimit), glm::radians(spec.angularYLimit), glm::radians(spec.angularZLimit)};
-    for (int i = 0; i < 3; ++i) range(spec.motions[static_cast<size_t>(3 + i)], lo[i], hi[i], angLo[i], angHi[i]);
+      range(limits.motions[static_cast<size_t>(i)], -limits.linearLimit, limits.linearLimit, linLo[i], linHi[i]);
+    const float lo[3] = {glm::radians(limits.lowAngularXLimit), -glm::radians(limits.angularYLimit), -glm::radians(limits.angularZLimit)};
+    const float hi[3] = {glm::radians(limits.highAngularXLimit), glm::radians(limits.angularYLimit), glm::radians(limits.angularZLimit)};
+    for (int i = 0; i < 3; ++i) range(limits.motions[static_cast<size_t>(3 + i)], lo[i], hi[i], angLo[i], angHi[i]);
     c->setLinearLowerLimit(linLo);
     c->setLinearUpperLimit(linHi);
     c->setAngularLowerLimit(angLo);
@@ -639,7 +639,7 @@ void PhysicsWorld::Remove(Joint& j) {
   SwapRemove(s.joints, p);
 }
 
-void PhysicsWorld::SpecChanged(Joint& j) {
+void PhysicsWorld::LimitsChanged(Joint& j) {
   if (JointProxy* p = j.proxy()) {
     Dissolve(*state_, *p);
     state_->registrationsDirty = true;
