@@ -83,9 +83,9 @@ void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
 }  // namespace
 
 LayeredDispatcher::LayeredDispatcher(btCollisionConfiguration* config, const CollisionMatrix* m)
-    : btCollisionDispatcher(config), matrix(m) {
-  setNearCallback(LayeredNearCallback);
-}
+    : btCollisionDispatcher(config), matrix(m) {}
+
+void LayeredDispatcher::WatchLayers() { setNearCallback(LayeredNearCallback); }
 
 WorldState::WorldState() {
   matrix = CollisionMatrix::FromContent();
@@ -370,6 +370,7 @@ void Rebuild(WorldState& s, BodyProxy& b) {
     b.collideMask |= s.matrix.Row(p->layer);
   }
   b.mixedLayers = (b.layerBits & (b.layerBits - 1)) != 0;
+  if (b.mixedLayers) s.dispatcher.WatchLayers();
   b.comIsIdentity = b.com == btTransform::getIdentity();
   body.setCollisionShape(shape);
   b.compound = std::move(compound);

@@ -26,6 +26,8 @@ struct PairFilter : btOverlapFilterCallback {
 // filter sees whole bodies; a body's parts may sit on several layers).
 struct LayeredDispatcher : btCollisionDispatcher {
   LayeredDispatcher(btCollisionConfiguration* config, const CollisionMatrix* matrix);
+  // From the first body with parts on several layers on, every pair is checked.
+  void WatchLayers();
   const CollisionMatrix* matrix;
 };
 
