@@ -52,7 +52,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   const uint32_t mask1 = c1 ? matrix->Row(c1->layer) : (b1 ? b1->collideMask : 0);
   if (!(LayerBitsOf(p0) & mask1) || !(LayerBitsOf(p1) & mask0)) return false;
   if ((c0 && c0->trigger) || (c1 && c1->trigger)) return b0 || b1;
-  auto dynamic = [](const BodyProxy* b) { return b && !b->rb->isKinematic(); };
+  auto dynamic = [](const BodyProxy* b) { return b && !b->kinematic; };
   return dynamic(b0) || dynamic(b1);
 }
 
@@ -299,7 +299,8 @@ void ApplySettings(WorldState& s, BodyProxy& b) {
   Rigidbody& rb = *b.rb;
   btRigidBody& body = *b.body;
   int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-  if (rb.isKinematic()) {
+  b.kinematic = rb.isKinematic();
+  if (b.kinematic) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setMassProps(0, btVector3(0, 0, 0));
     body.forceActivationState(DISABLE_DEACTIVATION);
