@@ -40,6 +40,10 @@ void SpawnLoop(benchmark::State& state, bool withParticles) {
   // Warm-up: every copy activated once, the engine's lists at their working size.
   for (int i = 0; i < 64; ++i) pooler->Spawn("FloatingDamageText", glm::vec3(0), parent->transform());
   e.StepFrames(2);
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 64; ++i) Hide(*pooler->Spawn("FloatingDamageText", glm::vec3(0)));
+    e.StepFrame();
+  }
   long long allocations = 0;
   long long spawns = 0;
   float x = 0;

@@ -311,8 +311,9 @@ NavCrowdState NavSystem::CrowdState(int slot) const {
 }
 
 void NavSystem::OnAfterRoutines() {
-  if (agents_.empty()) return;
+  // Built in the first frame of a scene, not when the first agent shows up mid-level.
   EnsureBuilt();
+  if (agents_.empty()) return;
   const float dt = Time::deltaTime();
   for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->PrepareStep();
   if (world_->crowd && dt > 0) world_->crowd->update(dt, nullptr);

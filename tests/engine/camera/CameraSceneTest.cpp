@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
@@ -9,15 +6,14 @@
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempScene.h"
 
 namespace {
 
 // The level's rig as a scene authors it: an animator whose states name the cameras.
 class CameraSceneTest : public testing_support::EngineFixture {
  protected:
-  CameraSceneTest() {
-    file = std::filesystem::temp_directory_path() / "citysiege_camera_scene.json";
-    std::ofstream(file) << R"({ "objects": [
+  CameraSceneTest() : scene_("CameraScene", R"({ "objects": [
       { "id": "runner", "name": "Runner", "transform": { "position": [1, 0, 20] } },
       { "id": "rig", "name": "CameraRig", "components": [
           { "type": "Animator", "controller": ")" CITYSIEGE_FIXTURES_DIR R"(/resources/CameraStates" },
@@ -32,11 +28,8 @@ class CameraSceneTest : public testing_support::EngineFixture {
               { "type": "CameraNoise", "amplitudeGain": 0 } ] } ] },
       { "name": "Main Camera", "components": [
           { "type": "CameraBrain", "customBlends": [
-              { "from": "PlayerCam", "to": "ShooterCam", "blend": { "ease": "Linear", "time": 1 } } ] } ] } ] })";
-    engine().scenes().RegisterScene("CameraScene", file.string());
-  }
-  ~CameraSceneTest() override { std::filesystem::remove(file); }
-  std::filesystem::path file;
+              { "from": "PlayerCam", "to": "ShooterCam", "blend": { "ease": "Linear", "time": 1 } } ] } ] } ] })") {}
+  testing_support::TempScene scene_;
 };
 
 TEST_F(CameraSceneTest, TheAuthoredRigFollowsTheRunnerAndBlendsToTheShooterView) {

@@ -40,6 +40,15 @@ class NavMeshAgentTest : public testing_support::EngineFixture {
   }
 };
 
+TEST_F(NavMeshAgentTest, TheMeshIsBuiltInTheFirstFrameWithoutWaitingForAnAgent) {
+  EXPECT_FALSE(engine::NavSystem::Get().hasMesh());
+  Step();
+  EXPECT_TRUE(engine::NavSystem::Get().hasMesh());
+  glm::vec3 onMesh;
+  EXPECT_TRUE(engine::NavSystem::Get().SamplePosition({3, 1, 3}, onMesh));
+  EXPECT_FALSE(engine::NavSystem::Get().SamplePosition({30, 0, 30}, onMesh));
+}
+
 TEST_F(NavMeshAgentTest, AnAgentWalksAroundAnObstacleToItsDestination) {
   Box<engine::NavMeshObstacle>("Wall", {0, 1, 0}, {10, 2, 1});
   NavMeshAgent* agent = Agent("Enemy", {0, 0, -5});

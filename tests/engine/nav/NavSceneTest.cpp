@@ -1,30 +1,23 @@
-#include <filesystem>
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempScene.h"
 
 namespace {
 
 class NavSceneTest : public testing_support::EngineFixture {
  protected:
-  NavSceneTest() {
-    file = std::filesystem::temp_directory_path() / "citysiege_nav_scene.json";
-    std::ofstream(file) << R"({ "objects": [
+  NavSceneTest() : scene_("NavScene", R"({ "objects": [
       { "name": "Street", "transform": { "position": [0, -0.5, 0] },
         "components": [ { "type": "NavMeshSurface", "size": [12, 1, 40] } ] },
       { "name": "Building", "transform": { "position": [0, 3, 0] },
         "components": [ { "type": "NavMeshObstacle", "size": [8, 6, 6] } ] },
       { "name": "Enemy", "transform": { "position": [0, 0, -15] },
-        "components": [ { "type": "NavMeshAgent", "speed": 5, "stoppingDistance": 0.5 } ] } ] })";
-    engine().scenes().RegisterScene("NavScene", file.string());
-  }
-  ~NavSceneTest() override { std::filesystem::remove(file); }
-  std::filesystem::path file;
+        "components": [ { "type": "NavMeshAgent", "speed": 5, "stoppingDistance": 0.5 } ] } ] })") {}
+  testing_support::TempScene scene_;
 };
 
 TEST_F(NavSceneTest, TheMeshIsBuiltAtSceneStartAndAnAuthoredAgentGoesRoundTheBuilding) {
