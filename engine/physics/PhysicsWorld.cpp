@@ -460,14 +460,31 @@ void FormJoint(WorldState& s, JointProxy& j) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+// The current engine's world, so that queries skip the subsystem look-up.
+PhysicsWorld* g_world = nullptr;
+Engine* g_worldEngine = nullptr;
+}  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().GetSubsystem<PhysicsWorld>(); }
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  if (g_world == this) g_world = nullptr, g_worldEngine = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  Engine& e = Engine::Current();
+  if (g_world && g_worldEngine == &e) return *g_world;
+  g_world = &e.GetSubsystem<PhysicsWorld>();
+  g_worldEngine = &e;
+  return *g_world;
+}
 
 PhysicsWorld* PhysicsWorld::Find() {
   Engine* e = Engine::TryCurrent();
-  return e ? e->FindSubsystem<PhysicsWorld>() : nullptr;
+  if (!e) return nullptr;
+  if (g_world && g_worldEngine == e) return g_world;
+  return e->FindSubsystem<PhysicsWorld>();
 }
 
 void PhysicsWorld::OnFixedStep(float dt) { Step(dt); }
