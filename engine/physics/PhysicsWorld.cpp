@@ -552,8 +552,8 @@ void PhysicsWorld::Step(float dt) {
     b.seenVersion = t.version();
     for (ColliderProxy* p : b.parts) p->seenVersion = p->collider->transform().version();
     for (ColliderProxy* p : b.triggers) p->seenVersion = p->collider->transform().version();
-    // Bullet refreshes bounds at the start of the next step; queries before it need them now.
-    s.world.updateSingleAabb(b.body.get());
+    // The body's broadphase box already spans the step's motion (Bullet sweeps it ahead);
+    // its triggers are placed for the queries until the next step.
     PlaceFollowers(s, b);
   }
   s.frameSynced = false;
