@@ -1,0 +1,18 @@
+#pragma once
+// The game's drawing area in pixels: the letter-boxed 9:16 view of the window, or the
+// fixed 540x960 of headless runs and screenshots.
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static void SetSize(int width, int height);  // the window does this when it resizes
+
+  // The largest 9:16 box inside a drawable area, centred: x, y, width, height in pixels.
+  static glm::ivec4 LetterBox(int drawableWidth, int drawableHeight);
+};
+
+}  // namespace engine

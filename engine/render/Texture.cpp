@@ -1,0 +1,31 @@
+#include "engine/render/Texture.h"
+
+#include <filesystem>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/render/GpuIds.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+Texture::Texture() : id_(GpuIds::Textures().Next()) {}
+
+Texture::~Texture() { GpuIds::Textures().Release(id_); }
+
+Texture* Texture::Find(const std::string& path) {
+  if (path.empty()) return nullptr;
+  if (Resources::Exists(path)) {
+    if (auto* t = dynamic_cast<Texture*>(Resources::LoadAsset(path))) return t;
+  } else if (std::filesystem::exists(ContentDir() / "resources" / (path + ".png"))) {
+    return Texture2D::Load(path);
+  }
+  static std::set<std::string> reported;
+  if (reported.insert(path).second) Log::Error("Texture \"" + path + "\" not found under " + (ContentDir() / "resources").string());
+  return nullptr;
+}
+
+std::vector<uint64_t> Texture::TakeReleasedIds() { return GpuIds::Textures().TakeReleased(); }
+
+}  // namespace engine
