@@ -152,6 +152,7 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
     if (!Pack(g.size, g.atlasPos)) {
       // Full: start a fresh atlas (text drawn this frame re-adds what it needs).
       glyphs_.clear();
+      layouts_.clear();
       ++generation_;
       StartAtlas();
       if (!Pack(g.size, g.atlasPos)) g.size = {0, 0};
@@ -178,11 +179,17 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
 float Font::Advance(uint32_t codepoint, int pixelSize) { return GetGlyph(codepoint, pixelSize).advance; }
 
 TextLayout Font::Layout(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap) {
+  // Labels mostly show the same text frame after frame: keep what was laid out.
+  std::string key(utf8);
+  const float params[] = {pixelSize, boxSize.x, boxSize.y, align.x, align.y, wrap ? 1.0f : 0.0f};
+  key.append(reinterpret_cast<const char*>(params), sizeof params);
+  if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
   int generation = generation_;
   TextLayout out = LayoutOnce(utf8, pixelSize, boxSize, align, wrap);
   // The atlas was started afresh half-way: the first glyphs' places are gone, lay out again.
   if (generation != generation_) out = LayoutOnce(utf8, pixelSize, boxSize, align, wrap);
-  return out;
+  if (layouts_.size() >= 2048) layouts_.clear();
+  return layouts_[key] = out;
 }
 
 TextLayout Font::LayoutOnce(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap) {

@@ -62,6 +62,7 @@ class Font {
   std::unique_ptr<Face> face_;
   std::unique_ptr<Texture2D> atlas_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::string, TextLayout> layouts_;  // by text and layout parameters
   void StartAtlas();
 
   glm::ivec2 shelf_{0, 0};  // next free spot
