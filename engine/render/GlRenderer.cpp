@@ -5,16 +5,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/BuiltinMeshes.h"
-#include "engine/render/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/fx/FxSystem.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/render/BuiltinMeshes.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FxMesher.h"
-#include "engine/ui/UIMaterial.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -22,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/ui/UIMaterial.h"
 
 namespace engine {
 namespace {
