@@ -236,9 +236,10 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
   View view{camera.viewProjectionMatrix(), camera.transform().position(), camera.fogColor,
             glm::vec2(camera.fogStart, camera.fogEnd)};
   queue_.Build(system.meshRenderers(), view.viewProjection, view.eye, camera.cullingMask, RenderPass::Color);
-  DrawQueue(queue_, view, nullptr, true, 0, queue_.firstTransparent());
+  DrawQueue(queue_, view, nullptr, true, 0, queue_.firstBackground());
   if (camera.clearFlags == CameraClearFlags::Skybox) {
-    // After the scene, depth-tested: only uncovered pixels pay for the sky.
+    // After opaque things, depth-tested: only uncovered pixels pay for the sky. Sky objects
+    // of the scene come next and cover it.
     Material* sky = camera.skyMaterial ? camera.skyMaterial.get() : &DefaultSky();
     const Mesh& sphere = *BuiltinMesh("Sphere");
     glm::mat4 model = glm::translate(glm::mat4(1.0f), view.eye) * glm::scale(glm::mat4(1.0f), glm::vec3(camera.farClipPlane * 1.8f));
@@ -246,7 +247,7 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
     glBufferData(GL_ARRAY_BUFFER, kInstanceStride, &model, GL_STREAM_DRAW);
     if (const ShaderSource* s = FindShader(sky->shader())) DrawBatch({&sphere, 0, sky, s, 0, 1}, view, nullptr);
   }
-  DrawQueue(queue_, view, nullptr, true, queue_.firstTransparent());
+  DrawQueue(queue_, view, nullptr, true, queue_.firstBackground());
   DrawEffects(camera, view);
   if (&camera == Camera::main())
     for (const CanvasDrawList& list : canvases_)

@@ -188,6 +188,21 @@ TEST_F(OffscreenRenderTest, BrokenRuntimeMeshesDrawWhatIsValidAndNothingElse) {
   ExpectColor(p, 45, 80, {255, 0, 0}, "the rest of the scene");
 }
 
+TEST_F(OffscreenRenderTest, TheScenesSkyObjectCoversTheCamerasSky) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  engine::Camera::main()->clearFlags = engine::CameraClearFlags::Skybox;
+  Picture plain = Render(*window);
+  EXPECT_GT(plain.At(2, 2).b, 200) << "the default sky is light blue overhead";
+  auto* sky = AddShape("Sphere", "Sky", {0, 0, 0}, {1, 1, 1, 1}, {200, 200, 200});
+  engine::Material* m = sky->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+  for (const char* band : {"_TopColor", "_HorizonColor", "_BottomColor"}) m->SetColor(band, {1, 0, 1, 1});
+  Picture p = Render(*window);
+  ExpectColor(p, 2, 2, {255, 0, 255}, "the sky object's gradient");
+  ExpectColor(p, 45, 80, {255, 0, 0}, "the scene in front of it");
+}
+
 TEST_F(OffscreenRenderTest, MirroredMeshesStillShowTheirFront) {
   auto window = Open(false);
   if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
