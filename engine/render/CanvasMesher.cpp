@@ -112,7 +112,8 @@ std::vector<CanvasDrawList> CanvasMesher::Build(glm::ivec2 screen, const Camera*
   for (Canvas* c : roots) {
     if (c->screenSpace()) c->Refresh(screen);
     CanvasDrawList list;
-    BuildCanvas(*c, camera, list);
+    auto* own = dynamic_cast<const Camera*>(c->worldCamera.get());
+    BuildCanvas(*c, own ? own : camera, list);
     if (!list.draws.empty()) lists.push_back(std::move(list));
   }
   return lists;
@@ -121,6 +122,7 @@ std::vector<CanvasDrawList> CanvasMesher::Build(glm::ivec2 screen, const Camera*
 void CanvasMesher::BuildCanvas(const Canvas& canvas, const Camera* camera, CanvasDrawList& out) {
   out.canvas = &canvas;
   out.worldSpace = !canvas.screenSpace();
+  out.camera = camera;
   Context c{camera, out.worldSpace, &out};
   Walk(canvas.gameObject(), c);
 }

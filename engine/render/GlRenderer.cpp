@@ -249,9 +249,8 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
   }
   DrawQueue(queue_, view, nullptr, true, queue_.firstBackground());
   DrawEffects(camera, view);
-  if (&camera == Camera::main())
-    for (const CanvasDrawList& list : canvases_)
-      if (list.worldSpace) DrawCanvas(list, view);
+  for (const CanvasDrawList& list : canvases_)
+    if (list.worldSpace && list.camera == &camera) DrawCanvas(list, view);
   if (toScreen) DrawLines(system, view);
   if (const OutlineEffect* outline = OutlineEffect::For(camera)) DrawOutline(system, *outline, camera, view);
   glDisable(GL_SCISSOR_TEST);
