@@ -1,0 +1,274 @@
+#include "engine/fx/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/fx/FxSystem.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(ParticleSystem);
+
+namespace {
+constexpr float kGravity = 9.81f;  // m/s²
+}
+
+bool FieldIO<FloatRange>::Read(const Json& j, FloatRange& v, ReadContext& c) {
+  if (j.is_number()) {
+    v = FloatRange(j.get<float>());
+    return true;
+  }
+  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+    v = FloatRange(j[0].get<float>(), j[1].get<float>());
+    return true;
+  }
+  return c.Fail("expected a number or [min, max]"), false;
+}
+
+Json FieldIO<FloatRange>::Write(const FloatRange& v, WriteContext&) {
+  if (v.min == v.max) return v.min;
+  return Json::array({v.min, v.max});
+}
+
+void ParticleMainModule::Reflect(Reflector& r) {
+  r("duration", duration);
+  r("loop", loop);
+  r("startLifetime", startLifetime);
+  r("startSpeed", startSpeed);
+  r("startSize", startSize);
+  r("startColor", startColor);
+  r("gravityModifier", gravityModifier);
+  r("maxParticles", maxParticles);
+  r("simulationSpace", simulationSpace);
+  r("playOnAwake", playOnAwake);
+}
+
+void ParticleBurst::Reflect(Reflector& r) {
+  r("time", time);
+  r("count", count);
+}
+
+void ParticleEmissionModule::Reflect(Reflector& r) {
+  r("enabled", enabled);
+  r("rateOverTime", rateOverTime);
+  r("bursts", bursts);
+}
+
+void ParticleShapeModule::Reflect(Reflector& r) {
+  r("enabled", enabled);
+  r("shapeType", shapeType);
+  r("radius", radius);
+  r("angle", angle);
+  r("boxSize", boxSize);
+}
+
+void ParticleSystem::Reflect(Reflector& r) {
+  r("main", main_);
+  r("emission", emission_);
+  r("shape", shape_);
+}
+
+void ParticleSystem::OnValidate() {
+  if (main_.duration <= 0) {
+    Log::Warning(name() + ": ParticleSystem.main.duration must be positive; using 0.05 s", this);
+    main_.duration = 0.05f;
+  }
+  if (main_.maxParticles < 0) {
+    Log::Warning(name() + ": ParticleSystem.main.maxParticles must not be negative; using 0", this);
+    main_.maxParticles = 0;
+  }
+}
+
+void ParticleSystem::Awake() {
+  // Seeded per system so effects do not draw from the game's own random sequence.
+  rng_ = static_cast<uint32_t>(instanceId() * 2654435761u) | 1u;
+  particles_.reserve(static_cast<size_t>(std::max(main_.maxParticles, 0)));
+}
+
+void ParticleSystem::OnEnable() {
+  FxSystem::Get().Add(*this);
+  if (main_.playOnAwake) PlaySelf();
+}
+
+void ParticleSystem::OnDisable() {
+  if (FxSystem* fx = Engine::Current().FindSubsystem<FxSystem>()) fx->Remove(*this);
+  // A hidden effect comes back fresh.
+  StopSelf(ParticleStopBehavior::StopEmittingAndClear);
+}
+
+template <class F>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
+  if (!withChildren) {
+    f(*this);
+    return;
+  }
+  for (ParticleSystem* s : gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*s);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s.PlaySelf(); });
+}
+void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
+  ForSelfAndChildren(withChildren, [behavior](ParticleSystem& s) { s.StopSelf(behavior); });
+}
+void ParticleSystem::Pause(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s.PauseSelf(); });
+}
+void ParticleSystem::Clear(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s.ClearSelf(); });
+}
+
+void ParticleSystem::PlaySelf() {
+  if (paused_) {
+    paused_ = false;
+    playing_ = true;
+    return;
+  }
+  if (playing_ && emitting_) return;
+  playing_ = true;
+  emitting_ = true;
+  time_ = 0;
+  emitCarry_ = 0;
+}
+
+void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
+  playing_ = false;
+  paused_ = false;
+  emitting_ = false;
+  if (behavior == ParticleStopBehavior::StopEmittingAndClear) particles_.clear();
+}
+
+void ParticleSystem::PauseSelf() {
+  if (!playing_ && particles_.empty()) return;
+  playing_ = false;
+  paused_ = true;
+}
+
+void ParticleSystem::ClearSelf() {
+  particles_.clear();
+  if (!emitting_) playing_ = false;
+}
+
+void ParticleSystem::Emit(int count) {
+  for (int i = 0; i < count; ++i) EmitOne();
+}
+
+float ParticleSystem::RandomUnit() {
+  // xorshift32: cheap and allocation-free.
+  rng_ ^= rng_ << 13;
+  rng_ ^= rng_ >> 17;
+  rng_ ^= rng_ << 5;
+  return static_cast<float>(rng_ >> 8) * (1.0f / 16777216.0f);
+}
+
+float ParticleSystem::Pick(const FloatRange& range) { return range.min + (range.max - range.min) * RandomUnit(); }
+
+void ParticleSystem::EmitOne() {
+  if (static_cast<int>(particles_.size()) >= main_.maxParticles) return;
+  glm::vec3 position(0);
+  glm::vec3 direction(0, 0, 1);
+  if (shape_.enabled) {
+    switch (shape_.shapeType) {
+      case ParticleShapeType::Sphere: {
+        // Uniform direction, uniform volume.
+        float z = RandomUnit() * 2 - 1;
+        float a = RandomUnit() * glm::two_pi<float>();
+        float s = std::sqrt(std::max(0.0f, 1 - z * z));
+        direction = glm::vec3(s * std::cos(a), s * std::sin(a), z);
+        position = direction * (shape_.radius * std::cbrt(RandomUnit()));
+        break;
+      }
+      case ParticleShapeType::Cone: {
+        float a = RandomUnit() * glm::two_pi<float>();
+        float r = std::sqrt(RandomUnit());
+        glm::vec2 disc(std::cos(a) * r, std::sin(a) * r);
+        position = glm::vec3(disc * shape_.radius, 0);
+        // Particles at the rim leave at the full angle, those at the centre straight ahead.
+        float spread = std::tan(glm::radians(std::clamp(shape_.angle, 0.0f, 89.0f)));
+        direction = glm::normalize(glm::vec3(disc * spread, 1));
+        break;
+      }
+      case ParticleShapeType::Box:
+        position = (glm::vec3(RandomUnit(), RandomUnit(), RandomUnit()) - 0.5f) * shape_.boxSize;
+        break;
+    }
+  }
+  Particle p;
+  p.startLifetime = std::max(Pick(main_.startLifetime), 0.0f);
+  p.remainingLifetime = p.startLifetime;
+  p.size = Pick(main_.startSize);
+  p.color = main_.startColor;
+  glm::vec3 velocity = direction * Pick(main_.startSpeed);
+  if (main_.simulationSpace == ParticleSimulationSpace::World) {
+    const Transform& t = transform();
+    p.position = t.TransformPoint(position);
+    p.velocity = t.TransformDirection(velocity);
+  } else {
+    p.position = position;
+    p.velocity = velocity;
+  }
+  particles_.push_back(p);
+}
+
+void ParticleSystem::EmitBurstsBetween(float from, float to) {
+  for (const ParticleBurst& b : emission_.bursts) {
+    if (b.time >= from && b.time < to) Emit(b.count);
+  }
+}
+
+void ParticleSystem::Simulate(float dt) {
+  if (paused_ || dt <= 0) return;
+
+  if (emitting_) {
+    const float from = time_;
+    float to = time_ + dt;
+    bool wrapped = false;
+    if (to >= main_.duration) {
+      if (main_.loop) {
+        to = std::fmod(to - main_.duration, main_.duration);
+        wrapped = true;
+      } else {
+        to = main_.duration;
+        emitting_ = false;
+      }
+    }
+    if (emission_.enabled) {
+      if (wrapped) {
+        EmitBurstsBetween(from, main_.duration);
+        EmitBurstsBetween(0, to);
+      } else {
+        EmitBurstsBetween(from, to);
+      }
+      emitCarry_ += emission_.rateOverTime * dt;
+      int count = static_cast<int>(emitCarry_);
+      emitCarry_ -= static_cast<float>(count);
+      Emit(count);
+    }
+    time_ = to;
+  }
+
+  glm::vec3 gravity(0, -kGravity * main_.gravityModifier, 0);
+  if (main_.simulationSpace == ParticleSimulationSpace::Local) gravity = transform().InverseTransformDirection(gravity);
+  for (size_t i = 0; i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.remainingLifetime -= dt;
+    if (p.remainingLifetime <= 0) {
+      p = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+    ++i;
+  }
+
+  if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+}
+
+}  // namespace engine

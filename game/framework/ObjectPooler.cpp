@@ -1,0 +1,25 @@
+#include "game/framework/ObjectPooler.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ObjectPooler);
+
+void ObjectPooler::Pool::Reflect(engine::Reflector& r) {
+  r("Tag", Tag);
+  r("Template", Template);
+  r("Size", Size);
+}
+
+void ObjectPooler::Reflect(engine::Reflector& r) { r("Pools", Pools); }
+
+engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view poolTag) {
+  PoolQueue<engine::GameObject>* queue = QueueToSpawnFrom(poolTag);
+  if (!queue) return nullptr;
+  engine::GameObject* object = queue->Rotate();
+  object->SetActive(true);
+  return object;
+}
+
+}  // namespace game

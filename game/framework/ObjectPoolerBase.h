@@ -1,0 +1,185 @@
+#pragma once
+// What ObjectPooler and ParticlePooler share: tagged first-in-first-out pools of copies made
+// once, and the Spawn family that hands out the least recently spawned copy and places it.
+//
+// Derived supplies `Item* SpawnFromPool(std::string_view tag)` and `static Item* FromCopy(
+// engine::GameObject&)` (null when the copy cannot serve). Spawning allocates nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Singleton.h"
+
+namespace game {
+
+// A fixed ring: spawning moves the head to the tail without touching the heap.
+template <class Item>
+class PoolQueue {
+ public:
+  void Enqueue(Item* item) { items_.emplace_back(item); }
+  bool empty() const { return items_.empty(); }
+  size_t size() const { return items_.size(); }
+  // The i-th copy from the least recently spawned one.
+  Item* At(size_t i) const { return items_[(head_ + i) % items_.size()].get(); }
+  // Dequeues the head and enqueues it again at the tail.
+  Item* Rotate() {
+    Item* head = items_[head_].get();
+    head_ = (head_ + 1) % items_.size();
+    return head;
+  }
+
+ private:
+  std::vector<engine::Ref<Item>> items_;
+  size_t head_ = 0;
+};
+
+// Tag -> queue, in the order the tags were registered; looked up by string_view without
+// building a std::string.
+template <class Item>
+class PoolMap {
+ public:
+  PoolQueue<Item>* Find(std::string_view tag) {
+    auto it = index_.find(tag);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
+  const PoolQueue<Item>* Find(std::string_view tag) const { return const_cast<PoolMap*>(this)->Find(tag); }
+  bool Contains(std::string_view tag) const { return Find(tag) != nullptr; }
+  void Add(std::string tag, PoolQueue<Item> queue) {
+    index_.emplace(tag, entries_.size());
+    entries_.emplace_back(std::move(tag), std::move(queue));
+  }
+  const std::vector<std::pair<std::string, PoolQueue<Item>>>& entries() const { return entries_; }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::vector<std::pair<std::string, PoolQueue<Item>>> entries_;
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
+};
+
+template <class Derived, class Item>
+class ObjectPoolerBase : public engine::Singleton<Derived> {
+ public:
+  // Registers a pool of count copies of the template, each an inactive child of this
+  // object. A tag that exists already is skipped with a warning; the first one wins.
+  void AddToPool(std::string_view poolTag, const engine::Prefab& poolTemplate, int32_t count) {
+    AddCopies(poolTag, count, [&](engine::Transform* parent) { return engine::Instantiate(poolTemplate, parent); });
+  }
+  void AddToPool(std::string_view poolTag, const engine::GameObject& poolTemplate, int32_t count) {
+    AddCopies(poolTag, count, [&](engine::Transform* parent) { return engine::Instantiate(poolTemplate, parent); });
+  }
+
+  // Each overload spawns first, then runs its steps in this order; attaching to a parent
+  // last keeps the world pose just set. An unknown or empty tag returns null and changes
+  // nothing.
+  Item* Spawn(std::string_view poolTag, const glm::vec3& position) {
+    Item* item = Self().SpawnFromPool(poolTag);
+    if (item) Place(*item).SetPosition(position);
+    return item;
+  }
+  Item* Spawn(std::string_view poolTag, const glm::vec3& position, const glm::quat& rotation) {
+    Item* item = Self().SpawnFromPool(poolTag);
+    if (!item) return nullptr;
+    engine::Transform& t = Place(*item);
+    t.SetPosition(position);
+    t.SetRotation(rotation);
+    return item;
+  }
+  Item* Spawn(std::string_view poolTag, engine::Transform& parent) {
+    Item* item = Self().SpawnFromPool(poolTag);
+    if (!item) return nullptr;
+    engine::Transform& t = Place(*item);
+    t.SetParent(&parent, true);
+    t.SetLocalPosition(glm::vec3(0));
+    t.SetForward(parent.forward());
+    return item;
+  }
+  Item* Spawn(std::string_view poolTag, const glm::vec3& position, engine::Transform& parent) {
+    Item* item = Self().SpawnFromPool(poolTag);
+    if (!item) return nullptr;
+    engine::Transform& t = Place(*item);
+    t.SetPosition(position);
+    t.SetForward(parent.forward());
+    t.SetParent(&parent, true);
+    return item;
+  }
+  Item* Spawn(std::string_view poolTag, const glm::vec3& position, const glm::quat& rotation,
+              engine::Transform& parent) {
+    Item* item = Self().SpawnFromPool(poolTag);
+    if (!item) return nullptr;
+    engine::Transform& t = Place(*item);
+    t.SetPosition(position);
+    t.SetRotation(rotation);
+    t.SetParent(&parent, true);
+    return item;
+  }
+
+  const PoolMap<Item>& PoolDictionary() const { return poolDictionary_; }
+
+ protected:
+  // Every authored record in list order; one without a template is reported and skipped.
+  template <class Record>
+  void InitPools(const std::vector<Record>& pools) {
+    for (const Record& pool : pools) {
+      if (!pool.Template) {
+        engine::Log::Error(this->name() + ": pool \"" + pool.Tag + "\" has no Template; skipped", this);
+        continue;
+      }
+      AddToPool(pool.Tag, *pool.Template.get(), pool.Size);
+    }
+  }
+
+  // The registered, non-empty queue of a tag, or null; an empty one is reported.
+  PoolQueue<Item>* QueueToSpawnFrom(std::string_view poolTag) {
+    PoolQueue<Item>* queue = poolDictionary_.Find(poolTag);
+    if (queue && queue->empty()) {
+      engine::Log::Warning(this->name() + ": \"" + std::string(poolTag) + "\" pool is empty!", this);
+      return nullptr;
+    }
+    return queue;
+  }
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
+  static engine::Transform& Place(Item& item) { return item.transform(); }
+
+  template <class Make>
+  void AddCopies(std::string_view poolTag, int32_t count, Make&& make) {
+    if (poolDictionary_.Contains(poolTag)) {
+      engine::Log::Warning(this->name() + ": \"" + std::string(poolTag) + "\" Tag has already exists! Skipped.",
+                           this);
+      return;
+    }
+    PoolQueue<Item> queue;
+    for (int32_t i = 0; i < count; ++i) {
+      engine::GameObject* copy = make(&this->transform());
+      if (!copy) break;  // bad template data; the load already said why
+      copy->SetActive(false);
+      Item* item = Derived::FromCopy(*copy);
+      if (!item) {
+        engine::Log::Error(this->name() + ": the template of \"" + std::string(poolTag) + "\" cannot be pooled here",
+                           this);
+        engine::Object::Destroy(copy);
+        break;
+      }
+      queue.Enqueue(item);
+    }
+    poolDictionary_.Add(std::string(poolTag), std::move(queue));
+  }
+
+  PoolMap<Item> poolDictionary_;
+};
+
+}  // namespace game
