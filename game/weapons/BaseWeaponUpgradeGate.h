@@ -1,0 +1,48 @@
+#pragma once
+// BaseWeaponUpgradeGate: a gate across the track that carried money pays into. When the
+// cost of the next level is paid the gate raises its weapon level. Gates of one kind
+// share their cost and level. The component sits on the object of the gate's body; its
+// parent is what sinks when the player runs through.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Reflect.h"
+#include "engine/fx/ParticleSystem.h"
+#include "game/weapons/UpgradeGate.h"
+
+namespace game {
+
+class BaseWeaponUpgradeGate : public engine::Behaviour {
+ public:
+  static constexpr float kLevelCost = 20;  // money per level, at every gate
+
+  void Reflect(engine::Reflector& r) override;
+  void OnEnable() override;
+
+  virtual void LevelUp() = 0;
+  virtual void BuryTheGate();
+  virtual void SetGateProperties() = 0;
+  virtual void TakeMoneyToUpgrade(float worth) = 0;
+  virtual bool IsMaxLevel() = 0;
+
+  bool IsFinalGate() const { return isFinalGate; }
+  // The fill last shown on the bar, 0..1 inside a block.
+  float FillAmount() const { return shownFill_; }
+
+  engine::Ref<engine::ParticleSystem> levelUpParticle;  // played on every level-up
+  bool isFinalGate = false;
+  UpgradeGate upgradeType = UpgradeGate::FIRE_RATE;
+
+ protected:
+  // The payment all gates share: a worth that covers the remaining cost levels up (the
+  // rest of it is lost), a smaller one is taken off the cost.
+  void Pay(float& nextUpgradeCost, float worth);
+  // Partial payment feedback.
+  virtual void OnPartialPayment() = 0;
+  // The bar's fill for so many units out of two per stage boundary; a single stage (a
+  // divisor of zero) is reported and leaves the bar as it is.
+  void ShowFill(float units, int stages);
+  void PlayLevelUpParticle();
+
+  float shownFill_ = 0;  // the fill last written to the bar
+};
+
+}  // namespace game
