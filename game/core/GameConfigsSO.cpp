@@ -1,0 +1,31 @@
+#include "game/core/GameConfigsSO.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_ASSET(GameConfigsSO);
+
+GameConfigsSO::GameConfigsSO(const GameConfigsSO& other)
+    : engine::DataAsset(),
+      buildNo(other.buildNo) {
+  bundleID = other.bundleID;
+  companyName = other.companyName;
+  teamID = other.teamID;
+  productName = other.productName;
+  version = other.version;
+}
+
+GameConfigsSO* GameConfigsSO::GetGameConfigsSO() { return engine::Resources::Load<GameConfigsSO>(CONFIGSFILEPATH); }
+
+void GameConfigsSO::Reflect(engine::Reflector& r) {
+  r("companyName", companyName);
+  r("teamID", teamID);
+  r("productName", productName);
+  r("bundleID", bundleID);
+  r("version", version);
+  r("buildNo", buildNo);
+  r("icon", icon);
+}
+
+}  // namespace game

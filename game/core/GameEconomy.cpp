@@ -1,0 +1,29 @@
+#include "game/core/GameEconomy.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/platform/Store.h"
+
+namespace game {
+
+int GameEconomy::PlayerMoney() { return engine::Prefs::GetInt("PlayerMoney", 0); }
+
+void GameEconomy::AdjustPlayerMoney(int amount) {
+  const int old = PlayerMoney();
+  // Summed wide: a large reward must not wrap around into a negative balance.
+  const int64_t sum = static_cast<int64_t>(old) + amount;
+  const int balance = static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max()));
+  engine::Prefs::SetInt("PlayerMoney", balance);
+  if (!OnPlayerMoneyUpdate().empty()) OnPlayerMoneyUpdate().Invoke(balance, balance > old);
+}
+
+bool GameEconomy::HasPlayerEnoughMoney(int amount) { return PlayerMoney() >= amount; }
+
+engine::Event<int, bool>& GameEconomy::OnPlayerMoneyUpdate() {
+  static engine::Event<int, bool> event;
+  return event;
+}
+
+}  // namespace game

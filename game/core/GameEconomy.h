@@ -1,0 +1,19 @@
+#pragma once
+// The player's money: one stored balance that never goes below 0, and an event on change.
+#include "engine/core/Event.h"
+
+namespace game {
+
+class GameEconomy {
+ public:
+  static int PlayerMoney();
+  // amount may be negative; the balance stops at 0 (and at the largest int).
+  static void AdjustPlayerMoney(int amount);
+  static bool HasPlayerEnoughMoney(int amount);
+
+  // (new balance, whether it grew); static, so it outlives scene loads. Handlers are
+  // removed by their owners when disabled.
+  static engine::Event<int, bool>& OnPlayerMoneyUpdate();
+};
+
+}  // namespace game

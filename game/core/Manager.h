@@ -1,0 +1,47 @@
+#pragma once
+// Manager: the game state of one level scene and the callbacks through which the rest of
+// the level learns that it changed. Handlers are added when their components are created
+// and never removed: the lists die with the scene.
+#include "engine/core/Event.h"
+#include "engine/core/Singleton.h"
+#include "game/core/GameState.h"
+
+namespace game {
+
+class Manager : public engine::Singleton<Manager> {
+  ENGINE_COMPONENT(Manager)
+
+ public:
+  void Reflect(engine::Reflector& r) override { r("_gameState", _gameState); }
+
+  // Weapon and gates take their values (after the stored weapon levels were loaded).
+  void PrepareGame();
+  // A gate has taken money.
+  void SpendMoneyToUpgradeGate();
+  // Back to running, after the exit behind a normal gate.
+  void SwitchToRunnerGame();
+  // A normal upgrade gate was entered.
+  void SwitchToRunnerShooterGame();
+  // The final gate was entered; ignored while already shooting.
+  void SwitchToLevelEndShooterGame();
+  // The city phase is over.
+  void LevelEndShooterGameOver();
+  // Loses the level; for scene bindings.
+  void GameFail();
+
+  GameState CurrentGameState() const { return _gameState; }
+
+  engine::Event<> OnPreapareRunnerGame;
+  engine::Event<> OnSpendMoneyToUpgradeGate;
+  engine::Event<> OnSwitchToRunnerGame;
+  engine::Event<> OnSwitchToRunnerShooterGame;
+  engine::Event<> OnSwitchToLevelEndShooterGame;
+  engine::Event<> OnLevelEndShooterGameOver;
+  engine::Event<> OnLevelEndUIContinueButtonDown;
+  engine::Event<> OnWeaponUpgrade;
+
+ private:
+  GameState _gameState = GameState::RunnerGame;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// UIManager: parent of the level scene's screens. Finds them on demand, ends the level in
+// success or failure, and after a win runs the queued prompt screens one after another.
+#include "engine/core/Singleton.h"
+#include "game/core/SortedEnumerator.h"
+
+namespace game {
+
+class InGameUI;
+
+class UIManager : public engine::Singleton<UIManager> {
+  ENGINE_COMPONENT(UIManager)
+
+ public:
+  void Reflect(engine::Reflector& r) override;
+  void Awake() override;
+
+  // First InGameUI among the descendants (inactive ones too), cached; logs when missing.
+  InGameUI* GetInGameUI();
+
+  // The level is won: counters advance, then the prompts run (or the success panel opens).
+  void SuccessGame();
+  // The level is lost: the fail panel opens.
+  void FailGame();
+
+  SortedEnumerator PromptList;
+  // The level has ended; later ends are ignored.
+  bool isContinueOrFailed = false;
+  // ReachedLevel from which every level scene asks for a store review.
+  static inline int rateUsShowLevel = 2;
+
+ private:
+  engine::Routine SuccessRoutine();
+
+  engine::Ref<InGameUI> inGameUI;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+// Timer: a callback every interval (or a given number of times) that needs no component of
+// its own: each timer is driven by a small scene object ("Timer Object <id>"). Unloading
+// the scene stops the timer; its record stays listed until stopped by name.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class Timer {
+ public:
+  // Calls OnUpdate every frame.
+  class UpdateHook : public engine::Behaviour {
+    ENGINE_COMPONENT(UpdateHook)
+
+   public:
+    void Update() override {
+      if (OnUpdate) OnUpdate();
+    }
+    std::function<void()> OnUpdate;
+  };
+
+  // iteration: calls still to come (an immediate one counts); negative runs until stopped.
+  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const std::string& functionID,
+                                       bool stopAllWithSameID, bool useUnscaledDeltaTime, int iteration = -1,
+                                       bool triggerImmediately = false);
+  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, int iteration = -1,
+                                       bool triggerImmediately = false);
+  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const std::string& functionID,
+                                       int iteration = -1, bool triggerImmediately = false);
+  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, bool useUnscaledTime,
+                                       const std::string& functionID, int iteration = -1,
+                                       bool triggerImmediately = false);
+  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const std::string& functionID,
+                                       bool stopAllWithSameID, int iteration = -1, bool triggerImmediately = false);
+
+  // The first live timer of that name.
+  static void StopTimer(const std::string& _name);
+  static void StopAllTimers(const std::string& _name);
+  static bool IsFuncActive(const std::string& name);
+  static size_t LiveCount() { return _timers.size(); }
+
+  void SkipIntervalTo(float newInterval) { interval = newInterval; }
+  void SetBaseInterval(float newBaseInterval) { baseInterval = newBaseInterval; }
+  float GetBaseInterval() const { return baseInterval; }
+  void DestroySelf();
+
+  const std::string& FunctionID() const { return functionID; }
+  int Iteration() const { return iteration; }
+  engine::GameObject* DriverObject() const { return driverObject.get(); }
+
+  Timer(std::function<void()> action, float interval, std::string functionID, bool useUnscaledDeltaTime,
+        int iteration);
+
+ private:
+  void Step();
+
+  static inline std::vector<std::shared_ptr<Timer>> _timers;
+
+  engine::Ref<engine::GameObject> driverObject;
+  float interval;      // s left until the next call
+  float baseInterval;  // s added after each call
+  bool useUnscaledDeltaTime;
+  int iteration;
+  std::string functionID;
+  std::function<void()> action;
+  bool destroyed_ = false;
+};
+
+}  // namespace game
