@@ -1,0 +1,113 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Input& Input::Get() { return Engine::Current().GetSubsystem<Input>(); }
+
+bool Input::PointerHeld() {
+  const Finger* f = Get().finger(0);
+  return f && f->held;
+}
+bool Input::PointerDown() {
+  const Finger* f = Get().finger(0);
+  return f && f->wentDown;
+}
+bool Input::PointerUp() {
+  const Finger* f = Get().finger(0);
+  return f && f->wentUp;
+}
+glm::vec2 Input::PointerPosition() {
+  const Finger* f = Get().finger(0);
+  return f ? f->position : glm::vec2(0);
+}
+const std::vector<Finger>& Input::Fingers() {
+  Input& in = Get();
+  in.OnInput();
+  return in.fingers_;
+}
+glm::ivec2 Input::ScreenSize() { return Get().screen_; }
+
+const Finger* Input::finger(int index) const {
+  const_cast<Input*>(this)->OnInput();
+  for (const Finger& f : fingers_)
+    if (f.index == index) return &f;
+  return nullptr;
+}
+
+void Input::Inject(PointerPhase phase, glm::vec2 windowPixels, int finger) {
+  queue_.push_back({phase, windowPixels, finger});
+}
+
+void Input::SetScreenSize(glm::ivec2 pixels) { screen_ = glm::max(pixels, glm::ivec2(1)); }
+
+void Input::Play(InputScript script) {
+  script_ = std::move(script);
+  nextScripted_ = 0;
+  Engine* e = Engine::TryCurrent();
+  scriptStart_ = e ? e->time().time : 0;
+}
+
+glm::vec2 Input::ScreenFromWindow(glm::vec2 window) const {
+  return {window.x, static_cast<float>(screen_.y) - window.y};
+}
+
+void Input::OnInput() {
+  Engine* engine = Engine::TryCurrent();
+  const uint64_t frame = engine ? engine->time().frameCount : 0;
+  if (frame == lastFrame_) return;
+  lastFrame_ = frame;
+
+  // Last frame's releases are gone; this frame starts with no movement.
+  std::erase_if(fingers_, [](const Finger& f) { return !f.held; });
+  for (Finger& f : fingers_) f.wentDown = f.wentUp = false, f.delta = glm::vec2(0);
+
+  if (script_ && engine) {
+    const double now = engine->time().time - scriptStart_;
+    while (nextScripted_ < script_->events.size() && script_->events[nextScripted_].time <= now + 1e-9) {
+      const ScriptedPointerEvent& e = script_->events[nextScripted_++];
+      queue_.push_back({e.phase, e.window, 0});
+    }
+  }
+  applying_.swap(queue_);
+  for (const Queued& e : applying_) Apply(e);
+  applying_.clear();
+}
+
+void Input::Apply(const Queued& e) {
+  const glm::vec2 p = ScreenFromWindow(e.window);
+  Finger* f = nullptr;
+  for (Finger& g : fingers_)
+    if (g.index == e.finger) f = &g;
+  switch (e.phase) {
+    case PointerPhase::Down:
+      if (f && f->held) {  // a second down without an up: treat as a move
+        f->delta += p - f->position;
+        f->position = p;
+        return;
+      }
+      if (!f) {
+        fingers_.push_back({});
+        f = &fingers_.back();
+        f->index = e.finger;
+      }
+      f->held = f->wentDown = true;
+      f->position = f->startPosition = p;
+      return;
+    case PointerPhase::Move:
+      if (!f || !f->held) return;  // hovering is not tracked
+      f->delta += p - f->position;
+      f->position = p;
+      return;
+    case PointerPhase::Up:
+      if (!f || !f->held) return;
+      f->delta += p - f->position;
+      f->position = p;
+      f->held = false;
+      f->wentUp = true;
+      return;
+  }
+}
+
+}  // namespace engine

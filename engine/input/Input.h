@@ -1,0 +1,77 @@
+#pragma once
+// Input: pointer and touch state, refreshed once per frame before Update.
+//
+// Coordinates. Events come in as window pixels (origin top-left, y down: what the window
+// and the --input script speak). Positions read back are screen pixels (origin bottom-left,
+// y up), so that "up the screen" is +y for steering and for the UI. The window is 540x960
+// unless resized; headless runs use that size too.
+//
+// Fingers are numbered by whoever feeds them (the window gives a new touch the lowest free
+// number); finger 0 is the primary pointer (the first finger, or the left mouse button).
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Subsystem.h"
+#include "engine/input/InputScript.h"
+
+namespace engine {
+
+struct Finger {
+  int index = 0;
+  bool held = false;        // down at the end of this frame
+  bool wentDown = false;    // pressed during this frame
+  bool wentUp = false;      // released during this frame
+  glm::vec2 position{0};    // screen pixels
+  glm::vec2 delta{0};       // screen pixels moved during this frame
+  glm::vec2 startPosition{0};
+};
+
+class Input : public Subsystem {
+ public:
+  static Input& Get();
+
+  // Primary pointer.
+  static bool PointerHeld();
+  static bool PointerDown();  // went down this frame
+  static bool PointerUp();    // went up this frame
+  static glm::vec2 PointerPosition();
+  // Every finger that is held or was released this frame, by index.
+  static const std::vector<Finger>& Fingers();
+  static glm::ivec2 ScreenSize();
+
+  // Queued for the next frame's input step, in the order given.
+  void Inject(PointerPhase phase, glm::vec2 windowPixels, int finger = 0);
+  void SetScreenSize(glm::ivec2 pixels);
+  // Replays a script on the game clock from now on (times are seconds of game time since
+  // the script was started).
+  void Play(InputScript script);
+  bool scriptFinished() const { return !script_ || nextScripted_ >= script_->events.size(); }
+
+  glm::vec2 ScreenFromWindow(glm::vec2 window) const;
+
+  // Applies queued and scripted events; runs once per frame, whoever asks first.
+  void OnInput() override;
+
+  const Finger* finger(int index) const;
+
+ private:
+  struct Queued {
+    PointerPhase phase;
+    glm::vec2 window;
+    int finger;
+  };
+  void Apply(const Queued& e);
+
+  std::vector<Finger> fingers_;
+  std::vector<Queued> queue_;
+  std::vector<Queued> applying_;
+  glm::ivec2 screen_{540, 960};
+  std::optional<InputScript> script_;
+  size_t nextScripted_ = 0;
+  double scriptStart_ = 0;
+  uint64_t lastFrame_ = ~uint64_t{0};
+};
+
+}  // namespace engine

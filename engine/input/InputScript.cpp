@@ -1,0 +1,54 @@
+#include "engine/input/InputScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& file,
+                                              std::string& error) {
+  InputScript script;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') continue;
+    auto fail = [&](const std::string& problem) {
+      error = file + ":" + std::to_string(number) + ": " + problem + ": \"" + line + "\"";
+      return std::nullopt;
+    };
+    std::istringstream fields(line);
+    ScriptedPointerEvent e;
+    std::string phase, extra;
+    if (!(fields >> e.time >> phase >> e.window.x >> e.window.y))
+      return fail("expected <seconds> down|move|up <x> <y>");
+    if (fields >> extra) return fail("unexpected text after <y>");
+    if (!std::isfinite(e.time) || e.time < 0) return fail("the time must be a non-negative number");
+    if (!std::isfinite(e.window.x) || !std::isfinite(e.window.y)) return fail("the position must be finite");
+    if (phase == "down") e.phase = PointerPhase::Down;
+    else if (phase == "move") e.phase = PointerPhase::Move;
+    else if (phase == "up") e.phase = PointerPhase::Up;
+    else return fail("unknown event \"" + phase + "\" (down, move or up)");
+    if (!script.events.empty() && e.time < script.events.back().time)
+      return fail("times must not decrease");
+    script.events.push_back(e);
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file + ": cannot be read";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file, error);
+}
+
+}  // namespace engine

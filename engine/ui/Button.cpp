@@ -1,0 +1,66 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Button);
+
+void Button::Reflect(Reflector& r) {
+  r("interactable", interactable);
+  r("targetGraphic", targetGraphic);
+  r("normalColor", normalColor);
+  r("highlightedColor", highlightedColor);
+  r("pressedColor", pressedColor);
+  r("disabledColor", disabledColor);
+}
+
+void Button::Awake() {
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+bool Button::IsInteractable() const { return interactable && CanvasGroup::Effective(gameObject()).interactable; }
+
+glm::vec4 Button::stateColor() const {
+  if (!IsInteractable()) return disabledColor;
+  if (isPressed()) return pressedColor;
+  if (hovered_) return highlightedColor;
+  return normalColor;
+}
+
+void Button::LateUpdate() {
+  if (Graphic* g = targetGraphic.get()) g->tint = stateColor();
+}
+
+void Button::OnDisable() {
+  pressed_ = hovered_ = false;
+  if (Graphic* g = targetGraphic.get()) g->tint = glm::vec4(1);
+}
+
+bool Button::HandlesPointer(PointerEventKind kind) const {
+  switch (kind) {
+    case PointerEventKind::PointerEnter:
+    case PointerEventKind::PointerExit:
+    case PointerEventKind::PointerDown:
+    case PointerEventKind::PointerUp:
+    case PointerEventKind::PointerClick: return true;
+    default: return false;
+  }
+}
+
+void Button::OnPointerEvent(PointerEventKind kind, PointerEventData&) {
+  switch (kind) {
+    case PointerEventKind::PointerEnter: hovered_ = true; break;
+    case PointerEventKind::PointerExit: hovered_ = false; break;
+    case PointerEventKind::PointerDown: pressed_ = IsInteractable(); break;
+    case PointerEventKind::PointerUp: pressed_ = false; break;
+    case PointerEventKind::PointerClick:
+      if (IsInteractable() && isActiveAndEnabled()) onClick.Invoke();
+      break;
+    default: break;
+  }
+}
+
+}  // namespace engine

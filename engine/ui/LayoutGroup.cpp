@@ -1,0 +1,83 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup);
+ENGINE_REGISTER_COMPONENT(VerticalLayoutGroup);
+
+void LayoutGroup::Reflect(Reflector& r) {
+  r("padding", padding);
+  r("childAlignment", childAlignment);
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> out;
+  for (Transform* c : transform().children()) {
+    auto* rt = dynamic_cast<RectTransform*>(c);
+    if (rt && c->gameObject().activeSelf()) out.push_back(rt);
+  }
+  return out;
+}
+
+glm::vec2 LayoutGroup::AlignmentFraction() const {
+  int a = static_cast<int>(childAlignment);
+  return {(a % 3) * 0.5f, (a / 3) * 0.5f};  // x from the left, y from the top
+}
+
+void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const {
+  child.SetAnchorMin(glm::vec2(0, 1));
+  child.SetAnchorMax(glm::vec2(0, 1));
+  child.SetSizeDelta(size);
+  glm::vec2 pivot = child.pivot();
+  child.SetAnchoredPosition(glm::vec2(topLeft.x + pivot.x * size.x, -topLeft.y - (1 - pivot.y) * size.y));
+}
+
+void HorizontalOrVerticalLayoutGroup::Reflect(Reflector& r) {
+  LayoutGroup::Reflect(r);
+  r("spacing", spacing);
+  r("childControlWidth", childControlWidth);
+  r("childControlHeight", childControlHeight);
+  r("childForceExpandWidth", childForceExpandWidth);
+  r("childForceExpandHeight", childForceExpandHeight);
+}
+
+void HorizontalOrVerticalLayoutGroup::ForceLayout() {
+  auto* self = dynamic_cast<RectTransform*>(&transform());
+  if (!self) return;
+  std::vector<RectTransform*> children = LayoutChildren();
+  if (children.empty()) return;
+  const int along = vertical_ ? 1 : 0, across = 1 - along;
+  const glm::vec2 inner = self->rect().size - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+  const bool control[2] = {childControlWidth, childControlHeight};
+  const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
+
+  std::vector<glm::vec2> sizes;
+  float total = spacing * static_cast<float>(children.size() - 1);
+  for (RectTransform* c : children) {
+    glm::vec2 s = c->rect().size;
+    if (control[across] && expand[across]) s[across] = inner[across];
+    sizes.push_back(s);
+  }
+  if (control[along] && expand[along]) {
+    float each = (inner[along] - total) / static_cast<float>(children.size());
+    for (glm::vec2& s : sizes) s[along] = std::max(0.0f, each);
+  }
+  for (const glm::vec2& s : sizes) total += s[along];
+
+  const glm::vec2 align = AlignmentFraction();
+  float cursor = (along == 0 ? padding.left : padding.top) + std::max(0.0f, inner[along] - total) * align[along];
+  for (size_t i = 0; i < children.size(); ++i) {
+    glm::vec2 topLeft;
+    topLeft[along] = cursor;
+    topLeft[across] = (across == 0 ? padding.left : padding.top) + (inner[across] - sizes[i][across]) * align[across];
+    Place(*children[i], topLeft, sizes[i]);
+    cursor += sizes[i][along] + spacing;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/ui/PointerRouter.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+namespace engine {
+namespace {
+
+bool Hits(const Canvas& canvas, const RectTransform& rt, glm::vec2 screen) {
+  glm::vec2 local;
+  return canvas.ScreenPointToLocalPointInRectangle(rt, screen, local) && rt.rect().Contains(local);
+}
+
+// Depth first, later objects overwrite: the last hit is the topmost.
+void RaycastTree(const Canvas& canvas, GameObject& go, glm::vec2 screen, bool blocks, Graphic*& top) {
+  if (!go.activeInHierarchy()) return;
+  RectTransform* rt = RectTransform::Of(go);
+  for (auto& c : go.components()) {
+    auto* group = dynamic_cast<CanvasGroup*>(c.get());
+    if (group && group->enabled()) blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
+    auto* mask = dynamic_cast<RectMask*>(c.get());
+    if (mask && mask->enabled() && rt && !Hits(canvas, *rt, screen)) return;  // clipped away
+  }
+  if (blocks && rt) {
+    for (auto& c : go.components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (g && g->raycastTarget && g->enabled() && Hits(canvas, *rt, screen)) top = g;
+    }
+  }
+  for (Transform* child : go.transform().children()) RaycastTree(canvas, child->gameObject(), screen, blocks, top);
+}
+
+bool Handles(GameObject& go, PointerEventKind kind) {
+  for (auto& c : go.components()) {
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    auto* h = dynamic_cast<PointerHandler*>(c.get());
+    if (b && h && b->isActiveAndEnabled() && h->HandlesPointer(kind)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+PointerRouter& PointerRouter::Get() { return Engine::Current().GetSubsystem<PointerRouter>(); }
+
+Graphic* PointerRouter::Raycast(glm::vec2 screen) const {
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    // Nested canvases belong to the tree of their root canvas.
+    Transform* p = c->transform().parent();
+    if (c->enabled() && !(p && p->gameObject().GetComponentInParent<Canvas>())) canvases.push_back(c);
+  }
+  // Screen space first, top sorting order first, later first; world space nearest first.
+  std::vector<std::pair<Canvas*, float>> order;
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    Canvas* c = canvases[i];
+    float key;
+    if (c->screenSpace()) {
+      key = -1e9f - static_cast<float>(c->sortingOrder) * 1e5f - static_cast<float>(i);
+    } else {
+      glm::vec3 world;
+      RectTransform* rt = c->rectTransform();
+      const CameraProjection* cam = c->camera();
+      if (!rt || !cam || !c->ScreenPointToWorldPointInRectangle(*rt, screen, world)) continue;
+      key = glm::length(world - cam->ScreenPointToRay(screen).origin);
+    }
+    order.emplace_back(c, key);
+  }
+  std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  for (auto& [canvas, key] : order) {
+    Graphic* top = nullptr;
+    RaycastTree(*canvas, canvas->gameObject(), screen, true, top);
+    if (top) return top;
+  }
+  return nullptr;
+}
+
+GameObject* PointerRouter::FindHandler(PointerEventKind kind, GameObject* start) {
+  for (Transform* t = start ? &start->transform() : nullptr; t; t = t->parent())
+    if (Handles(t->gameObject(), kind)) return &t->gameObject();
+  return nullptr;
+}
+
+void PointerRouter::SendTo(PointerEventKind kind, GameObject* go, PointerEventData& data) {
+  if (!go) return;
+  std::vector<Ref<Component>> handlers;
+  for (auto& c : go->components())
+    if (dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get());
+  for (auto& ref : handlers) {
+    Component* c = ref.get();
+    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* h = dynamic_cast<PointerHandler*>(c);
+    if (b && h && b->isActiveAndEnabled() && h->HandlesPointer(kind)) h->OnPointerEvent(kind, data);
+  }
+}
+
+GameObject* PointerRouter::Execute(PointerEventKind kind, GameObject* start, PointerEventData& data) {
+  GameObject* go = FindHandler(kind, start);
+  if (go) Get().SendTo(kind, go, data);
+  return go;
+}
+
+PointerRouter::PointerState& PointerRouter::State(int id) {
+  for (PointerState& s : pointers_)
+    if (s.id == id) return s;
+  pointers_.push_back({});
+  pointers_.back().id = id;
+  return pointers_.back();
+}
+
+void PointerRouter::UpdateHover(PointerState& s, GameObject* hit, PointerEventData& data) {
+  std::vector<Ref<GameObject>> now;
+  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) now.emplace_back(&t->gameObject());
+  auto contains = [](const std::vector<Ref<GameObject>>& list, GameObject* go) {
+    return std::any_of(list.begin(), list.end(), [go](const Ref<GameObject>& r) { return r.get() == go; });
+  };
+  std::vector<Ref<GameObject>> before = std::move(s.hovered);
+  s.hovered = now;
+  for (auto& r : before)
+    if (r && !contains(now, r.get())) SendTo(PointerEventKind::PointerExit, r.get(), data);
+  for (auto it = now.rbegin(); it != now.rend(); ++it)
+    if (*it && !contains(before, it->get())) SendTo(PointerEventKind::PointerEnter, it->get(), data);
+}
+
+void PointerRouter::OnInput() {
+  Engine& engine = Engine::Current();
+  if (engine.time().frameCount == lastFrame_) return;
+  lastFrame_ = engine.time().frameCount;
+  Input& input = Input::Get();
+  input.OnInput();
+  const glm::ivec2 screen = Input::ScreenSize();
+  for (Canvas* c : FindObjectsOfType<Canvas>()) c->Refresh(screen);
+
+  // Copied: handlers may inject input or change the UI.
+  std::vector<Finger> fingers = Input::Fingers();
+  for (const Finger& f : fingers) {
+    PointerState& st = State(f.index);
+    PointerEventData data;
+    data.pointerId = f.index;
+    if (f.wentDown) {
+      data.position = data.pressPosition = f.startPosition;
+      GameObject* hit = nullptr;
+      if (Graphic* g = Raycast(f.startPosition)) hit = &g->gameObject();
+      data.pointerCurrentRaycast = hit;
+      UpdateHover(st, hit, data);
+      st.pressPosition = st.lastPosition = f.startPosition;
+      GameObject* press = Execute(PointerEventKind::PointerDown, hit, data);
+      if (!press) press = FindHandler(PointerEventKind::PointerClick, hit);
+      st.press = press;
+      st.drag = FindHandler(PointerEventKind::Drag, hit);
+      st.dragging = false;
+      st.eligibleForClick = true;
+    }
+    data.position = f.position;
+    data.pressPosition = st.pressPosition;
+    data.delta = f.position - st.lastPosition;
+    data.pointerPress = st.press.get();
+    if (data.delta != glm::vec2(0)) {
+      GameObject* hit = nullptr;
+      if (Graphic* g = Raycast(f.position)) hit = &g->gameObject();
+      data.pointerCurrentRaycast = hit;
+      UpdateHover(st, hit, data);
+      if (st.drag && !st.dragging && glm::length(f.position - st.pressPosition) >= dragThreshold) {
+        st.dragging = true;
+        data.dragging = true;
+        SendTo(PointerEventKind::BeginDrag, st.drag.get(), data);
+        if (st.press && st.press.get() != st.drag.get()) {
+          SendTo(PointerEventKind::PointerUp, st.press.get(), data);
+          st.press.Reset();
+          st.eligibleForClick = false;
+        }
+      }
+      if (st.dragging) {
+        data.dragging = true;
+        SendTo(PointerEventKind::Drag, st.drag.get(), data);
+      }
+    }
+    st.lastPosition = f.position;
+    if (f.wentUp) {
+      GameObject* hit = nullptr;
+      if (Graphic* g = Raycast(f.position)) hit = &g->gameObject();
+      data.pointerCurrentRaycast = hit;
+      if (GameObject* press = st.press.get()) {
+        SendTo(PointerEventKind::PointerUp, press, data);
+        if (st.eligibleForClick && FindHandler(PointerEventKind::PointerClick, hit) == press)
+          SendTo(PointerEventKind::PointerClick, press, data);
+      }
+      if (st.dragging) SendTo(PointerEventKind::EndDrag, st.drag.get(), data);
+      UpdateHover(st, nullptr, data);
+      const int id = st.id;
+      std::erase_if(pointers_, [id](const PointerState& p) { return p.id == id; });
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// PointerRouter: sends the pointers' events to the UI, once per frame in the input step.
+//
+// The graphic hit is the topmost active, enabled raycast target under the pointer whose
+// canvas groups block raycasts and whose masks contain the point. Screen-space canvases lie
+// above world-space ones; among screen-space canvases the higher sortingOrder wins, then
+// the later one in the scene; inside a canvas the later object in hierarchy order is on
+// top. World-space canvases are tried nearest first along the camera's ray.
+//
+// A press that starts a drag on another object than the one pressed loses its click.
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+
+class PointerRouter : public Subsystem {
+ public:
+  static PointerRouter& Get();
+
+  float dragThreshold = 10;  // screen pixels a press must move before it drags
+
+  // The topmost graphic under a screen point, or null.
+  Graphic* Raycast(glm::vec2 screen) const;
+  // Whether a pointer is over any raycast target of the UI.
+  bool IsPointerOverUI(glm::vec2 screen) const { return Raycast(screen) != nullptr; }
+
+  void OnInput() override;
+
+  // The first object from start up through the parents that handles kind, or null.
+  static GameObject* FindHandler(PointerEventKind kind, GameObject* start);
+  // Sends kind to the first handling object from start up; returns that object.
+  static GameObject* Execute(PointerEventKind kind, GameObject* start, PointerEventData& data);
+
+ private:
+  struct PointerState {
+    int id = 0;
+    Ref<GameObject> press, drag;
+    std::vector<Ref<GameObject>> hovered;  // the hit object and its parents
+    glm::vec2 pressPosition{0}, lastPosition{0};
+    bool dragging = false;
+    bool eligibleForClick = false;
+  };
+  PointerState& State(int id);
+  void UpdateHover(PointerState& s, GameObject* hit, PointerEventData& data);
+  void SendTo(PointerEventKind kind, GameObject* go, PointerEventData& data);
+
+  std::vector<PointerState> pointers_;
+  uint64_t lastFrame_ = ~uint64_t{0};
+};
+
+}  // namespace engine

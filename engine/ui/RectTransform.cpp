@@ -1,0 +1,102 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(RectTransform);
+
+void RectTransform::Reflect(Reflector& r) {
+  Transform::Reflect(r);
+  TakeBackMoves();
+  r("anchorMin", anchorMin_);
+  r("anchorMax", anchorMax_);
+  r("pivot", pivot_);
+  r("anchoredPosition", anchoredPosition_);
+  r("sizeDelta", sizeDelta_);
+  if (r.loading()) haveWritten_ = false;
+}
+
+RectTransform* RectTransform::Of(const GameObject& go) { return dynamic_cast<RectTransform*>(&go.transform()); }
+
+GameObject* CreateUIObject(std::string name, Transform* parent) {
+  GameObject* go = GameObject::Create(std::move(name));
+  go->ReplaceTransform(std::make_unique<RectTransform>());
+  if (parent) go->transform().SetParent(parent, false);
+  static_cast<RectTransform&>(go->transform()).SetAnchoredPosition(glm::vec2(0));
+  return go;
+}
+
+void RectTransform::TakeBackMoves() const {
+  if (!haveWritten_) return;
+  glm::vec2 now(localPosition());
+  if (now != written_) {
+    anchoredPosition_ += now - written_;
+    written_ = now;
+  }
+}
+
+glm::vec2 RectTransform::anchoredPosition() const {
+  TakeBackMoves();
+  return anchoredPosition_;
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 v) { TakeBackMoves(), anchorMin_ = v, Refresh(); }
+void RectTransform::SetAnchorMax(glm::vec2 v) { TakeBackMoves(), anchorMax_ = v, Refresh(); }
+void RectTransform::SetPivot(glm::vec2 v) { TakeBackMoves(), pivot_ = v, Refresh(); }
+void RectTransform::SetAnchoredPosition(glm::vec2 v) { TakeBackMoves(), anchoredPosition_ = v, Refresh(); }
+void RectTransform::SetSizeDelta(glm::vec2 v) { TakeBackMoves(), sizeDelta_ = v, Refresh(); }
+
+void RectTransform::SetSize(glm::vec2 size) {
+  glm::vec2 span = ParentRect().size * (anchorMax_ - anchorMin_);
+  SetSizeDelta(size - span);
+}
+
+void RectTransform::SetCanvasSize(glm::vec2 size) {
+  drivenByCanvas_ = true;
+  canvasSize_ = size;
+  haveWritten_ = false;
+  for (Transform* c : children())
+    if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->Refresh();
+}
+
+UIRect RectTransform::ParentRect() const {
+  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  return {};
+}
+
+glm::vec2 RectTransform::AnchorPoint() const {
+  UIRect pr = ParentRect();
+  glm::vec2 lo = pr.min + pr.size * anchorMin_;
+  glm::vec2 hi = pr.min + pr.size * anchorMax_;
+  return lo + (hi - lo) * pivot_;
+}
+
+UIRect RectTransform::rect() const {
+  glm::vec2 size = drivenByCanvas_ ? canvasSize_ : ParentRect().size * (anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_ * size, size};
+}
+
+void RectTransform::GetWorldCorners(glm::vec3 out[4]) const {
+  UIRect r = rect();
+  out[0] = TransformPoint(glm::vec3(r.min, 0));
+  out[1] = TransformPoint(glm::vec3(r.min.x, r.max().y, 0));
+  out[2] = TransformPoint(glm::vec3(r.max(), 0));
+  out[3] = TransformPoint(glm::vec3(r.max().x, r.min.y, 0));
+}
+
+void RectTransform::Refresh() {
+  TakeBackMoves();
+  if (!drivenByCanvas_) {
+    glm::vec2 p = AnchorPoint() + anchoredPosition_;
+    SetLocalPosition(glm::vec3(p, localPosition().z));
+    written_ = p;
+    haveWritten_ = true;
+  }
+  for (Transform* c : children())
+    if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->Refresh();
+}
+
+}  // namespace engine
