@@ -20,6 +20,8 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
 
 Engine::~Engine() {
   tearingDown_ = true;
+  // Queued destroys first: the unload frees objects the queue still points at.
+  ProcessDestroys();
   scenes_->UnloadAll();
   ProcessDestroys();
   // Anything left (objects made without a scene) goes now.

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -89,7 +91,18 @@ void GameObject::RefreshActive(bool parentActive) {
   else
     Deactivate();
   // A callback above may have flipped this object again; children follow what it is now.
-  std::vector<Transform*> children = transform_->children();
+  // They are copied first (a callback may re-parent them); small families are copied on
+  // the stack so that activating pooled objects allocates nothing.
+  const std::vector<Transform*>& live = transform_->children();
+  constexpr size_t kInline = 16;
+  if (live.size() <= kInline) {
+    Transform* children[kInline];
+    const size_t count = live.size();
+    std::copy(live.begin(), live.end(), children);
+    for (size_t i = 0; i < count; ++i) children[i]->gameObject().RefreshActive(activeInHierarchy_);
+    return;
+  }
+  std::vector<Transform*> children = live;
   for (Transform* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
 }
 

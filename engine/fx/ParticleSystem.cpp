@@ -102,13 +102,22 @@ void ParticleSystem::OnDisable() {
   StopSelf(ParticleStopBehavior::StopEmittingAndClear);
 }
 
+namespace {
+// Depth first without building lists: Play and Stop run on every pooled spawn.
+template <class F>
+void VisitSystems(Transform& t, F& f) {
+  for (auto& c : t.gameObject().components())
+    if (auto* s = dynamic_cast<ParticleSystem*>(c.get())) f(*s);
+  for (Transform* child : t.children()) VisitSystems(*child, f);
+}
+}  // namespace
+
 template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
-  if (!withChildren) {
+  if (withChildren)
+    VisitSystems(transform(), f);
+  else
     f(*this);
-    return;
-  }
-  for (ParticleSystem* s : gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*s);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -1,0 +1,66 @@
+// One pool spawn (look-up, queue rotation, activation, placement) of a plain object and of
+// a particle effect; heap allocations per spawn are counted and should be zero.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCounter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
+#include "game/framework/ObjectPooler.h"
+#include "game/framework/ParticlePooler.h"
+
+namespace {
+
+// A template like a bullet: a root with a model child.
+engine::GameObject* MakeTemplate(bool withParticles) {
+  auto* root = engine::GameObject::Create("FloatingDamageText");
+  engine::GameObject::Create("Model", &root->transform());
+  if (withParticles) {
+    auto* ps = root->AddComponent<engine::ParticleSystem>();
+    ps->main().loop = false;
+    ps->main().duration = 0.2f;
+    ps->emission().bursts = {{0, 20}};
+  }
+  root->SetActive(false);
+  return root;
+}
+
+void Hide(engine::GameObject& go) { go.SetActive(false); }
+void Hide(engine::Component& c) { c.gameObject().SetActive(false); }
+
+template <class Pooler>
+void SpawnLoop(benchmark::State& state, bool withParticles) {
+  engine::Log::SetStderrEnabled(false);
+  engine::Engine e(std::make_unique<engine::ManualClock>());
+  auto* pooler = engine::GameObject::Create("Pooler")->AddComponent<Pooler>();
+  // The tag is longer than the string's inline buffer on purpose.
+  pooler->AddToPool("FloatingDamageText", *MakeTemplate(withParticles), 32);
+  auto* parent = engine::GameObject::Create("Hand");
+  // Warm-up: every copy activated once, the engine's lists at their working size.
+  for (int i = 0; i < 64; ++i) pooler->Spawn("FloatingDamageText", glm::vec3(0), parent->transform());
+  e.StepFrames(2);
+  long long before = bench_support::Allocations();
+  long long spawns = 0;
+  float x = 0;
+  for (auto _ : state) {
+    auto* spawned = pooler->Spawn("FloatingDamageText", glm::vec3(x, 0, 0), glm::quat(1, 0, 0, 0));
+    benchmark::DoNotOptimize(spawned);
+    // The user hands it back by hiding it, so the next round activates it again.
+    Hide(*spawned);
+    x += 0.01f;
+    ++spawns;
+  }
+  state.counters["allocs_per_spawn"] =
+      static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(spawns);
+}
+
+void BM_ObjectPoolSpawn(benchmark::State& state) { SpawnLoop<game::ObjectPooler>(state, false); }
+void BM_ParticlePoolSpawn(benchmark::State& state) { SpawnLoop<game::ParticlePooler>(state, true); }
+
+BENCHMARK(BM_ObjectPoolSpawn)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_ParticlePoolSpawn)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+#pragma once
+// The anim subsystem: advances animators, then applies constraints, once per frame after
+// Update and the routines.
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+class Animator;
+class Constraint;
+
+class AnimSystem : public Subsystem {
+ public:
+  static AnimSystem& Get();
+
+  void Add(Animator& animator);
+  void Remove(Animator& animator);
+  void Add(Constraint& constraint);
+  void Remove(Constraint& constraint);
+
+  void OnAfterRoutines() override;
+
+ private:
+  std::vector<Animator*> animators_;
+  std::vector<Constraint*> constraints_;
+};
+
+}  // namespace engine

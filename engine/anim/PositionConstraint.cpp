@@ -1,0 +1,23 @@
+#include "engine/anim/PositionConstraint.h"
+
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(PositionConstraint);
+
+void PositionConstraint::Reflect(Reflector& r) {
+  Constraint::Reflect(r);
+  r("translationOffset", translationOffset);
+}
+
+void PositionConstraint::ApplyTo(Transform& self, float weight, float totalSourceWeight) {
+  glm::vec3 target(0);
+  for (const ConstraintSource& s : sources)
+    if (s.sourceTransform && s.weight > 0) target += s.sourceTransform->position() * (s.weight / totalSourceWeight);
+  target += translationOffset;
+  self.SetPosition(glm::mix(self.position(), target, weight));
+}
+
+}  // namespace engine
