@@ -164,16 +164,13 @@ void Engine::StepSeconds(double seconds, double dt) {
   StepFrames(frames, dt);
 }
 
-void Engine::QueueDestroy(Object* object) { destroyQueue_.push_back(object); }
+void Engine::QueueDestroy(Object* object) { destroyQueue_.emplace_back(object); }
 
 void Engine::ProcessDestroys() {
   // OnDestroy may destroy more; keep going until the queue stays empty.
   while (!destroyQueue_.empty()) {
-    std::vector<Object*> batch;
-    batch.swap(destroyQueue_);
     std::vector<Ref<Object>> alive;
-    alive.reserve(batch.size());
-    for (Object* o : batch) alive.emplace_back(o);
+    alive.swap(destroyQueue_);
     for (auto& ref : alive) {
       Object* o = ref.get();
       if (!o) continue;  // went with a parent already

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Subsystem.h"
@@ -98,7 +99,8 @@ class Engine {
   size_t liveHoles_ = 0;
   int iterating_ = 0;
   std::vector<Behaviour*> pendingStart_;
-  std::vector<Object*> destroyQueue_;
+  // Refs: a queued object may be deleted by other means (a scene unload) before its turn.
+  std::vector<Ref<Object>> destroyQueue_;
   bool tearingDown_ = false;
   Engine* previous_ = nullptr;
 };

@@ -33,6 +33,7 @@ class Timer {
                                        bool triggerImmediately = false);
   static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const std::string& functionID,
                                        int iteration = -1, bool triggerImmediately = false);
+  // Pass functionID as a std::string here: a literal would also fit the iteration overload.
   static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, bool useUnscaledTime,
                                        const std::string& functionID, int iteration = -1,
                                        bool triggerImmediately = false);
