@@ -1,16 +1,26 @@
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 
 #include "engine/core/Log.h"
+#include "game/core/Manager.h"
+#include "game/runner/Handler.h"
 
 namespace game {
 
 void BaseWeaponUpgradeGate::Reflect(engine::Reflector& r) {
+  r("upgradeText", upgradeText);
+  r("fillBar", fillBar);
   r("levelUpParticle", levelUpParticle);
+  r("gateCollider", gateCollider);
   r("isFinalGate", isFinalGate);
   r("upgradeType", upgradeType);
 }
 
-void BaseWeaponUpgradeGate::OnEnable() {}
+void BaseWeaponUpgradeGate::OnEnable() {
+  Manager* manager = Manager::Instance();
+  if (!manager) return;
+  manager->OnPreapareRunnerGame.Add(Handler(this, &BaseWeaponUpgradeGate::SetGateProperties));
+  manager->OnSpendMoneyToUpgradeGate.Add(Handler(this, &BaseWeaponUpgradeGate::SetGateProperties));
+}
 
 void BaseWeaponUpgradeGate::BuryTheGate() {}
 
@@ -18,10 +28,11 @@ void BaseWeaponUpgradeGate::Pay(float& nextUpgradeCost, float worth) {
   if (nextUpgradeCost - worth <= 0) {
     LevelUp();
   } else {
-    OnPartialPayment();
+    HapticManager::Haptic(kPartialPaymentHaptic);
     nextUpgradeCost -= worth;
     SetGateProperties();
   }
+  if (Manager* manager = Manager::Instance()) manager->OnSpendMoneyToUpgradeGate.Invoke();  // REVISIT: SpendMoneyToUpgradeGate()
 }
 
 void BaseWeaponUpgradeGate::ShowFill(float units, int stages) {
@@ -31,10 +42,15 @@ void BaseWeaponUpgradeGate::ShowFill(float units, int stages) {
     return;
   }
   shownFill_ = units / static_cast<float>(divisor);
+  if (fillBar) fillBar->SetFillAmount(shownFill_);
 }
 
 void BaseWeaponUpgradeGate::PlayLevelUpParticle() {
   if (levelUpParticle) levelUpParticle->Play();
+}
+
+void BaseWeaponUpgradeGate::AnnounceWeaponUpgrade() {
+  if (Manager* manager = Manager::Instance()) manager->OnWeaponUpgrade.Invoke();
 }
 
 }  // namespace game

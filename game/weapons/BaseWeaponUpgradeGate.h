@@ -6,7 +6,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/framework/HapticManager.h"
 #include "game/weapons/UpgradeGate.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace game {
 
@@ -15,6 +22,7 @@ class BaseWeaponUpgradeGate : public engine::Behaviour {
   static constexpr float kLevelCost = 20;  // money per level, at every gate
 
   void Reflect(engine::Reflector& r) override;
+  // Every gate redraws when the level is prepared and after any payment at any gate.
   void OnEnable() override;
 
   virtual void LevelUp() = 0;
@@ -27,22 +35,29 @@ class BaseWeaponUpgradeGate : public engine::Behaviour {
   // The fill last shown on the bar, 0..1 inside a block.
   float FillAmount() const { return shownFill_; }
 
+  engine::Ref<engine::Label> upgradeText;  // the caption; the logic leaves it alone
+  engine::Ref<engine::Image> fillBar;
   engine::Ref<engine::ParticleSystem> levelUpParticle;  // played on every level-up
+  engine::Ref<engine::Component> gateCollider;           // the gate's trigger
   bool isFinalGate = false;
   UpgradeGate upgradeType = UpgradeGate::FIRE_RATE;
+
+  static constexpr HapticType kPartialPaymentHaptic = HapticType::LightImpact;
+  static constexpr HapticType kLevelUpHaptic = HapticType::MediumImpact;
 
  protected:
   // The payment all gates share: a worth that covers the remaining cost levels up (the
   // rest of it is lost), a smaller one is taken off the cost.
   void Pay(float& nextUpgradeCost, float worth);
-  // Partial payment feedback.
-  virtual void OnPartialPayment() = 0;
-  // The bar's fill for so many units out of two per stage boundary; a single stage (a
-  // divisor of zero) is reported and leaves the bar as it is.
+  // Shows units on the bar, two per stage boundary; a single stage (a divisor of zero)
+  // is reported and leaves the bar as it is.
   void ShowFill(float units, int stages);
   void PlayLevelUpParticle();
+  // Tells the scene a weapon level rose.
+  static void AnnounceWeaponUpgrade();
 
-  float shownFill_ = 0;  // the fill last written to the bar
+ private:
+  float shownFill_ = 0;
 };
 
 }  // namespace game

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/framework/GameEvents.h"
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 
 namespace game {
@@ -25,6 +26,12 @@ class BlockUpgradeGate : public BaseWeaponUpgradeGate {
   // Label k of the block that holds level (levels shown counting from 1).
   static int32_t LabelNumber(int k, int32_t level, int32_t block) { return (k + 2) + block * (level / block); }
 
+  void Reflect(engine::Reflector& r) override {
+    BaseWeaponUpgradeGate::Reflect(r);
+    r("levelTexts", levelTexts);
+    r("onWeaponUpgrade", onWeaponUpgrade);
+  }
+
   void Awake() override { _nextUpgradeCost = kLevelCost; }
 
   void TakeMoneyToUpgrade(float worth) override { Pay(_nextUpgradeCost, worth); }
@@ -34,9 +41,12 @@ class BlockUpgradeGate : public BaseWeaponUpgradeGate {
     PlayLevelUpParticle();
     _currentWeaponLevel += 1;
     _nextUpgradeCost = kLevelCost;
+    HapticManager::Haptic(kLevelUpHaptic);
     Gate::Level() = _currentWeaponLevel;
     if (_currentWeaponLevel != 0 && _currentWeaponLevel % _maxWeaponLevel == 0) UpdateLevelTexts();
     SetGateProperties();
+    if (VoidEvent* event = onWeaponUpgrade.get()) event->Raise();
+    AnnounceWeaponUpgrade();
   }
 
   void SetGateProperties() override {
@@ -46,16 +56,24 @@ class BlockUpgradeGate : public BaseWeaponUpgradeGate {
     if (level % _maxWeaponLevel == 0 && level != 0 && _nextUpgradeCost == kLevelCost &&
         lastUpgradeAnimationLevel != static_cast<float>(level)) {
       lastUpgradeAnimationLevel = static_cast<float>(level);
+      PlayBlockCompletePulse();
     }
     ShowFill(FillUnits(_nextUpgradeCost, level, _maxWeaponLevel), Gate::AttachmentCount());
   }
 
-  void UpdateLevelTexts() {}
+  void UpdateLevelTexts() {
+    for (size_t k = 0; k < levelTexts.size(); ++k) {
+      if (engine::Label* label = levelTexts[k].get())
+        label->text = std::to_string(LabelNumber(static_cast<int>(k), _currentWeaponLevel, _maxWeaponLevel));
+    }
+  }
 
-  float lastUpgradeAnimationLevel = 0;
+  std::vector<engine::Ref<engine::Label>> levelTexts;
+  engine::AssetRef<VoidEvent> onWeaponUpgrade;
+  float lastUpgradeAnimationLevel = 0;  // level of the last block-complete pulse
 
- protected:
-  void OnPartialPayment() override {}
+ private:
+  void PlayBlockCompletePulse() {}
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // BulletCaliberUpgradeGate: raises the caliber level, which picks the carried model, up to
 // a true maximum of _maxWeaponLevel; its bar counts the weapon models.
+#include "engine/core/Resources.h"
+#include "game/framework/GameEvents.h"
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 
 namespace game {
@@ -26,8 +28,7 @@ class BulletCaliberUpgradeGate : public BaseWeaponUpgradeGate {
   void TakeMoneyToUpgrade(float worth) override { Pay(_nextUpgradeCost, worth); }
   bool IsMaxLevel() override { return _currentWeaponLevel >= _maxWeaponLevel; }
 
- protected:
-  void OnPartialPayment() override;
+  engine::AssetRef<VoidEvent> onWeaponLevelUp;
 };
 
 }  // namespace game
