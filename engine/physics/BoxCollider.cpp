@@ -1,0 +1,42 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(BoxCollider);
+
+void BoxCollider::Reflect(Reflector& r) {
+  Collider::Reflect(r);
+  r("center", center_);
+  r("size", size_);
+}
+
+void BoxCollider::OnValidate() {
+  if (glm::any(glm::lessThan(size_, glm::vec3(0.0f)))) {
+    Log::Warning("BoxCollider on \"" + name() + "\": negative size, using its absolute value", this);
+    size_ = glm::abs(size_);
+  }
+}
+
+ColliderShape BoxCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Box;
+  s.center = center_;
+  s.size = size_;
+  return s;
+}
+
+void BoxCollider::SetCenter(const glm::vec3& c) {
+  center_ = c;
+  ShapeChanged();
+}
+
+void BoxCollider::SetSize(const glm::vec3& s) {
+  size_ = glm::abs(s);
+  ShapeChanged();
+}
+
+}  // namespace engine

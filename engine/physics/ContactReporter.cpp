@@ -1,0 +1,172 @@
+// Contacts of a step: which collider pairs touch now, against the last step, delivered to
+// the behaviours of both sides (and of the bodies they belong to).
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/WorldState.h"
+
+namespace engine::physics_detail {
+
+namespace {
+
+using Record = PairRecord<Collider>;
+enum class Phase { Enter, Stay, Exit };
+
+GameObject* BodyObjectOf(const ColliderProxy& c) {
+  if (!c.body) return nullptr;
+  GameObject* go = &c.body->rb->gameObject();
+  return go == &c.collider->gameObject() ? nullptr : go;
+}
+
+bool Listens(ColliderProxy& c) {
+  GameObject& own = c.collider->gameObject();
+  GameObject* body = BodyObjectOf(c);
+  const size_t ownCount = own.components().size();
+  const size_t bodyCount = body ? body->components().size() : 0;
+  if (ownCount != c.ownComponents || bodyCount != c.bodyComponents) {
+    c.listens = HasContactListener(&own, body);
+    c.ownComponents = ownCount;
+    c.bodyComponents = bodyCount;
+  }
+  return c.listens;
+}
+
+Record MakeRecord(ColliderProxy& a, ColliderProxy& b, const btPersistentManifold* source) {
+  ColliderProxy* first = a.order < b.order ? &a : &b;
+  ColliderProxy* second = first == &a ? &b : &a;
+  Record r;
+  r.ka = first->order;
+  r.kb = second->order;
+  r.a.Reset(first->collider);
+  r.b.Reset(second->collider);
+  r.bodyA.Reset(BodyObjectOf(*first));
+  r.bodyB.Reset(BodyObjectOf(*second));
+  r.trigger = first->trigger || second->trigger;
+  r.source = source;
+  return r;
+}
+
+glm::vec3 VelocityOf(const Collider& c) {
+  Rigidbody* rb = c.attachedRigidbody();
+  return rb ? rb->velocity() : glm::vec3(0.0f);
+}
+
+// Both sides' view of a solid contact, taken from the step's manifold before any callback
+// can change the world.
+std::array<Collision, 2> Describe(const Record& r) {
+  std::array<Collision, 2> sides;
+  Collider* a = r.a.get();
+  Collider* b = r.b.get();
+  sides[0].collider = b;
+  sides[1].collider = a;
+  sides[0].rigidbody = b->attachedRigidbody();
+  sides[1].rigidbody = a->attachedRigidbody();
+  sides[0].relativeVelocity = VelocityOf(*b) - VelocityOf(*a);
+  sides[1].relativeVelocity = -sides[0].relativeVelocity;
+  auto* m = static_cast<const btPersistentManifold*>(r.source);
+  if (!m) return sides;
+  for (int k = 0; k < m->getNumContacts(); ++k) {
+    const btManifoldPoint& pt = m->getContactPoint(k);
+    ColliderProxy* p0 = ResolveCollider(m->getBody0(), pt.m_index0);
+    ColliderProxy* p1 = ResolveCollider(m->getBody1(), pt.m_index1);
+    if (!p0 || !p1 || pt.getDistance() >= kContactOffset) continue;
+    // Bullet's normal points from body 1 toward body 0.
+    glm::vec3 toA;
+    if (p0->collider == a && p1->collider == b) toA = ToGlm(pt.m_normalWorldOnB);
+    else if (p0->collider == b && p1->collider == a) toA = -ToGlm(pt.m_normalWorldOnB);
+    else continue;
+    const glm::vec3 point = ToGlm(pt.m_positionWorldOnB);
+    sides[0].contacts.push_back({point, toA, pt.getDistance(), a, b});
+    sides[1].contacts.push_back({point, -toA, pt.getDistance(), b, a});
+    sides[0].impulse += toA * pt.getAppliedImpulse();
+    sides[1].impulse -= toA * pt.getAppliedImpulse();
+  }
+  return sides;
+}
+
+void Deliver(const Record& r, Phase phase, const std::array<Collision, 2>* described) {
+  Collider* a = r.a.get();
+  Collider* b = r.b.get();
+  if (!a || !b) return;
+  // A collider that left the world during delivery hears nothing more but its exit.
+  if (phase != Phase::Exit && (!a->proxy() || !b->proxy())) return;
+  if (r.trigger) {
+    auto send = [phase](Behaviour& x, Collider& other) {
+      if (phase == Phase::Enter) x.OnTriggerEnter(other);
+      else if (phase == Phase::Stay) x.OnTriggerStay(other);
+      else x.OnTriggerExit(other);
+    };
+    ForEachContactListener(&a->gameObject(), r.bodyA.get(), [&](Behaviour& x) { send(x, *b); });
+    ForEachContactListener(&b->gameObject(), r.bodyB.get(), [&](Behaviour& x) { send(x, *a); });
+    return;
+  }
+  std::array<Collision, 2> sides = described ? *described : std::array<Collision, 2>{};
+  if (!described) {
+    sides[0].collider = b;
+    sides[1].collider = a;
+    sides[0].rigidbody = b->proxy() ? b->attachedRigidbody() : nullptr;
+    sides[1].rigidbody = a->proxy() ? a->attachedRigidbody() : nullptr;
+  }
+  auto send = [phase](Behaviour& x, const Collision& c) {
+    if (phase == Phase::Enter) x.OnCollisionEnter(c);
+    else x.OnCollisionExit(c);
+  };
+  ForEachContactListener(&a->gameObject(), r.bodyA.get(), [&](Behaviour& x) { send(x, sides[0]); });
+  ForEachContactListener(&b->gameObject(), r.bodyB.get(), [&](Behaviour& x) { send(x, sides[1]); });
+}
+
+void DeliverExits(std::vector<Record>& exits) {
+  for (const Record& r : exits) Deliver(r, Phase::Exit, nullptr);
+}
+
+}  // namespace
+
+void ReportContacts(WorldState& s) {
+  std::vector<Record> current;
+  const int manifolds = s.dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = s.dispatcher.getManifoldByIndexInternal(i);
+    const int points = m->getNumContacts();
+    ColliderProxy* lastA = nullptr;
+    ColliderProxy* lastB = nullptr;
+    for (int k = 0; k < points; ++k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      if (pt.getDistance() >= kContactOffset) continue;
+      ColliderProxy* a = ResolveCollider(m->getBody0(), pt.m_index0);
+      ColliderProxy* b = ResolveCollider(m->getBody1(), pt.m_index1);
+      if (!a || !b || a == b || (a == lastA && b == lastB)) continue;
+      lastA = a;
+      lastB = b;
+      if (!s.matrix.Collides(a->layer, b->layer)) continue;
+      if (!Listens(*a) && !Listens(*b)) continue;
+      current.push_back(MakeRecord(*a, *b, m));
+    }
+  }
+  std::vector<Record> enters, stays, exits;
+  s.contacts.Update(current, enters, stays, exits);
+  if (Engine::Current().tearingDown()) return;
+
+  std::vector<std::array<Collision, 2>> described(enters.size());
+  for (size_t i = 0; i < enters.size(); ++i)
+    if (!enters[i].trigger) described[i] = Describe(enters[i]);
+
+  DeliverExits(exits);
+  for (size_t i = 0; i < enters.size(); ++i) Deliver(enters[i], Phase::Enter, enters[i].trigger ? nullptr : &described[i]);
+  for (const Record& r : stays) Deliver(r, Phase::Stay, nullptr);
+  // Colliders switched off by the callbacks above end their contacts now; a few rounds at most.
+  for (int round = 0; round < 4; ++round) {
+    std::vector<Record> late = s.contacts.TakeAllPending();
+    if (late.empty()) break;
+    DeliverExits(late);
+  }
+}
+
+void ReportExitsNow(WorldState& s, uint64_t key) {
+  std::vector<Record> exits = s.contacts.TakePending(key);
+  DeliverExits(exits);
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/physics/Joint.h"
+
+namespace engine {
+
+// Holds the two bodies in the pose they had when the joint formed.
+class FixedJoint : public Joint {
+  ENGINE_COMPONENT(FixedJoint)
+
+ public:
+  JointSpec spec() const override;
+};
+
+}  // namespace engine

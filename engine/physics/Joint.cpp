@@ -1,0 +1,38 @@
+#include "engine/physics/Joint.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Joint::~Joint() {
+  if (proxy_)
+    if (PhysicsWorld* w = PhysicsWorld::Find()) w->Remove(*this);
+}
+
+void Joint::Reflect(Reflector& r) {
+  r("connectedBody", connectedBody_);
+  r("anchor", anchor_);
+}
+
+void Joint::SetConnectedBody(Rigidbody* body) {
+  connectedBody_.Reset(body);
+  SpecChanged();
+}
+
+void Joint::SetAnchor(const glm::vec3& anchor) {
+  anchor_ = anchor;
+  SpecChanged();
+}
+
+void Joint::SpecChanged() {
+  if (proxy_) PhysicsWorld::Get().SpecChanged(*this);
+}
+
+void Joint::InternalEnable() { PhysicsWorld::Get().Add(*this); }
+
+void Joint::InternalDisable() {
+  if (PhysicsWorld* w = PhysicsWorld::Find()) w->Remove(*this);
+}
+
+}  // namespace engine

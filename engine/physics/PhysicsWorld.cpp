@@ -1,0 +1,607 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/WorldState.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace physics_detail {
+
+namespace {
+
+ColliderProxy* AsCollider(const btCollisionObject* o) {
+  return o->getUserIndex() == kColliderOwner ? static_cast<ColliderProxy*>(o->getUserPointer()) : nullptr;
+}
+BodyProxy* AsBody(const btCollisionObject* o) {
+  return o->getUserIndex() == kBodyOwner ? static_cast<BodyProxy*>(o->getUserPointer()) : nullptr;
+}
+
+}  // namespace
+
+ColliderProxy* ResolveCollider(const btCollisionObject* obj, int childIndex) {
+  if (ColliderProxy* c = AsCollider(obj)) return c;
+  BodyProxy* b = AsBody(obj);
+  if (!b) return nullptr;
+  size_t i = childIndex < 0 ? 0 : static_cast<size_t>(childIndex);
+  return i < b->parts.size() ? b->parts[i] : nullptr;
+}
+
+uint32_t LayerBitsOf(const btCollisionObject* obj) {
+  if (ColliderProxy* c = AsCollider(obj)) return 1u << c->layer;
+  if (BodyProxy* b = AsBody(obj)) return b->layerBits;
+  return 0;
+}
+
+bool IsTriggerObject(const btCollisionObject* obj) {
+  ColliderProxy* c = AsCollider(obj);
+  return c && c->trigger;
+}
+
+// Pairs the simulation looks at: never two parts of one body; only layers that touch;
+// triggers with anything that has a body on either side; solid pairs only when one side
+// is a dynamic body (static and kinematic things do not push each other).
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+  auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+  ColliderProxy* c0 = AsCollider(o0);
+  ColliderProxy* c1 = AsCollider(o1);
+  BodyProxy* b0 = c0 ? c0->body : AsBody(o0);
+  BodyProxy* b1 = c1 ? c1->body : AsBody(o1);
+  if (b0 && b0 == b1) return false;
+  const uint32_t mask0 = c0 ? matrix->Row(c0->layer) : (b0 ? b0->collideMask : 0);
+  const uint32_t mask1 = c1 ? matrix->Row(c1->layer) : (b1 ? b1->collideMask : 0);
+  if (!(LayerBitsOf(o0) & mask1) || !(LayerBitsOf(o1) & mask0)) return false;
+  if ((c0 && c0->trigger) || (c1 && c1->trigger)) return b0 || b1;
+  auto dynamic = [](const BodyProxy* b) { return b && !b->rb->isKinematic(); };
+  return dynamic(b0) || dynamic(b1);
+}
+
+WorldState::WorldState() {
+  matrix = CollisionMatrix::FromContent();
+  filter.matrix = &matrix;
+  world.getPairCache()->setOverlapFilterCallback(&filter);
+  world.setGravity(ToBt(gravity));
+}
+
+WorldState::~WorldState() {
+  for (auto& j : joints) {
+    if (j->constraint) world.removeConstraint(j->constraint.get());
+    j->joint->SetProxy(nullptr);
+  }
+  for (auto& b : bodies) {
+    if (b->inWorld) world.removeRigidBody(b->body.get());
+    b->rb->SetProxy(nullptr);
+  }
+  for (auto& c : colliders) {
+    if (c->object && c->object->getBroadphaseHandle()) world.removeCollisionObject(c->object.get());
+    c->collider->SetProxy(nullptr);
+  }
+}
+
+}  // namespace physics_detail
+
+namespace {
+
+btTransform BodyPose(const Rigidbody& rb) { return ToBt(rb.transform().position(), rb.transform().rotation()); }
+
+btTransform ShapeWorld(const Collider& c) {
+  const Transform& t = c.transform();
+  return ToBt(t.TransformPoint(c.shape().center), t.rotation());
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  const btScalar eps = 1e-5f;
+  if ((a.getOrigin() - b.getOrigin()).length2() > eps * eps) return false;
+  return std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < 1e-6f;
+}
+
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, const glm::vec3& scale) {
+  const glm::vec3 a = glm::abs(scale);
+  constexpr float kMin = 1e-4f;
+  switch (s.kind) {
+    case ColliderShape::Kind::Box: {
+      glm::vec3 half = glm::max(s.size * a * 0.5f, glm::vec3(kMin));
+      auto box = std::make_unique<btBoxShape>(ToBt(half));
+      // The default rounding margin would eat thin boxes.
+      float smallest = std::min({half.x, half.y, half.z});
+      if (smallest * 0.2f < box->getMargin()) box->setMargin(smallest * 0.2f);
+      return box;
+    }
+    case ColliderShape::Kind::Sphere:
+      return std::make_unique<btSphereShape>(std::max(s.radius * std::max({a.x, a.y, a.z}), kMin));
+    case ColliderShape::Kind::Capsule: {
+      int axis = std::clamp(s.direction, 0, 2);
+      float radial = std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]);
+      float r = std::max(s.radius * radial, kMin);
+      float cylinder = std::max(s.height * a[axis] - 2 * r, 0.0f);
+      if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+      if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+      return std::make_unique<btCapsuleShape>(r, cylinder);
+    }
+    case ColliderShape::Kind::ConvexMesh: {
+      if (!s.points || s.points->empty()) return nullptr;
+      auto hull = std::make_unique<btConvexHullShape>();
+      hull->setMargin(0.01f);
+      for (const glm::vec3& p : *s.points) hull->addPoint(ToBt(p * scale), false);
+      hull->recalcLocalAabb();
+      return hull;
+    }
+  }
+  return nullptr;
+}
+
+// Bullet damping per second that matches drag applied as v *= (1 - drag * dt) each step.
+btScalar DampingFor(float drag, float dt) {
+  if (drag <= 0 || dt <= 0) return 0;
+  double keep = 1.0 - static_cast<double>(drag) * dt;
+  if (keep <= 0) return 1;
+  return static_cast<btScalar>(1.0 - std::pow(keep, 1.0 / dt));
+}
+
+template <class P>
+void SwapRemove(std::vector<std::unique_ptr<P>>& list, P* p) {
+  size_t i = p->index;
+  if (i + 1 != list.size()) {
+    std::swap(list[i], list.back());
+    list[i]->index = i;
+  }
+  list.pop_back();
+}
+
+void TakeOut(WorldState& s, BodyProxy& b) {
+  if (!b.inWorld) return;
+  s.world.removeRigidBody(b.body.get());
+  b.inWorld = false;
+}
+
+void Dissolve(WorldState& s, JointProxy& j) {
+  if (j.constraint) s.world.removeConstraint(j.constraint.get());
+  j.constraint.reset();
+  j.a = j.b = nullptr;
+  j.dirty = true;
+}
+
+void DissolveJointsOf(WorldState& s, const BodyProxy* b) {
+  for (auto& j : s.joints)
+    if (j->a == b || j->b == b) Dissolve(s, *j);
+}
+
+void PlaceFollowers(WorldState& s, BodyProxy& b) {
+  if (b.triggers.empty()) return;
+  const btTransform origin = b.body->getWorldTransform() * b.com.inverse();
+  for (ColliderProxy* t : b.triggers) {
+    t->object->setWorldTransform(origin * t->local);
+    s.world.updateSingleAabb(t->object.get());
+  }
+}
+
+void Detach(WorldState& s, ColliderProxy& c) {
+  if (c.object && c.object->getBroadphaseHandle()) s.world.removeCollisionObject(c.object.get());
+  if (BodyProxy* b = c.body) {
+    auto part = std::find(b->parts.begin(), b->parts.end(), &c);
+    if (part != b->parts.end()) {
+      TakeOut(s, *b);  // the body must not keep the shape while it changes
+      b->parts.erase(part);
+      b->shapeDirty = true;
+    }
+    b->triggers.erase(std::remove(b->triggers.begin(), b->triggers.end(), &c), b->triggers.end());
+  }
+  c.body = nullptr;
+}
+
+void Attach(WorldState& s, ColliderProxy& c, BodyProxy* b) {
+  Collider& col = *c.collider;
+  c.body = b;
+  c.trigger = col.isTrigger();
+  c.layer = col.gameObject().layer();
+  c.ownComponents = c.bodyComponents = SIZE_MAX;
+  if (!c.shape) return;
+  const btTransform world = ShapeWorld(col);
+  if (b) c.local = BodyPose(*b->rb).inverse() * world;
+  if (b && !c.trigger) {
+    TakeOut(s, *b);
+    b->parts.push_back(&c);
+    b->shapeDirty = true;
+    return;
+  }
+  if (!c.object) c.object = std::make_unique<btCollisionObject>();
+  btCollisionObject* o = c.object.get();
+  o->setCollisionShape(c.shape.get());
+  o->setUserPointer(&c);
+  o->setUserIndex(kColliderOwner);
+  o->setWorldTransform(world);
+  int flags = c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+  if (b) {
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;  // follows its body, see PlaceFollowers
+    o->forceActivationState(DISABLE_DEACTIVATION);
+    b->triggers.push_back(&c);
+  } else {
+    flags |= btCollisionObject::CF_STATIC_OBJECT;
+    // Static triggers stay awake so that resting bodies keep reporting.
+    o->forceActivationState(c.trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
+  }
+  o->setCollisionFlags(flags);
+  s.world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+}
+
+void SyncCollider(WorldState& s, ColliderProxy& c) {
+  Collider& col = *c.collider;
+  const uint64_t version = col.transform().version();
+  const int layer = col.gameObject().layer();
+  if (layer != c.layer) c.attachDirty = true;
+  if (!c.attachDirty && !c.shapeDirty && version == c.seenVersion) return;
+  c.seenVersion = version;
+  const glm::vec3 scale = col.transform().lossyScale();
+  if (scale != c.scale) {
+    c.scale = scale;
+    c.shapeDirty = true;
+  }
+  Rigidbody* rb = col.attachedRigidbody();
+  BodyProxy* body = rb ? rb->proxy() : nullptr;
+  if (c.attachDirty || c.shapeDirty || body != c.body) {
+    Detach(s, c);
+    if (c.shapeDirty) c.shape = BuildShape(col.shape(), scale);
+    c.shapeDirty = false;
+    c.attachDirty = false;
+    Attach(s, c, body);
+    return;
+  }
+  if (!c.shape) return;
+  if (!c.body) {
+    c.object->setWorldTransform(ShapeWorld(col));
+    s.world.updateSingleAabb(c.object.get());
+    return;
+  }
+  btTransform local = BodyPose(*c.body->rb).inverse() * ShapeWorld(col);
+  if (SamePose(local, c.local)) return;
+  c.local = local;
+  if (!c.trigger) {
+    TakeOut(s, *c.body);
+    c.body->shapeDirty = true;
+  }
+}
+
+void ApplySettings(WorldState& s, BodyProxy& b) {
+  Rigidbody& rb = *b.rb;
+  btRigidBody& body = *b.body;
+  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  if (rb.isKinematic()) {
+    flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setMassProps(0, btVector3(0, 0, 0));
+    body.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    const btScalar mass = std::max(rb.mass(), 1e-7f);
+    btVector3 inertia(mass, mass, mass);  // a body without colliders spins like a unit box
+    if (!b.parts.empty()) body.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    body.setMassProps(mass, inertia);
+    if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+  }
+  body.setCollisionFlags(flags);
+  body.updateInertiaTensor();
+  const RigidbodyConstraints c = rb.constraints();
+  auto keep = [c](RigidbodyConstraints f) { return HasFlag(c, f) ? btScalar(0) : btScalar(1); };
+  const btVector3 linear(keep(RigidbodyConstraints::FreezePositionX), keep(RigidbodyConstraints::FreezePositionY),
+                         keep(RigidbodyConstraints::FreezePositionZ));
+  const btVector3 angular(keep(RigidbodyConstraints::FreezeRotationX), keep(RigidbodyConstraints::FreezeRotationY),
+                          keep(RigidbodyConstraints::FreezeRotationZ));
+  body.setLinearFactor(linear);
+  body.setAngularFactor(angular);
+  body.setLinearVelocity(body.getLinearVelocity() * linear);
+  body.setAngularVelocity(body.getAngularVelocity() * angular);
+  int bodyFlags = body.getFlags();
+  bodyFlags = rb.useGravity() ? (bodyFlags & ~BT_DISABLE_WORLD_GRAVITY) : (bodyFlags | BT_DISABLE_WORLD_GRAVITY);
+  body.setFlags(bodyFlags);
+  body.setGravity(rb.useGravity() && !rb.isKinematic() ? ToBt(s.gravity) : btVector3(0, 0, 0));
+  b.settingsDirty = false;
+}
+
+// Gives the body the shape of its solid colliders and puts it (back) in the world.
+void Rebuild(WorldState& s, BodyProxy& b) {
+  TakeOut(s, b);
+  Rigidbody& rb = *b.rb;
+  btRigidBody& body = *b.body;
+  std::unique_ptr<btCompoundShape> compound;
+  btCollisionShape* shape = nullptr;
+  b.layerBits = 0;
+  b.collideMask = 0;
+  if (b.parts.empty()) {
+    if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
+    shape = b.empty.get();
+    b.com = btTransform::getIdentity();
+    b.layerBits = 1u << rb.gameObject().layer();
+    b.collideMask = s.matrix.Row(rb.gameObject().layer());
+  } else if (b.parts.size() == 1) {
+    // One shape: the body frame is the shape's own, so no compound is needed.
+    shape = b.parts[0]->shape.get();
+    b.com = b.parts[0]->local;
+  } else {
+    // The centre of mass sits at the volume-weighted centre of the parts.
+    btVector3 sum(0, 0, 0);
+    btScalar weight = 0;
+    for (ColliderProxy* p : b.parts) {
+      btVector3 lo, hi;
+      p->shape->getAabb(btTransform::getIdentity(), lo, hi);
+      btVector3 d = hi - lo;
+      btScalar w = std::max(d.x() * d.y() * d.z(), btScalar(1e-9));
+      sum += p->local.getOrigin() * w;
+      weight += w;
+    }
+    b.com = btTransform(btQuaternion::getIdentity(), sum / weight);
+    compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.parts.size()));
+    for (ColliderProxy* p : b.parts) compound->addChildShape(b.com.inverse() * p->local, p->shape.get());
+    shape = compound.get();
+  }
+  for (ColliderProxy* p : b.parts) {
+    b.layerBits |= 1u << p->layer;
+    b.collideMask |= s.matrix.Row(p->layer);
+  }
+  body.setCollisionShape(shape);
+  b.compound = std::move(compound);
+  ApplySettings(s, b);
+  const btTransform pose = BodyPose(rb) * b.com;
+  body.setWorldTransform(pose);
+  body.setInterpolationWorldTransform(pose);
+  s.world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  if (!rb.isKinematic()) body.activate(true);
+  b.inWorld = true;
+  b.shapeDirty = false;
+  b.seenVersion = rb.transform().version();
+  PlaceFollowers(s, b);
+  DissolveJointsOf(s, &b);  // their frames hang on the centre of mass
+}
+
+void Teleport(WorldState& s, BodyProxy& b, const btTransform& pose) {
+  btRigidBody& body = *b.body;
+  body.setWorldTransform(pose);
+  body.setInterpolationWorldTransform(pose);
+  if (!b.rb->isKinematic()) body.activate(true);
+  s.world.updateSingleAabb(&body);
+  PlaceFollowers(s, b);
+}
+
+void SyncBody(WorldState& s, BodyProxy& b) {
+  if (b.shapeDirty || b.settingsDirty || !b.inWorld) {
+    Rebuild(s, b);
+    return;
+  }
+  const uint64_t version = b.rb->transform().version();
+  if (version == b.seenVersion) return;
+  b.seenVersion = version;
+  Teleport(s, b, BodyPose(*b.rb) * b.com);
+}
+
+void FormJoint(WorldState& s, JointProxy& j) {
+  Joint& joint = *j.joint;
+  Rigidbody* rbA = joint.GetComponent<Rigidbody>();
+  BodyProxy* a = rbA ? rbA->proxy() : nullptr;
+  Rigidbody* rbB = joint.connectedBody();
+  BodyProxy* b = rbB ? rbB->proxy() : nullptr;
+  if (!a || !a->inWorld || (rbB && (!b || !b->inWorld)) || a == b) return;  // forms once both are there
+  if (!j.anchored || j.anchoredTo.get() != rbB) {
+    // The connected side's anchor is where this side's anchor is now.
+    j.anchorA = btTransform(btQuaternion::getIdentity(), ToBt(joint.anchor() * rbA->transform().lossyScale()));
+    const btTransform world = BodyPose(*rbA) * j.anchorA;
+    j.anchorB = rbB ? BodyPose(*rbB).inverse() * world : world;
+    j.anchored = true;
+    j.anchoredTo.Reset(rbB);
+  }
+  const btTransform frameA = a->com.inverse() * j.anchorA;
+  const btTransform frameB = b ? b->com.inverse() * j.anchorB : j.anchorB;
+  btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
+  const JointSpec spec = joint.spec();
+  bool allLocked = std::all_of(spec.motions.begin(), spec.motions.end(), [](JointMotion m) { return m == JointMotion::Locked; });
+  if (allLocked) {
+    j.constraint = std::make_unique<btFixedConstraint>(*a->body, bodyB, frameA, frameB);
+  } else {
+    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a->body, bodyB, frameA, frameB);
+    auto range = [](JointMotion m, float lo, float hi, btScalar& outLo, btScalar& outHi) {
+      if (m == JointMotion::Locked) outLo = outHi = 0;
+      else if (m == JointMotion::Limited) outLo = lo, outHi = hi;
+      else outLo = 1, outHi = -1;  // lower above upper: free
+    };
+    btVector3 linLo, linHi, angLo, angHi;
+    for (int i = 0; i < 3; ++i)
+      range(spec.motions[static_cast<size_t>(i)], -spec.linearLimit, spec.linearLimit, linLo[i], linHi[i]);
+    const float lo[3] = {glm::radians(spec.lowAngularXLimit), -glm::radians(spec.angularYLimit), -glm::radians(spec.angularZLimit)};
+    const float hi[3] = {glm::radians(spec.highAngularXLimit), glm::radians(spec.angularYLimit), glm::radians(spec.angularZLimit)};
+    for (int i = 0; i < 3; ++i) range(spec.motions[static_cast<size_t>(3 + i)], lo[i], hi[i], angLo[i], angHi[i]);
+    c->setLinearLowerLimit(linLo);
+    c->setLinearUpperLimit(linHi);
+    c->setAngularLowerLimit(angLo);
+    c->setAngularUpperLimit(angHi);
+    j.constraint = std::move(c);
+  }
+  s.world.addConstraint(j.constraint.get(), true);  // jointed bodies do not collide
+  a->body->activate(true);
+  if (b) b->body->activate(true);
+  j.a = a;
+  j.b = b;
+  j.dirty = false;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().GetSubsystem<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::Find() {
+  Engine* e = Engine::TryCurrent();
+  return e ? e->FindSubsystem<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::OnFixedStep(float dt) { Step(dt); }
+
+void PhysicsWorld::OnEndOfFrame() { state_->frameSynced = false; }
+
+void PhysicsWorld::SyncTransforms() {
+  WorldState& s = *state_;
+  for (size_t i = 0; i < s.colliders.size(); ++i) SyncCollider(s, *s.colliders[i]);
+  for (auto& b : s.bodies) SyncBody(s, *b);
+  for (auto& j : s.joints)
+    if (j->dirty) FormJoint(s, *j);
+  s.registrationsDirty = false;
+  s.frameSynced = true;
+}
+
+void PhysicsWorld::PrepareQuery() {
+  if (state_->registrationsDirty || !state_->frameSynced) SyncTransforms();
+}
+
+void PhysicsWorld::Step(float dt) {
+  WorldState& s = *state_;
+  SyncTransforms();
+  for (auto& bp : s.bodies) {
+    BodyProxy& b = *bp;
+    Rigidbody& rb = *b.rb;
+    btRigidBody& body = *b.body;
+    body.setDamping(DampingFor(rb.drag(), dt), DampingFor(rb.angularDrag(), dt));
+    if (b.movePosition || b.moveRotation) {
+      const btTransform now = BodyPose(rb);
+      const btTransform pose(b.moveRotation ? ToBt(*b.moveRotation) : now.getRotation(),
+                             b.movePosition ? ToBt(*b.movePosition) : now.getOrigin());
+      b.movePosition.reset();
+      b.moveRotation.reset();
+      b.movedThisStep = true;
+      if (rb.isKinematic())
+        body.setWorldTransform(pose * b.com);  // Bullet turns the move into a velocity
+      else
+        Teleport(s, b, pose * b.com);
+    }
+    PlaceFollowers(s, b);
+  }
+  s.world.stepSimulation(dt, 0);
+  for (auto& bp : s.bodies) {
+    BodyProxy& b = *bp;
+    const bool moved = b.movedThisStep || (!b.rb->isKinematic() && b.body->isActive());
+    b.movedThisStep = false;
+    if (!moved) continue;
+    const btTransform pose = b.body->getWorldTransform() * b.com.inverse();
+    Transform& t = b.rb->transform();
+    t.SetPositionAndRotation(ToGlm(pose.getOrigin()), glm::normalize(ToGlm(pose.getRotation())));
+    b.seenVersion = t.version();
+    for (ColliderProxy* p : b.parts) p->seenVersion = p->collider->transform().version();
+    for (ColliderProxy* p : b.triggers) p->seenVersion = p->collider->transform().version();
+  }
+  s.frameSynced = false;
+  ReportContacts(s);
+}
+
+void PhysicsWorld::Add(Collider& c) {
+  WorldState& s = *state_;
+  auto p = std::make_unique<ColliderProxy>();
+  p->collider = &c;
+  p->order = c.instanceId();
+  p->index = s.colliders.size();
+  p->layer = c.gameObject().layer();
+  c.SetProxy(p.get());
+  s.colliders.push_back(std::move(p));
+  s.registrationsDirty = true;
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+  WorldState& s = *state_;
+  ColliderProxy* p = c.proxy();
+  if (!p) return;
+  s.contacts.Drop(p->order);
+  Detach(s, *p);
+  c.SetProxy(nullptr);
+  SwapRemove(s.colliders, p);
+  s.registrationsDirty = true;
+}
+
+void PhysicsWorld::Destroyed(Collider& c) {
+  if (!Engine::Current().tearingDown()) ReportExitsNow(*state_, c.instanceId());
+}
+
+void PhysicsWorld::ShapeChanged(Collider& c) {
+  if (ColliderProxy* p = c.proxy()) {
+    p->shapeDirty = true;
+    state_->registrationsDirty = true;
+  }
+}
+
+void PhysicsWorld::Add(Rigidbody& rb) {
+  WorldState& s = *state_;
+  auto p = std::make_unique<BodyProxy>();
+  p->rb = &rb;
+  p->index = s.bodies.size();
+  p->empty = std::make_unique<btEmptyShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(std::max(rb.mass(), 1e-7f), nullptr, p->empty.get(), btVector3(1, 1, 1));
+  p->body = std::make_unique<btRigidBody>(info);
+  p->body->setUserPointer(p.get());
+  p->body->setUserIndex(kBodyOwner);
+  p->body->setLinearVelocity(ToBt(rb.storedVelocity()));
+  p->body->setAngularVelocity(ToBt(rb.storedAngularVelocity()));
+  rb.SetProxy(p.get());
+  s.bodies.push_back(std::move(p));
+  // Colliders below may now belong to this body.
+  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>(true))
+    if (ColliderProxy* cp = c->proxy()) cp->attachDirty = true;
+  s.registrationsDirty = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody& rb) {
+  WorldState& s = *state_;
+  BodyProxy* p = rb.proxy();
+  if (!p) return;
+  DissolveJointsOf(s, p);
+  TakeOut(s, *p);
+  std::vector<ColliderProxy*> attached = p->parts;
+  attached.insert(attached.end(), p->triggers.begin(), p->triggers.end());
+  for (ColliderProxy* c : attached) {
+    Detach(s, *c);
+    c->attachDirty = true;
+  }
+  rb.SetProxy(nullptr);
+  SwapRemove(s.bodies, p);
+  s.registrationsDirty = true;
+}
+
+void PhysicsWorld::SettingsChanged(Rigidbody& rb) {
+  if (BodyProxy* p = rb.proxy()) {
+    TakeOut(*state_, *p);  // back in with fresh pairs, so the pair filter sees the change
+    p->settingsDirty = true;
+    state_->registrationsDirty = true;
+  }
+}
+
+void PhysicsWorld::Add(Joint& j) {
+  WorldState& s = *state_;
+  auto p = std::make_unique<JointProxy>();
+  p->joint = &j;
+  p->index = s.joints.size();
+  j.SetProxy(p.get());
+  s.joints.push_back(std::move(p));
+  s.registrationsDirty = true;
+}
+
+void PhysicsWorld::Remove(Joint& j) {
+  WorldState& s = *state_;
+  JointProxy* p = j.proxy();
+  if (!p) return;
+  Dissolve(s, *p);
+  j.SetProxy(nullptr);
+  SwapRemove(s.joints, p);
+}
+
+void PhysicsWorld::SpecChanged(Joint& j) {
+  if (JointProxy* p = j.proxy()) {
+    Dissolve(*state_, *p);
+    state_->registrationsDirty = true;
+  }
+}
+
+}  // namespace engine

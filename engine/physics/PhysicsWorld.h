@@ -1,0 +1,55 @@
+#pragma once
+// PhysicsWorld: the engine subsystem that owns the simulation. Each fixed step: push moved
+// transforms and pending moves into the bodies, step, write the bodies back to their
+// transforms, then deliver contacts. Components reach it through Engine::GetSubsystem.
+#include <memory>
+
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+namespace physics_detail {
+struct WorldState;
+}
+
+class PhysicsWorld : public Subsystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  // The current engine's world, made on first use.
+  static PhysicsWorld& Get();
+  // Null when there is no engine or no world yet.
+  static PhysicsWorld* Find();
+
+  void OnFixedStep(float dt) override;
+  void OnEndOfFrame() override;
+
+  // Simulates dt seconds now (what OnFixedStep does).
+  void Step(float dt);
+  // Brings new or changed components and moved transforms into the simulation.
+  void SyncTransforms();
+  // Before a query: registrations always, transforms once per frame.
+  void PrepareQuery();
+
+  void Add(Collider& c);
+  void Remove(Collider& c);
+  void Destroyed(Collider& c);
+  void ShapeChanged(Collider& c);
+  void Add(Rigidbody& b);
+  void Remove(Rigidbody& b);
+  void SettingsChanged(Rigidbody& b);
+  void Add(Joint& j);
+  void Remove(Joint& j);
+  void SpecChanged(Joint& j);
+
+  physics_detail::WorldState& state() { return *state_; }
+
+ private:
+  std::unique_ptr<physics_detail::WorldState> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(SphereCollider);
+
+void SphereCollider::Reflect(Reflector& r) {
+  Collider::Reflect(r);
+  r("center", center_);
+  r("radius", radius_);
+}
+
+void SphereCollider::OnValidate() {
+  if (radius_ < 0) {
+    Log::Warning("SphereCollider on \"" + name() + "\": negative radius, using its absolute value", this);
+    radius_ = std::abs(radius_);
+  }
+}
+
+ColliderShape SphereCollider::shape() const {
+  ColliderShape s;
+  s.kind = ColliderShape::Kind::Sphere;
+  s.center = center_;
+  s.radius = radius_;
+  return s;
+}
+
+void SphereCollider::SetCenter(const glm::vec3& c) {
+  center_ = c;
+  ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float r) {
+  radius_ = std::abs(r);
+  ShapeChanged();
+}
+
+}  // namespace engine

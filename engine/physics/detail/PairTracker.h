@@ -1,0 +1,117 @@
+#pragma once
+// Internal: the touching pairs of one step against the last, for enter/stay/exit events.
+// Used by the 3D world and the 2D trigger volumes alike.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace engine::physics_detail {
+
+template <class C>
+struct PairRecord {
+  uint64_t ka = 0, kb = 0;  // creation order of a and b, ka < kb
+  Ref<C> a, b;
+  Ref<GameObject> bodyA, bodyB;  // the attached bodies' objects, when not the colliders' own
+  bool trigger = false;
+  const void* source = nullptr;  // where this step found the touch (the world's manifold)
+
+  bool operator<(const PairRecord& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
+  bool SameKey(const PairRecord& o) const { return ka == o.ka && kb == o.kb; }
+  bool Involves(uint64_t key) const { return ka == key || kb == key; }
+};
+
+template <class C>
+class PairTracker {
+ public:
+  using Record = PairRecord<C>;
+
+  // current: this step's touches (any order; duplicates allowed). Splits them against the
+  // last step; the pending exits of dropped colliders come first among the exits.
+  void Update(std::vector<Record>& current, std::vector<Record>& enters, std::vector<Record>& stays,
+              std::vector<Record>& exits) {
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end(),
+                              [](const Record& x, const Record& y) { return x.SameKey(y); }),
+                  current.end());
+    exits.swap(pending_);
+    pending_.clear();
+    size_t i = 0, j = 0;
+    while (i < previous_.size() || j < current.size()) {
+      if (j == current.size() || (i < previous_.size() && previous_[i] < current[j])) {
+        exits.push_back(previous_[i++]);
+      } else if (i == previous_.size() || current[j] < previous_[i]) {
+        enters.push_back(current[j++]);
+      } else {
+        if (current[j].trigger) stays.push_back(current[j]);  // solid contacts have no stay event
+        ++i, ++j;
+      }
+    }
+    previous_.swap(current);
+  }
+
+  // A collider left the world: its pairs end, and say so at the next delivery.
+  void Drop(uint64_t key) {
+    auto it = std::stable_partition(previous_.begin(), previous_.end(),
+                                    [key](const Record& r) { return !r.Involves(key); });
+    pending_.insert(pending_.end(), it, previous_.end());
+    previous_.erase(it, previous_.end());
+  }
+
+  // The pending exits of one collider, taken out now (it is about to be destroyed).
+  std::vector<Record> TakePending(uint64_t key) {
+    std::vector<Record> out;
+    auto it = std::stable_partition(pending_.begin(), pending_.end(),
+                                    [key](const Record& r) { return !r.Involves(key); });
+    out.assign(it, pending_.end());
+    pending_.erase(it, pending_.end());
+    return out;
+  }
+  // Exits recorded since the last Update (drops during delivery).
+  std::vector<Record> TakeAllPending() {
+    std::vector<Record> out;
+    out.swap(pending_);
+    return out;
+  }
+
+  bool Touching(uint64_t ka, uint64_t kb) const {
+    if (ka > kb) std::swap(ka, kb);
+    for (const Record& r : previous_)
+      if (r.ka == ka && r.kb == kb) return true;
+    return false;
+  }
+
+ private:
+  std::vector<Record> previous_;
+  std::vector<Record> pending_;
+};
+
+// Calls f(behaviour) for every behaviour on the collider's object and on its body's object,
+// enabled or not, while those objects are active. Safe against components added meanwhile.
+template <class F>
+void ForEachContactListener(GameObject* own, GameObject* bodyObject, F&& f) {
+  for (GameObject* go : {own, bodyObject}) {
+    if (!go || !go->activeInHierarchy() || (go == bodyObject && go == own)) continue;
+    const auto& list = go->components();
+    for (size_t i = 0; i < list.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(list[i].get());
+      if (b && !b->destroyPending()) f(*b);
+      if (!go->activeInHierarchy()) break;
+    }
+  }
+}
+
+// Whether any behaviour would hear contacts of a collider on own (with its body on bodyObject).
+inline bool HasContactListener(const GameObject* own, const GameObject* bodyObject) {
+  for (const GameObject* go : {own, bodyObject}) {
+    if (!go) continue;
+    for (const auto& c : go->components())
+      if (dynamic_cast<const Behaviour*>(c.get())) return true;
+  }
+  return false;
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,80 @@
+#pragma once
+// Internal: what the physics world keeps for each collider, body and joint in it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+class Collider;
+class GameObject;
+class Joint;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+struct BodyProxy;
+
+// btCollisionObject::getUserIndex() tells which proxy its user pointer is.
+enum OwnerKind : int { kColliderOwner = 1, kBodyOwner = 2 };
+
+struct ColliderProxy {
+  Collider* collider = nullptr;
+  uint64_t order = 0;  // creation order: the collider's instance id
+  size_t index = 0;    // slot in the world's list
+  std::unique_ptr<btCollisionShape> shape;     // null for an empty mesh
+  std::unique_ptr<btCollisionObject> object;   // own object: static colliders and triggers
+  BodyProxy* body = nullptr;                   // the body it moves with
+  btTransform local = btTransform::getIdentity();  // shape pose relative to the body's transform
+  glm::vec3 scale{1.0f};                       // the lossy scale the shape was built for
+  uint64_t seenVersion = 0;                    // transform version last pushed to the simulation
+  int layer = 0;
+  bool trigger = false;
+  bool attachDirty = true;
+  bool shapeDirty = true;
+  // Whether any behaviour hears this collider's contacts, by component counts seen.
+  size_t ownComponents = SIZE_MAX, bodyComponents = SIZE_MAX;
+  bool listens = false;
+};
+
+struct BodyProxy {
+  Rigidbody* rb = nullptr;
+  size_t index = 0;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;  // with two or more solid colliders
+  std::unique_ptr<btEmptyShape> empty;        // with none
+  std::vector<ColliderProxy*> parts;          // solid colliders; compound child order
+  std::vector<ColliderProxy*> triggers;       // trigger colliders that follow the body
+  btTransform com = btTransform::getIdentity();  // the body frame relative to the transform
+  uint64_t seenVersion = 0;
+  uint32_t layerBits = 0;    // layers of its parts
+  uint32_t collideMask = 0;  // layers its parts touch
+  bool inWorld = false;
+  bool shapeDirty = true;
+  bool settingsDirty = true;
+  std::optional<glm::vec3> movePosition;  // MovePosition/MoveRotation pending for the next step
+  std::optional<glm::quat> moveRotation;
+  bool movedThisStep = false;
+};
+
+struct JointProxy {
+  Joint* joint = nullptr;
+  size_t index = 0;
+  std::unique_ptr<btTypedConstraint> constraint;
+  BodyProxy* a = nullptr;
+  BodyProxy* b = nullptr;
+  bool dirty = true;
+  bool anchored = false;  // the connected side's anchor has been fixed
+  Ref<Rigidbody> anchoredTo;
+  btTransform anchorA = btTransform::getIdentity();  // in A's transform frame
+  btTransform anchorB = btTransform::getIdentity();  // in B's transform frame, or world
+};
+
+}  // namespace engine::physics_detail

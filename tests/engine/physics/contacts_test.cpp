@@ -1,0 +1,194 @@
+// Trigger and collision events: enter/stay/exit, who hears them, and what ends them.
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+#include "tests/engine/physics/PhysicsKit.h"
+
+namespace {
+
+using namespace physics_test;
+using engine::GameObject;
+using Events = std::vector<std::string>;
+
+class Contacts : public PhysicsFixture {
+ protected:
+  // A static trigger box at the origin and a kinematic ball 3 m to its left.
+  void SetUp() override {
+    PhysicsFixture::SetUp();
+    zone = Object("Zone", {0, 0, 0});
+    AddBox(zone, glm::vec3(2.0f), true);
+    zoneLog = zone->AddComponent<ContactLog>();
+    ball = Object("Ball", {-3, 0, 0});
+    ballCollider = AddSphere(ball, 0.5f);
+    ballBody = AddBody(ball, true);
+    ballLog = ball->AddComponent<ContactLog>();
+  }
+  void MoveBall(float x) {
+    ball->transform().SetPosition({x, 0, 0});
+    Steps(1);
+  }
+
+  GameObject* zone = nullptr;
+  GameObject* ball = nullptr;
+  engine::SphereCollider* ballCollider = nullptr;
+  engine::Rigidbody* ballBody = nullptr;
+  ContactLog* zoneLog = nullptr;
+  ContactLog* ballLog = nullptr;
+};
+
+TEST_F(Contacts, TriggerEntersStaysAndExitsOnBothSides) {
+  Steps(2);
+  EXPECT_TRUE(zoneLog->events.empty());
+  MoveBall(-1.2f);  // overlapping the zone's edge
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerEnter Ball"}));
+  EXPECT_EQ(ballLog->Take(), (Events{"TriggerEnter Zone"}));
+  MoveBall(0.0f);
+  MoveBall(0.5f);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerStay Ball", "TriggerStay Ball"}));
+  EXPECT_EQ(ballLog->Take(), (Events{"TriggerStay Zone", "TriggerStay Zone"}));
+  MoveBall(3.0f);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerExit Ball"}));
+  EXPECT_EQ(ballLog->Take(), (Events{"TriggerExit Zone"}));
+  Steps(3);
+  EXPECT_TRUE(zoneLog->events.empty());
+}
+
+TEST_F(Contacts, MovePositionSweepsAKinematicBodyIntoATrigger) {
+  ballBody->MovePosition({0, 0, 0});
+  Steps(1);
+  EXPECT_EQ(ball->transform().position(), glm::vec3(0, 0, 0));
+  Steps(1);  // contacts form against the pose the body had when the step began
+  EXPECT_EQ(zoneLog->Count("TriggerEnter Ball"), 1);
+}
+
+TEST_F(Contacts, DisabledColliderExitsOnceAndIsQuietAfterwards) {
+  MoveBall(0.0f);
+  zoneLog->Take();
+  ballLog->Take();
+  ballCollider->SetEnabled(false);
+  Steps(1);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerExit Ball"}));
+  EXPECT_EQ(ballLog->Take(), (Events{"TriggerExit Zone"}));
+  Steps(5);
+  EXPECT_TRUE(zoneLog->events.empty());
+  EXPECT_TRUE(ballLog->events.empty());
+  ballCollider->SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerEnter Ball"}));
+}
+
+TEST_F(Contacts, DeactivatedObjectExitsOnceToTheOtherSide) {
+  MoveBall(0.0f);
+  zoneLog->Take();
+  ballLog->Take();
+  ball->SetActive(false);
+  Steps(4);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerExit Ball"}));
+  EXPECT_TRUE(ballLog->events.empty());  // an inactive object hears nothing
+  ball->SetActive(true);
+  Steps(1);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerEnter Ball"}));
+}
+
+TEST_F(Contacts, DestroyedObjectExitsAtOnce) {
+  MoveBall(0.0f);
+  zoneLog->Take();
+  engine::Object::Destroy(ball);
+  Steps(1);  // still there for this frame's step, destroyed at its end
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerStay Ball", "TriggerExit Ball"}));
+  Steps(2);
+  EXPECT_TRUE(zoneLog->events.empty());
+}
+
+TEST_F(Contacts, LayersThatIgnoreEachOtherNeverMeet) {
+  zone->SetLayer(8);
+  ball->SetLayer(9);
+  engine::Physics::IgnoreLayerCollision(8, 9);
+  MoveBall(0.0f);
+  MoveBall(0.2f);
+  EXPECT_TRUE(zoneLog->events.empty());
+  engine::Physics::IgnoreLayerCollision(8, 9, false);
+  MoveBall(0.0f);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerEnter Ball"}));
+}
+
+TEST_F(Contacts, ChangingAnObjectsLayerTakesEffectNextStep) {
+  engine::Physics::IgnoreLayerCollision(8, 0);
+  MoveBall(0.0f);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerEnter Ball"}));
+  ball->SetLayer(8);
+  Steps(1);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerExit Ball"}));
+}
+
+TEST_F(Contacts, StaticCollidersInsideAStaticTriggerStaySilent) {
+  GameObject* rock = Object("Rock", {0, 0, 0});
+  AddBox(rock);
+  Steps(3);
+  EXPECT_TRUE(zoneLog->events.empty());
+}
+
+TEST_F(Contacts, ChildColliderReportsToItsObjectAndToItsBodysObject) {
+  GameObject* cart = Object("Cart", {0, 5, 0});
+  AddBody(cart, true);
+  auto* cartLog = cart->AddComponent<ContactLog>();
+  GameObject* bumper = Object("Bumper", {0, 5, 0}, &cart->transform());
+  AddSphere(bumper, 0.5f);
+  auto* bumperLog = bumper->AddComponent<ContactLog>();
+  Steps(1);
+  EXPECT_EQ(bumper->GetComponent<engine::Collider>()->attachedRigidbody(), cart->GetComponent<engine::Rigidbody>());
+  cart->transform().SetPosition({0, 0, 0});
+  Steps(1);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerEnter Bumper"}));
+  EXPECT_EQ(bumperLog->Take(), (Events{"TriggerEnter Zone"}));
+  EXPECT_EQ(cartLog->Take(), (Events{"TriggerEnter Zone"}));
+}
+
+TEST_F(Contacts, SolidContactEntersWithContactsAndExitsWhenLifted) {
+  GameObject* ground = Object("Ground", {0, -10.5f, 0});
+  AddBox(ground, {20, 1, 20});
+  auto* groundLog = ground->AddComponent<ContactLog>();
+  GameObject* crate = Object("Crate", {0, -9.4f, 0});
+  AddBox(crate);
+  AddBody(crate);
+  auto* crateLog = crate->AddComponent<ContactLog>();
+  Steps(10);
+  EXPECT_EQ(crateLog->Take(), (Events{"CollisionEnter Ground"}));
+  EXPECT_EQ(groundLog->Take(), (Events{"CollisionEnter Crate"}));
+  ASSERT_EQ(crateLog->collisions.size(), 1u);
+  const engine::Collision& hit = crateLog->collisions[0];
+  ASSERT_FALSE(hit.contacts.empty());
+  EXPECT_NEAR(hit.contacts[0].normal.y, 1.0f, 1e-3f);  // from the ground toward the crate
+  EXPECT_EQ(hit.rigidbody, nullptr);
+  EXPECT_NEAR(groundLog->collisions[0].contacts[0].normal.y, -1.0f, 1e-3f);
+  EXPECT_EQ(groundLog->collisions[0].rigidbody, crate->GetComponent<engine::Rigidbody>());
+  crate->transform().SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_EQ(crateLog->Take(), (Events{"CollisionExit Ground"}));
+  EXPECT_EQ(groundLog->Take(), (Events{"CollisionExit Crate"}));
+}
+
+// A behaviour that switches off whatever enters it.
+class Absorber : public engine::Behaviour {
+  ENGINE_COMPONENT(Absorber)
+ public:
+  void OnTriggerEnter(engine::Collider& c) override { c.SetEnabled(false); }
+};
+
+TEST_F(Contacts, ColliderSwitchedOffByAnEnterCallbackExitsInTheSameStep) {
+  zone->AddComponent<Absorber>();
+  MoveBall(0.0f);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerEnter Ball", "TriggerExit Ball"}));
+  EXPECT_EQ(ballLog->Take(), (Events{"TriggerEnter Zone", "TriggerExit Zone"}));
+  Steps(3);
+  EXPECT_TRUE(zoneLog->events.empty());
+}
+
+TEST_F(Contacts, BehavioursHearContactsEvenWhileDisabled) {
+  zoneLog->SetEnabled(false);
+  MoveBall(0.0f);
+  EXPECT_EQ(zoneLog->Take(), (Events{"TriggerEnter Ball"}));
+}
+
+}  // namespace
