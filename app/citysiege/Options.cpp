@@ -18,11 +18,14 @@ bool ParseNumber(const char* text, T& out) {
 
 const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
+         "                 [--input FILE]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
          "  --frames N       stop after N frames\n"
-         "  --seconds S      stop after S simulated seconds\n";
+         "  --seconds S      stop after S simulated seconds\n"
+         "  --input FILE     replay pointer events, one a line: <seconds> down|move|up <x> <y>\n"
+         "                   (window pixels of the 540x960 window, from the top-left)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -73,6 +76,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.seconds = seconds;
+    } else if (flag == "--input") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      if (!*v) {
+        error = "--input needs a file";
+        return std::nullopt;
+      }
+      o.inputFile = v;
     } else {
       error = "unknown flag: " + flag;
       return std::nullopt;

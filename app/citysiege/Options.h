@@ -11,6 +11,7 @@ struct Options {
   std::optional<unsigned> seed;
   std::optional<long> frames;
   std::optional<double> seconds;
+  std::string inputFile;  // scripted pointer events; empty: none
 };
 
 // Parses argv; on a bad or unknown flag returns nullopt and sets error.

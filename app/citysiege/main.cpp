@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Store.h"
 
 namespace {
@@ -45,6 +46,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citysiege: %s\n%s", error.c_str(), citysiege::Usage());
     return 2;
   }
+  std::optional<engine::InputScript> script;
+  if (!options->inputFile.empty()) {
+    script = engine::InputScript::Load(options->inputFile, error);
+    if (!script) {
+      std::fprintf(stderr, "citysiege: --input: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::filesystem::path dataDir =
       options->dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options->dataDir);
   if (!PrepareDataDir(dataDir, error)) {
@@ -70,6 +79,7 @@ int main(int argc, char** argv) {
     engine::ManualClock* manual = clock.get();
     engine::Engine engine(std::move(clock));
     engine::Time::SetTargetFrameRate(60);
+    if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
     if (!engine.scenes().LoadScene(kFirstScene)) {
       std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", kFirstScene);
       exitCode = 1;

@@ -1,0 +1,66 @@
+// 1,000 simultaneous tweens stepped per frame: the time per frame, and the heap
+// allocations per frame once they run (counted by a replaced global operator new).
+#include <benchmark/benchmark.h>
+
+#include "bench/support/AllocationCounter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace {
+
+// A mix of what the game runs: moves, scales, rotations and a sequence per ten objects,
+// all looping so that none finishes during the measurement.
+void MakeTweens(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine::Transform& t = engine::GameObject::Create("t")->transform();
+    switch (i % 4) {
+      case 0: engine::DOMove(t, {1, 2, 3}, 1).SetLoops(-1, engine::LoopType::Yoyo); break;
+      case 1: engine::DOScale(t, 2, 0.7f).SetEase(engine::Ease::OutBack).SetLoops(-1, engine::LoopType::Yoyo); break;
+      case 2: engine::DOLocalRotate(t, {0, 90, 0}, 1.3f).SetLoops(-1); break;
+      default: {
+        engine::Sequence& s = engine::Tweens::MakeSequence();
+        s.Append(engine::DOLocalMoveY(t, 1, 0.4f)).Append(engine::DOLocalMoveY(t, 0, 0.4f)).SetLoops(-1);
+      }
+    }
+  }
+}
+
+void BM_TweenStep(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  engine::Engine e(std::make_unique<engine::ManualClock>());
+  const int count = static_cast<int>(state.range(0));
+  MakeTweens(count);
+  engine::TweenManager& tweens = engine::TweenManager::Get();
+  tweens.Update(1.0f / 60, 1.0f / 60);  // every tween has started
+  const long long before = bench_support::Allocations();
+  long frames = 0;
+  for (auto _ : state) {
+    tweens.Update(1.0f / 60, 1.0f / 60);
+    ++frames;
+  }
+  state.counters["tweens"] = static_cast<double>(tweens.activeCount());
+  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_TweenStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same inside whole engine frames, for the share of the frame the tween step takes.
+void BM_EngineFrameWithTweens(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  engine::Engine e(std::make_unique<engine::ManualClock>());
+  MakeTweens(static_cast<int>(state.range(0)));
+  e.StepFrames(2);
+  const long long before = bench_support::Allocations();
+  long frames = 0;
+  for (auto _ : state) {
+    e.StepFrame();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_EngineFrameWithTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

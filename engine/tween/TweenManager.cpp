@@ -1,0 +1,96 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+TweenManager& TweenManager::Get() { return Engine::Current().GetSubsystem<TweenManager>(); }
+
+TweenManager::TweenManager() { tweens_.reserve(1024); }
+
+void TweenManager::Add(std::shared_ptr<Tween> tween) {
+  tween->createdPass_ = pass_;
+  tweens_.push_back(std::move(tween));
+}
+
+void TweenManager::OnAfterRoutines() {
+  const TimeState& t = Engine::Current().time();
+  Update(static_cast<float>(t.deltaTime), static_cast<float>(t.unscaledDeltaTime));
+}
+
+void TweenManager::Update(float gameDelta, float realDelta) {
+  const uint64_t pass = pass_++;  // tweens made from now on wait for the next pass
+  // By index: callbacks may add tweens (they land at the end and wait).
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    Tween& tw = *tweens_[i];
+    if (tw.createdPass_ > pass || tw.sequenced_ || tw.killed_) continue;
+    if (tw.linkDead()) {
+      tw.killed_ = true;
+      continue;
+    }
+    tw.Advance(tw.updateType_ == UpdateType::Real ? realDelta : gameDelta);
+    if (tw.complete_) tw.killed_ = true;
+  }
+  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->killed_ || t->sequenced_; });
+}
+
+size_t TweenManager::activeCount() const {
+  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                           [](auto& t) { return !t->killed_ && !t->sequenced_; }));
+}
+
+template <class Match>
+int TweenManager::ForEachMatch(Match match, const std::function<void(Tween&)>& action) {
+  // A copy: completions may make or kill tweens.
+  std::vector<std::shared_ptr<Tween>> hits;
+  for (auto& t : tweens_)
+    if (!t->killed_ && !t->sequenced_ && match(*t)) hits.push_back(t);
+  for (auto& t : hits) action(*t);
+  return static_cast<int>(hits.size());
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+  return ForEachMatch([target](Tween& t) { return target && t.target() == target; },
+                      [complete](Tween& t) { t.Kill(complete); });
+}
+int TweenManager::Kill(const TweenId& id, bool complete) {
+  return ForEachMatch([&id](Tween& t) { return id.kind != TweenId::Kind::None && t.id() == id; },
+                      [complete](Tween& t) { t.Kill(complete); });
+}
+int TweenManager::Complete(const void* target) {
+  return ForEachMatch([target](Tween& t) { return target && t.target() == target; },
+                      [](Tween& t) { t.Complete(); });
+}
+int TweenManager::Complete(const TweenId& id) {
+  return ForEachMatch([&id](Tween& t) { return id.kind != TweenId::Kind::None && t.id() == id; },
+                      [](Tween& t) { t.Complete(); });
+}
+void TweenManager::KillAll(bool complete) {
+  ForEachMatch([](Tween&) { return true; }, [complete](Tween& t) { t.Kill(complete); });
+}
+bool TweenManager::IsTweening(const void* target) const {
+  return target && std::any_of(tweens_.begin(), tweens_.end(), [target](auto& t) {
+           return !t->killed_ && !t->sequenced_ && !t->complete_ && t->target() == target;
+         });
+}
+bool TweenManager::IsTweening(const TweenId& id) const {
+  return id.kind != TweenId::Kind::None && std::any_of(tweens_.begin(), tweens_.end(), [&id](auto& t) {
+           return !t->killed_ && !t->sequenced_ && !t->complete_ && t->id() == id;
+         });
+}
+
+ValueTween<float>& Tweens::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
+  auto value = std::make_shared<float>(from);
+  auto& t = To<float>([value] { return *value; },
+                      [value, f = std::move(onUpdate)](const float& v) {
+                        *value = v;
+                        if (f) f(v);
+                      },
+                      to, duration);
+  t.From(from);
+  return t;
+}
+
+}  // namespace engine

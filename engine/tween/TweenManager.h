@@ -1,0 +1,80 @@
+#pragma once
+// TweenManager: plays every tween once per frame, after the routines (the engine's tween
+// step). Tweens made during a frame's Update play from that same frame; tweens made by a
+// tween callback start with the next frame.
+//
+// Tweens: the library's entry points.
+//   defaultEase   the easing of every new tween that sets none: OutQuad, one global
+//                 setting (sequences are the exception: they ease linearly).
+//   To            a tween of any value through a getter and a setter
+//   Float         a plain value from a to b, handed to onUpdate every frame
+//   Sequence      an empty sequence to fill
+//   Kill/Complete by target (what a tween moves: a Transform, a Graphic...) or by id.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/ValueTween.h"
+
+namespace engine {
+
+class TweenManager : public Subsystem {
+ public:
+  static TweenManager& Get();
+  TweenManager();
+
+  template <class T, class... Args>
+  T& Make(Args&&... args) {
+    auto t = std::make_shared<T>(std::forward<Args>(args)...);
+    T& ref = *t;
+    Add(std::move(t));
+    return ref;
+  }
+
+  void OnAfterRoutines() override;
+  // One step of every playing tween with these times (the frame's game and real delta).
+  void Update(float gameDelta, float realDelta);
+
+  // Playing, top-level tweens (not counting those inside sequences).
+  size_t activeCount() const;
+  // Returns how many tweens matched.
+  int Kill(const void* target, bool complete = false);
+  int Kill(const TweenId& id, bool complete = false);
+  int Complete(const void* target);
+  int Complete(const TweenId& id);
+  void KillAll(bool complete = false);
+  bool IsTweening(const void* target) const;
+  bool IsTweening(const TweenId& id) const;
+
+ private:
+  void Add(std::shared_ptr<Tween> tween);
+  template <class Match>
+  int ForEachMatch(Match match, const std::function<void(Tween&)>& action);
+
+  std::vector<std::shared_ptr<Tween>> tweens_;
+  uint64_t pass_ = 1;
+};
+
+struct Tweens {
+  static inline Ease defaultEase = Ease::OutQuad;
+
+  template <class T>
+  static ValueTween<T>& To(typename ValueTween<T>::Getter getter, typename ValueTween<T>::Setter setter,
+                           T end, float duration) {
+    return TweenManager::Get().Make<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+  }
+  static ValueTween<float>& Float(float from, float to, float duration, std::function<void(float)> onUpdate);
+  static Sequence& MakeSequence() { return TweenManager::Get().Make<Sequence>(); }
+
+  static int Kill(const void* target, bool complete = false) { return TweenManager::Get().Kill(target, complete); }
+  static int Kill(const TweenId& id, bool complete = false) { return TweenManager::Get().Kill(id, complete); }
+  static int Complete(const void* target) { return TweenManager::Get().Complete(target); }
+  static int Complete(const TweenId& id) { return TweenManager::Get().Complete(id); }
+  static void KillAll(bool complete = false) { TweenManager::Get().KillAll(complete); }
+  static bool IsTweening(const void* target) { return TweenManager::Get().IsTweening(target); }
+  static bool IsTweening(const TweenId& id) { return TweenManager::Get().IsTweening(id); }
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/FingerMovement.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchInput.h"
+#include "engine/input/VirtualJoystick.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class InputTest : public testing_support::EngineFixture {
+ protected:
+  Input& input() { return Input::Get(); }
+};
+
+TEST_F(InputTest, PrimaryPointerDownHeldUpAcrossFrames) {
+  input().Inject(PointerPhase::Down, {100, 900});
+  Step();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_EQ(Input::PointerPosition(), glm::vec2(100, 60));  // y up from the bottom
+  input().Inject(PointerPhase::Move, {120, 880});
+  Step();
+  EXPECT_FALSE(Input::PointerDown());
+  EXPECT_EQ(input().finger(0)->delta, glm::vec2(20, 20));
+  input().Inject(PointerPhase::Up, {120, 880});
+  Step();
+  EXPECT_TRUE(Input::PointerUp());
+  EXPECT_FALSE(Input::PointerHeld());
+  Step();
+  EXPECT_FALSE(Input::PointerUp());
+  EXPECT_TRUE(Input::Fingers().empty());
+}
+
+TEST_F(InputTest, TapWithinOneFrameIsSeenAsDownAndUp) {
+  input().Inject(PointerPhase::Down, {10, 10});
+  input().Inject(PointerPhase::Up, {10, 10});
+  Step();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_TRUE(Input::PointerUp());
+  EXPECT_FALSE(Input::PointerHeld());
+}
+
+TEST_F(InputTest, SecondFingerIsNotThePrimaryPointer) {
+  input().Inject(PointerPhase::Down, {10, 10}, 1);
+  Step();
+  EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_EQ(Input::Fingers().size(), 1u);
+  input().Inject(PointerPhase::Down, {20, 20}, 0);
+  Step();
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_EQ(Input::Fingers().size(), 2u);
+}
+
+TEST_F(InputTest, ScriptReplaysOnTheGameClock) {
+  std::string error;
+  auto script = InputScript::Parse("# a tap and a drag\n0.5 down 270 480\n\n0.5 move 280 480\n1.0 up 300 480\n",
+                                   "tap.txt", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->events.size(), 3u);
+  input().Play(*script);
+  StepSeconds(0.45);
+  EXPECT_FALSE(Input::PointerHeld());
+  Step(4);  // past 0.5 s
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_EQ(Input::PointerPosition(), glm::vec2(280, 480));
+  StepSeconds(0.5);
+  EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_TRUE(input().scriptFinished());
+}
+
+TEST_F(InputTest, BadScriptLinesNameTheFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"0 down 1 2\n1 jump 1 2\n", "pad.txt:2: unknown event \"jump\""},
+      {"0 down 1\n", "pad.txt:1: expected <seconds> down|move|up <x> <y>"},
+      {"x down 1 2\n", "pad.txt:1: expected"},
+      {"-1 down 1 2\n", "pad.txt:1: the time must be a non-negative number"},
+      {"1 down 1 2\n0.5 up 1 2\n", "pad.txt:2: times must not decrease"},
+      {"1 down 1 2 3\n", "pad.txt:1: unexpected text after <y>"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, "pad.txt", error));
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt", error));
+  EXPECT_EQ(error, "/nonexistent/input.txt: cannot be read");
+}
+
+TEST_F(InputTest, FingerMovementReportsInTheChosenUnit) {
+  GameObject* go = GameObject::Create("touch");
+  go->AddComponent<TouchInput>()->referenceHeight = 1920;  // a scaled pixel is half a pixel here
+  auto* move = go->AddComponent<FingerMovement>();
+  std::vector<glm::vec2> seen;
+  move->onFingerDelta.Add([&](glm::vec2 d) { seen.push_back(d); });
+  struct Case {
+    FingerDeltaUnit unit;
+    glm::vec2 expected;
+  } cases[] = {{FingerDeltaUnit::Pixels, {54, -96}},
+               {FingerDeltaUnit::ScaledPixels, {108, -192}},
+               {FingerDeltaUnit::ScreenFraction, {0.1f, -0.1f}}};
+  for (const Case& c : cases) {
+    move->unit = c.unit;
+    seen.clear();
+    input().Inject(PointerPhase::Down, {100, 100});
+    Step();  // went down: not counted
+    input().Inject(PointerPhase::Move, {154, 196});
+    Step();
+    Step();  // resting: reported as no movement
+    input().Inject(PointerPhase::Up, {154, 196});
+    Step();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0].x, c.expected.x, 1e-4);
+    EXPECT_NEAR(seen[0].y, c.expected.y, 1e-4);
+    EXPECT_EQ(seen[1], glm::vec2(0));
+  }
+  go->GetComponent<TouchInput>()->SetEnabled(false);  // without the library's main component
+  seen.clear();
+  input().Inject(PointerPhase::Down, {100, 100});
+  input().Inject(PointerPhase::Move, {150, 100});
+  Step(2);
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(InputTest, TwoFingersReportTheirAverageMovement) {
+  GameObject* go = GameObject::Create("touch");
+  go->AddComponent<TouchInput>();
+  auto* move = go->AddComponent<FingerMovement>();
+  move->unit = FingerDeltaUnit::Pixels;
+  input().Inject(PointerPhase::Down, {100, 100}, 0);
+  input().Inject(PointerPhase::Down, {200, 100}, 1);
+  Step();
+  input().Inject(PointerPhase::Move, {110, 100}, 0);
+  input().Inject(PointerPhase::Move, {230, 100}, 1);
+  Step();
+  EXPECT_EQ(move->lastDelta(), glm::vec2(20, 0));
+}
+
+TEST_F(InputTest, JoystickDirectionPerAxis) {
+  GameObject* canvas = CreateUIObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* pad = CreateUIObject("Pad", &canvas->transform());
+  RectTransform::Of(*pad)->SetSizeDelta({400, 400});  // 200 px square at the screen centre
+  pad->AddComponent<Image>();
+  auto* stick = pad->AddComponent<VirtualJoystick>();
+  input().Inject(PointerPhase::Down, {270 + 50, 480});
+  Step();
+  EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-4);
+  EXPECT_NEAR(stick->Vertical(), 0, 1e-4);
+  input().Inject(PointerPhase::Move, {270 - 500, 480 - 500});  // far up-left: at most 1 long
+  Step();
+  EXPECT_NEAR(stick->Horizontal(), -std::sqrt(0.5f), 1e-4);
+  EXPECT_NEAR(stick->Vertical(), std::sqrt(0.5f), 1e-4);
+  input().Inject(PointerPhase::Up, {0, 0});
+  Step();
+  EXPECT_EQ(stick->Direction(), glm::vec2(0));
+  input().Inject(PointerPhase::Down, {10, 10});  // outside the pad
+  Step();
+  EXPECT_EQ(stick->Direction(), glm::vec2(0));
+}
+
+}  // namespace
