@@ -4,12 +4,12 @@
 // overloads do.
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MaterialProperties.h"
+#include "engine/ui/UIMaterial.h"
 
 namespace engine {
 
-ValueTween<float>& DOFloat(MaterialProperties& m, int propertyId, float end, float duration);
-ValueTween<glm::vec4>& DOColor(MaterialProperties& m, int propertyId, glm::vec4 end, float duration);
+ValueTween<float>& DOFloat(UIMaterial& m, int propertyId, float end, float duration);
+ValueTween<glm::vec4>& DOColor(UIMaterial& m, int propertyId, glm::vec4 end, float duration);
 // On an image's own material, linked to the image.
 ValueTween<float>& DOMaterialFloat(Image& image, int propertyId, float end, float duration);
 ValueTween<glm::vec4>& DOMaterialColor(Image& image, int propertyId, glm::vec4 end, float duration);

@@ -11,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(Image);
 void Image::Reflect(Reflector& r) {
   Graphic::Reflect(r);
   r("sprite", sprite);
-  r("type", type);
+  r("imageType", type);  // "type" names the component in files
   r("fillMethod", fillMethod);
   r("fillOrigin", fillOrigin);
   r("fillClockwise", fillClockwise);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/MaterialProperties.h"
+#include "engine/ui/UIMaterial.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ class Image : public Graphic {
   void OnValidate() override;
 
   std::string sprite;  // texture name under content; empty: plain colour
-  ImageType type = ImageType::Simple;
+  ImageType type = ImageType::Simple;  // authored as "imageType"
   FillMethod fillMethod = FillMethod::Horizontal;
   // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 bottom, 1 top.
   // Radial360: 0 bottom, 1 right, 2 top, 3 left.
@@ -27,7 +27,7 @@ class Image : public Graphic {
   bool fillClockwise = true;  // Radial360
   float fillAmount = 1;       // 0..1, only drawn by Filled images
   bool preserveAspect = false;
-  MaterialProperties material;  // this image's own
+  UIMaterial material;  // this image's own
 
   void SetFillAmount(float amount);
 };

@@ -233,7 +233,7 @@ TEST_F(Tweening, UiAndMaterialValues) {
   auto* image = go->AddComponent<Image>();
   auto* rt = RectTransform::Of(*go);
   image->color = {1, 0, 0, 1};
-  int r = MaterialProperties::PropertyToID("_R");
+  int r = UIMaterial::PropertyToID("_R");
   DOFade(*image, 0, 1).SetEase(Ease::Linear);
   DOFillAmount(*image, 2, 1).From(0).SetEase(Ease::Linear);  // clamped to 1
   DOAnchorPosY(*rt, 100, 1).SetEase(Ease::Linear);

@@ -1,4 +1,4 @@
-#include "engine/ui/MaterialProperties.h"
+#include "engine/ui/UIMaterial.h"
 
 #include <deque>
 #include <unordered_map>
@@ -17,7 +17,7 @@ Names& AllNames() {
 
 }  // namespace
 
-int MaterialProperties::PropertyToID(std::string_view name) {
+int UIMaterial::PropertyToID(std::string_view name) {
   Names& n = AllNames();
   auto it = n.ids.find(std::string(name));
   if (it != n.ids.end()) return it->second;
@@ -27,19 +27,19 @@ int MaterialProperties::PropertyToID(std::string_view name) {
   return id;
 }
 
-const std::string& MaterialProperties::PropertyName(int id) {
+const std::string& UIMaterial::PropertyName(int id) {
   static const std::string none;
   Names& n = AllNames();
   return id >= 0 && static_cast<size_t>(id) < n.names.size() ? n.names[static_cast<size_t>(id)] : none;
 }
 
-const MaterialProperties::Property* MaterialProperties::Find(int id) const {
+const UIMaterial::Property* UIMaterial::Find(int id) const {
   for (const Property& p : properties_)
     if (p.id == id) return &p;
   return nullptr;
 }
 
-MaterialProperties::Property& MaterialProperties::Slot(int id, bool isColor) {
+UIMaterial::Property& UIMaterial::Slot(int id, bool isColor) {
   for (Property& p : properties_) {
     if (p.id == id) {
       p.isColor = isColor;
@@ -50,20 +50,20 @@ MaterialProperties::Property& MaterialProperties::Slot(int id, bool isColor) {
   return properties_.back();
 }
 
-void MaterialProperties::SetFloat(int id, float value) { Slot(id, false).value = glm::vec4(value, 0, 0, 0); }
-void MaterialProperties::SetColor(int id, const glm::vec4& value) { Slot(id, true).value = value; }
+void UIMaterial::SetFloat(int id, float value) { Slot(id, false).value = glm::vec4(value, 0, 0, 0); }
+void UIMaterial::SetColor(int id, const glm::vec4& value) { Slot(id, true).value = value; }
 
-float MaterialProperties::GetFloat(int id) const {
+float UIMaterial::GetFloat(int id) const {
   const Property* p = Find(id);
   return p ? p->value.x : 0.0f;
 }
 
-glm::vec4 MaterialProperties::GetColor(int id) const {
+glm::vec4 UIMaterial::GetColor(int id) const {
   const Property* p = Find(id);
   return p ? p->value : glm::vec4(0);
 }
 
-bool MaterialProperties::operator==(const MaterialProperties& o) const {
+bool UIMaterial::operator==(const UIMaterial& o) const {
   if (shader != o.shader || properties_.size() != o.properties_.size()) return false;
   for (const Property& p : properties_) {
     const Property* q = o.Find(p.id);
@@ -72,9 +72,9 @@ bool MaterialProperties::operator==(const MaterialProperties& o) const {
   return true;
 }
 
-bool FieldIO<MaterialProperties>::Read(const Json& j, MaterialProperties& v, ReadContext& c) {
+bool FieldIO<UIMaterial>::Read(const Json& j, UIMaterial& v, ReadContext& c) {
   if (!j.is_object()) return c.Fail("expected an object with \"shader\", \"floats\" and \"colors\""), false;
-  MaterialProperties out;
+  UIMaterial out;
   bool ok = true;
   for (auto& [key, value] : j.items()) {
     c.fieldStack.push_back(key);
@@ -109,11 +109,11 @@ bool FieldIO<MaterialProperties>::Read(const Json& j, MaterialProperties& v, Rea
   return ok;
 }
 
-Json FieldIO<MaterialProperties>::Write(const MaterialProperties& v, WriteContext&) {
+Json FieldIO<UIMaterial>::Write(const UIMaterial& v, WriteContext&) {
   Json out = Json::object();
   if (!v.shader.empty()) out["shader"] = v.shader;
   for (const auto& p : v.properties()) {
-    const std::string& name = MaterialProperties::PropertyName(p.id);
+    const std::string& name = UIMaterial::PropertyName(p.id);
     if (p.isColor) out["colors"][name] = {p.value.r, p.value.g, p.value.b, p.value.a};
     else out["floats"][name] = p.value.x;
   }

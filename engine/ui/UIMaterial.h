@@ -1,6 +1,6 @@
 #pragma once
-// MaterialProperties: the named shader values of a UI graphic's material (floats and
-// colours), and the shader the renderer should draw it with. Names map to small integer
+// UIMaterial: a UI graphic's material: the shader the renderer should draw it with and
+// its named values (floats and colours). Names map to small integer
 // ids once per run (PropertyToID), so per-frame reads and writes do no string work.
 //
 // Authored as
@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class MaterialProperties {
+class UIMaterial {
  public:
   static int PropertyToID(std::string_view name);
   static const std::string& PropertyName(int id);
@@ -40,7 +40,7 @@ class MaterialProperties {
     glm::vec4 value;  // a float lives in x
   };
   const std::vector<Property>& properties() const { return properties_; }
-  bool operator==(const MaterialProperties&) const;
+  bool operator==(const UIMaterial&) const;
 
  private:
   const Property* Find(int id) const;
@@ -49,9 +49,9 @@ class MaterialProperties {
 };
 
 template <>
-struct FieldIO<MaterialProperties> {
-  static bool Read(const Json& j, MaterialProperties& v, ReadContext& c);
-  static Json Write(const MaterialProperties& v, WriteContext& c);
+struct FieldIO<UIMaterial> {
+  static bool Read(const Json& j, UIMaterial& v, ReadContext& c);
+  static Json Write(const UIMaterial& v, WriteContext& c);
 };
 
 }  // namespace engine
