@@ -73,8 +73,8 @@ DataAsset* Resources::LoadAsset(const std::string& path) {
     for (auto& e : ctx.errors) Log::Error(e);
     return nullptr;
   }
+  asset->path_ = path;  // before OnValidate, so its reports can name the asset
   asset->OnValidate();
-  asset->path_ = path;
   DataAsset* raw = asset.get();
   cache[path] = std::move(asset);
   return raw;

@@ -6,12 +6,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(ObjectPooler);
 
-void ObjectPooler::Pool::Reflect(engine::Reflector& r) {
-  r("Tag", Tag);
-  r("Template", Template);
-  r("Size", Size);
-}
-
 void ObjectPooler::Reflect(engine::Reflector& r) { r("Pools", Pools); }
 
 engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view poolTag) {

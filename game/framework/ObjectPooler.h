@@ -2,12 +2,9 @@
 // ObjectPooler: the scene's pools of plain objects (bullets, damage numbers, money, enemies).
 // A copy goes back to its pool when its user deactivates it; the pool never takes it back
 // itself and never re-parents it.
-#include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Reflect.h"
 #include "game/framework/ObjectPoolerBase.h"
 
 namespace game {
@@ -16,23 +13,14 @@ class ObjectPooler : public ObjectPoolerBase<ObjectPooler, engine::GameObject> {
   ENGINE_COMPONENT(ObjectPooler)
 
  public:
-  struct Pool {
-    std::string Tag;
-    engine::PrefabRef Template;
-    int32_t Size = 0;
-    void Reflect(engine::Reflector& r);
-  };
+  using Pool = PoolRecord;
 
   std::vector<Pool> Pools;
 
   void Reflect(engine::Reflector& r) override;
 
- protected:
-  void Awake() override { InitPool(); }
-
  private:
   friend class ObjectPoolerBase<ObjectPooler, engine::GameObject>;
-  void InitPool() { InitPools(Pools); }
   // The least recently spawned copy, activated; null for an unknown tag.
   engine::GameObject* SpawnFromPool(std::string_view poolTag);
   static engine::GameObject* FromCopy(engine::GameObject& copy) { return &copy; }

@@ -2,8 +2,10 @@
 // What ObjectPooler and ParticlePooler share: tagged first-in-first-out pools of copies made
 // once, and the Spawn family that hands out the least recently spawned copy and places it.
 //
-// Derived supplies `Item* SpawnFromPool(std::string_view tag)` and `static Item* FromCopy(
-// engine::GameObject&)` (null when the copy cannot serve). Spawning allocates nothing.
+// Derived supplies its authored `Pools` (records like PoolRecord), `Item* SpawnFromPool(
+// std::string_view tag)` and `static Item* FromCopy(engine::GameObject&)` (null when the copy
+// cannot serve). The pools are made when the component is created, before any Start runs.
+// Spawning allocates nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,9 +20,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Singleton.h"
 
 namespace game {
+
+// One authored pool: Size copies of Template under Tag.
+struct PoolRecord {
+  std::string Tag;
+  engine::PrefabRef Template;
+  int32_t Size = 0;
+
+  void Reflect(engine::Reflector& r) {
+    r("Tag", Tag);
+    r("Template", Template);
+    r("Size", Size);
+  }
+};
 
 // A fixed ring: spawning moves the head to the tail without touching the heap.
 template <class Item>
@@ -129,10 +145,11 @@ class ObjectPoolerBase : public engine::Singleton<Derived> {
   const PoolMap<Item>& PoolDictionary() const { return poolDictionary_; }
 
  protected:
+  void Awake() override { InitPool(); }
+
   // Every authored record in list order; one without a template is reported and skipped.
-  template <class Record>
-  void InitPools(const std::vector<Record>& pools) {
-    for (const Record& pool : pools) {
+  void InitPool() {
+    for (const auto& pool : Self().Pools) {
       if (!pool.Template) {
         engine::Log::Error(this->name() + ": pool \"" + pool.Tag + "\" has no Template; skipped", this);
         continue;

@@ -9,9 +9,7 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(ParticlePooler);
 
 void ParticlePooler::Pool::Reflect(engine::Reflector& r) {
-  r("Tag", Tag);
-  r("Template", Template);
-  r("Size", Size);
+  PoolRecord::Reflect(r);
   r("AutoDeactivate", AutoDeactivate);
 }
 

@@ -2,12 +2,9 @@
 // ParticlePooler: the scene's pools of particle effects (muzzle flashes, hits, blasts).
 // Spawning plays the effect; pools marked AutoDeactivate hide a non-looping effect once it
 // has stopped, checking at growing intervals of real time.
-#include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/framework/ObjectPoolerBase.h"
@@ -18,10 +15,8 @@ class ParticlePooler : public ObjectPoolerBase<ParticlePooler, engine::ParticleS
   ENGINE_COMPONENT(ParticlePooler)
 
  public:
-  struct Pool {
-    std::string Tag;
-    engine::PrefabRef Template;  // its root carries the particle system
-    int32_t Size = 0;
+  // Template's root carries the particle system.
+  struct Pool : PoolRecord {
     bool AutoDeactivate = false;
     void Reflect(engine::Reflector& r);
   };
@@ -30,12 +25,8 @@ class ParticlePooler : public ObjectPoolerBase<ParticlePooler, engine::ParticleS
 
   void Reflect(engine::Reflector& r) override;
 
- protected:
-  void Awake() override { InitPool(); }
-
  private:
   friend class ObjectPoolerBase<ParticlePooler, engine::ParticleSystem>;
-  void InitPool() { InitPools(Pools); }
   // The least recently spawned effect, activated and playing; null (and a log line) for
   // an unknown tag.
   engine::ParticleSystem* SpawnFromPool(std::string_view poolTag);

@@ -1,0 +1,54 @@
+// 60 navigation agents crossing a 60 m square with obstacles, as at the level end: one
+// frame of the crowd (planning, steering, avoidance, transform sync). Target: <= 0.5 ms.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBox.h"
+#include "engine/nav/NavSystem.h"
+
+namespace {
+
+template <class T>
+void Box(glm::vec3 position, glm::vec3 size) {
+  auto* go = engine::GameObject::Create("Box");
+  go->transform().SetPosition(position);
+  go->AddComponent<T>()->size = size;
+}
+
+void BM_NavAgentsFrame(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  engine::Engine e(std::make_unique<engine::ManualClock>());
+  Box<engine::NavMeshSurface>({0, -0.5f, 0}, {60, 1, 60});
+  for (int i = 0; i < 5; ++i) Box<engine::NavMeshObstacle>({-20.0f + 10.0f * i, 2, 0}, {4, 4, 4});
+  const int count = static_cast<int>(state.range(0));
+  std::vector<engine::NavMeshAgent*> agents;
+  for (int i = 0; i < count; ++i) {
+    auto* go = engine::GameObject::Create("Enemy");
+    go->transform().SetPosition({-25.0f + 50.0f * (i % 10) / 9.0f, 0, -25.0f + (i / 10) * 1.5f});
+    agents.push_back(go->AddComponent<engine::NavMeshAgent>());
+  }
+  e.StepFrame();
+  // Each agent heads for the far side, and back again once there.
+  auto send = [&](engine::NavMeshAgent* a) {
+    glm::vec3 p = a->transform().position();
+    a->SetDestination({-p.x * 0.8f, 0, p.z < 0 ? 25.0f : -25.0f});
+  };
+  for (auto* a : agents) send(a);
+  e.StepFrames(30);
+  for (auto _ : state) {
+    e.StepFrame();
+    state.PauseTiming();
+    for (auto* a : agents)
+      if (a->remainingDistance() < 0.5f) send(a);
+    state.ResumeTiming();
+  }
+  state.counters["agents"] = count;
+}
+BENCHMARK(BM_NavAgentsFrame)->Arg(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#include "engine/camera/CameraSystem.h"
+
+#include <algorithm>
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/StateDrivenCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+CameraSystem& CameraSystem::Get() { return Engine::Current().GetSubsystem<CameraSystem>(); }
+
+uint64_t CameraSystem::Add(VirtualCamera& camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+  return nextActivation_++;
+}
+
+void CameraSystem::Remove(VirtualCamera& camera) { std::erase(cameras_, &camera); }
+
+void CameraSystem::Add(CameraBrain& brain) {
+  if (std::find(brains_.begin(), brains_.end(), &brain) == brains_.end()) brains_.push_back(&brain);
+}
+
+void CameraSystem::Remove(CameraBrain& brain) { std::erase(brains_, &brain); }
+
+VirtualCamera* CameraSystem::TopCamera() const {
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* c : cameras_) {
+    if (c->parentCamera()) continue;
+    if (!best || c->priority > best->priority ||
+        (c->priority == best->priority && c->activationOrder() > best->activationOrder()))
+      best = c;
+  }
+  return best;
+}
+
+void CameraSystem::OnAfterLateUpdate() {
+  const float dt = Time::deltaTime();
+  // Children first: a state-driven camera takes the pose of the child it picks.
+  for (VirtualCamera* c : cameras_)
+    if (!dynamic_cast<StateDrivenCamera*>(c)) c->UpdatePose(dt);
+  for (VirtualCamera* c : cameras_)
+    if (dynamic_cast<StateDrivenCamera*>(c)) c->UpdatePose(dt);
+  for (CameraBrain* b : brains_) b->UpdateCamera(dt);
+}
+
+}  // namespace engine

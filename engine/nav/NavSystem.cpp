@@ -1,0 +1,319 @@
+#include "engine/nav/NavSystem.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBox.h"
+
+namespace engine {
+
+namespace {
+constexpr unsigned short kWalkableFlag = 1;
+constexpr int kMaxPathPolys = 512;
+
+template <class T, void (*Free)(T*)>
+struct Freer {
+  void operator()(T* p) const { Free(p); }
+};
+using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
+using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
+using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
+using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+
+dtCrowdAgentParams ToDetour(const NavCrowdParams& p) {
+  dtCrowdAgentParams d{};
+  d.radius = p.radius;
+  d.height = p.height;
+  d.maxAcceleration = p.maxAcceleration;
+  d.maxSpeed = p.maxSpeed;
+  d.collisionQueryRange = p.radius * 12.0f;
+  d.pathOptimizationRange = p.radius * 30.0f;
+  d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  d.obstacleAvoidanceType = 3;
+  d.separationWeight = 2.0f;
+  return d;
+}
+}  // namespace
+
+struct NavSystem::World {
+  dtNavMesh* mesh = nullptr;
+  dtNavMeshQuery* query = nullptr;
+  dtCrowd* crowd = nullptr;
+  int crowdCapacity = 0;
+  int polygons = 0;
+  dtQueryFilter filter;
+
+  World() {
+    filter.setIncludeFlags(kWalkableFlag);
+    filter.setExcludeFlags(0);
+  }
+  ~World() {
+    dtFreeCrowd(crowd);
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+  }
+  // The nearest polygon and point within the extents; 0 when there is none.
+  dtPolyRef Nearest(const glm::vec3& point, const glm::vec3& extents, glm::vec3& onMesh) const {
+    if (!query) return 0;
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(query->findNearestPoly(&point.x, &extents.x, &filter, &ref, nearest)) || !ref) return 0;
+    onMesh = glm::vec3(nearest[0], nearest[1], nearest[2]);
+    return ref;
+  }
+};
+
+NavSystem::NavSystem() : world_(std::make_unique<World>()) {}
+NavSystem::~NavSystem() = default;
+
+NavSystem& NavSystem::Get() { return Engine::Current().GetSubsystem<NavSystem>(); }
+
+void NavSystem::Add(NavMeshBox& box) {
+  if (std::find(boxes_.begin(), boxes_.end(), &box) == boxes_.end()) boxes_.push_back(&box);
+  dirty_ = true;
+}
+
+void NavSystem::Remove(NavMeshBox& box) {
+  std::erase(boxes_, &box);
+  dirty_ = true;
+}
+
+void NavSystem::Add(NavMeshAgent& agent) {
+  if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+}
+
+void NavSystem::Remove(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+
+bool NavSystem::hasMesh() const { return world_->mesh != nullptr; }
+int NavSystem::polygonCount() const { return world_->polygons; }
+
+bool NavSystem::EnsureBuilt() {
+  if (dirty_) Build();
+  return hasMesh();
+}
+
+void NavSystem::Build() {
+  dirty_ = false;
+  for (NavMeshAgent* a : agents_) a->DropCrowdSlot();
+  world_ = std::make_unique<World>();
+
+  std::vector<float> vertices;
+  std::vector<int> triangles;
+  std::vector<unsigned char> areas;
+  bool anyWalkable = false;
+  for (NavMeshBox* box : boxes_) {
+    const size_t first = triangles.size() / 3;
+    box->AppendTriangles(vertices, triangles);
+    const size_t count = triangles.size() / 3 - first;
+    areas.resize(first + count, RC_NULL_AREA);
+    if (box->walkable()) {
+      anyWalkable = true;
+      rcMarkWalkableTriangles(nullptr, settings_.agentMaxSlope, vertices.data(), static_cast<int>(vertices.size() / 3),
+                              &triangles[first * 3], static_cast<int>(count), &areas[first]);
+    }
+  }
+  if (!anyWalkable) return;
+
+  const NavMeshBuildSettings& s = settings_;
+  rcConfig cfg{};
+  cfg.cs = s.cellSize;
+  cfg.ch = s.cellHeight;
+  cfg.walkableSlopeAngle = s.agentMaxSlope;
+  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+  cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
+  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+  cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
+  cfg.maxSimplificationError = s.edgeMaxError;
+  cfg.minRegionArea = s.regionMinSize * s.regionMinSize;
+  cfg.mergeRegionArea = s.regionMergeSize * s.regionMergeSize;
+  cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+  cfg.detailSampleDist = cfg.cs * 6.0f;
+  cfg.detailSampleMaxError = cfg.ch * 1.0f;
+  const int nv = static_cast<int>(vertices.size() / 3);
+  const int nt = static_cast<int>(triangles.size() / 3);
+  rcCalcBounds(vertices.data(), nv, cfg.bmin, cfg.bmax);
+  cfg.bmax[1] += s.agentHeight;  // room above the highest floor
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+  rcContext ctx(false);
+  auto fail = [](const char* step) { Log::Error(std::string("Navigation mesh build failed: ") + step); };
+  Heightfield hf(rcAllocHeightfield());
+  if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return fail("heightfield");
+  if (!rcRasterizeTriangles(&ctx, vertices.data(), nv, triangles.data(), areas.data(), nt, *hf, cfg.walkableClimb))
+    return fail("rasterising");
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
+
+  CompactHeightfield chf(rcAllocCompactHeightfield());
+  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
+    return fail("compact heightfield");
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("erosion");
+  if (!rcBuildDistanceField(&ctx, *chf)) return fail("distance field");
+  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("regions");
+  ContourSet cset(rcAllocContourSet());
+  if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
+    return fail("contours");
+  PolyMesh pmesh(rcAllocPolyMesh());
+  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return fail("polygons");
+  PolyMeshDetail dmesh(rcAllocPolyMeshDetail());
+  if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+    return fail("detail mesh");
+  if (pmesh->npolys == 0) return;
+  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+
+  dtNavMeshCreateParams params{};
+  params.verts = pmesh->verts;
+  params.vertCount = pmesh->nverts;
+  params.polys = pmesh->polys;
+  params.polyAreas = pmesh->areas;
+  params.polyFlags = pmesh->flags;
+  params.polyCount = pmesh->npolys;
+  params.nvp = pmesh->nvp;
+  params.detailMeshes = dmesh->meshes;
+  params.detailVerts = dmesh->verts;
+  params.detailVertsCount = dmesh->nverts;
+  params.detailTris = dmesh->tris;
+  params.detailTriCount = dmesh->ntris;
+  params.walkableHeight = s.agentHeight;
+  params.walkableRadius = s.agentRadius;
+  params.walkableClimb = s.agentMaxClimb;
+  rcVcopy(params.bmin, pmesh->bmin);
+  rcVcopy(params.bmax, pmesh->bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &data, &size)) return fail("navigation data");
+  dtNavMesh* mesh = dtAllocNavMesh();
+  if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    dtFreeNavMesh(mesh);
+    return fail("navigation mesh");
+  }
+  dtNavMeshQuery* query = dtAllocNavMeshQuery();
+  if (!query || dtStatusFailed(query->init(mesh, 4096))) {
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(mesh);
+    return fail("query");
+  }
+  world_->mesh = mesh;
+  world_->query = query;
+  world_->polygons = pmesh->npolys;
+  ResetCrowd(settings_.maxAgents);
+}
+
+void NavSystem::ResetCrowd(int capacity) {
+  for (NavMeshAgent* a : agents_) a->DropCrowdSlot();
+  dtFreeCrowd(world_->crowd);
+  world_->crowd = nullptr;
+  world_->crowdCapacity = 0;
+  if (!world_->mesh) return;
+  dtCrowd* crowd = dtAllocCrowd();
+  if (!crowd || !crowd->init(capacity, settings_.agentRadius * 4.0f, world_->mesh)) {
+    dtFreeCrowd(crowd);
+    Log::Error("Navigation crowd could not be made for " + std::to_string(capacity) + " agents");
+    return;
+  }
+  world_->crowd = crowd;
+  world_->crowdCapacity = capacity;
+}
+
+bool NavSystem::SamplePosition(const glm::vec3& point, glm::vec3& onMesh) const {
+  return world_->Nearest(point, settings_.queryExtents, onMesh) != 0;
+}
+
+bool NavSystem::HasCompletePath(const glm::vec3& from, const glm::vec3& to) const {
+  glm::vec3 start, end;
+  dtPolyRef startRef = world_->Nearest(from, settings_.queryExtents, start);
+  dtPolyRef endRef = world_->Nearest(to, settings_.queryExtents, end);
+  if (!startRef || !endRef) return false;
+  if (startRef == endRef) return true;
+  dtPolyRef path[kMaxPathPolys];
+  int count = 0;
+  dtStatus status = world_->query->findPath(startRef, endRef, &start.x, &end.x, &world_->filter, path, &count,
+                                            kMaxPathPolys);
+  return dtStatusSucceed(status) && !(status & DT_PARTIAL_RESULT) && count > 0;
+}
+
+int NavSystem::CrowdAdd(const glm::vec3& position, const NavCrowdParams& params) {
+  if (!world_->crowd) return -1;
+  glm::vec3 onMesh;
+  if (!SamplePosition(position, onMesh)) return -1;
+  dtCrowdAgentParams p = ToDetour(params);
+  int slot = world_->crowd->addAgent(&onMesh.x, &p);
+  if (slot >= 0) return slot;
+  // Full: a crowd twice the size; every agent joins it again on the next step.
+  ResetCrowd(world_->crowdCapacity * 2);
+  return -1;
+}
+
+void NavSystem::CrowdRemove(int slot) {
+  if (world_->crowd && slot >= 0) world_->crowd->removeAgent(slot);
+}
+
+void NavSystem::CrowdSetParams(int slot, const NavCrowdParams& params) {
+  if (!world_->crowd || slot < 0) return;
+  dtCrowdAgentParams p = ToDetour(params);
+  world_->crowd->updateAgentParameters(slot, &p);
+}
+
+void NavSystem::CrowdMoveTo(int slot, const glm::vec3& target) {
+  if (!world_->crowd || slot < 0) return;
+  glm::vec3 onMesh;
+  if (dtPolyRef ref = world_->Nearest(target, settings_.queryExtents, onMesh))
+    world_->crowd->requestMoveTarget(slot, ref, &onMesh.x);
+}
+
+void NavSystem::CrowdStop(int slot) {
+  if (world_->crowd && slot >= 0) world_->crowd->resetMoveTarget(slot);
+}
+
+NavCrowdState NavSystem::CrowdState(int slot) const {
+  NavCrowdState state;
+  if (!world_->crowd || slot < 0) return state;
+  const dtCrowdAgent* ag = world_->crowd->getAgent(slot);
+  if (!ag || !ag->active) return state;
+  state.position = glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]);
+  state.velocity = glm::vec3(ag->vel[0], ag->vel[1], ag->vel[2]);
+  if (ag->targetState == DT_CROWDAGENT_TARGET_NONE || ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return state;
+  // Along the corners the crowd sees ahead, then straight on to the target.
+  glm::vec3 at = state.position;
+  float remaining = 0;
+  bool reachedEnd = false;
+  for (int i = 0; i < ag->ncorners; ++i) {
+    glm::vec3 corner(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 1], ag->cornerVerts[i * 3 + 2]);
+    remaining += glm::distance(at, corner);
+    at = corner;
+    reachedEnd = (ag->cornerFlags[i] & DT_STRAIGHTPATH_END) != 0;
+  }
+  if (!reachedEnd) remaining += glm::distance(at, glm::vec3(ag->targetPos[0], ag->targetPos[1], ag->targetPos[2]));
+  state.remainingDistance = remaining;
+  return state;
+}
+
+void NavSystem::OnAfterRoutines() {
+  if (agents_.empty()) return;
+  EnsureBuilt();
+  const float dt = Time::deltaTime();
+  for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->PrepareStep();
+  if (world_->crowd && dt > 0) world_->crowd->update(dt, nullptr);
+  for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->FinishStep(dt);
+}
+
+}  // namespace engine

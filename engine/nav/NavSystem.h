@@ -1,0 +1,93 @@
+#pragma once
+// The navigation subsystem: builds the navigation mesh from the enabled NavMeshSurface and
+// NavMeshObstacle boxes (when the scene starts, and again after they change) and moves
+// every NavMeshAgent through a shared crowd once per frame, after Update and the routines.
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+class NavMeshAgent;
+class NavMeshBox;
+
+struct NavMeshBuildSettings {
+  float cellSize = 0.2f;      // m, horizontal voxel
+  float cellHeight = 0.1f;    // m, vertical voxel
+  float agentRadius = 0.5f;   // m; walls keep this far from agents
+  float agentHeight = 2.0f;   // m of clearance
+  float agentMaxClimb = 0.4f; // m of step
+  float agentMaxSlope = 45;   // degrees
+  float edgeMaxLength = 12;   // m
+  float edgeMaxError = 1.3f;  // voxels
+  int regionMinSize = 8;      // voxels per side
+  int regionMergeSize = 20;   // voxels per side
+  int maxAgents = 128;        // crowd size; grows when full
+  glm::vec3 queryExtents{2, 4, 2};  // m, half box searched for the nearest mesh point
+};
+
+// What the crowd tells an agent after a step.
+struct NavCrowdState {
+  glm::vec3 position{0};
+  glm::vec3 velocity{0};
+  float remainingDistance = 0;  // m along the path to the move target
+};
+
+struct NavCrowdParams {
+  float radius = 0.5f;
+  float height = 2;
+  float maxSpeed = 3.5f;
+  float maxAcceleration = 8;
+};
+
+class NavSystem : public Subsystem {
+ public:
+  NavSystem();
+  ~NavSystem() override;
+  static NavSystem& Get();
+
+  // Changes apply at the next build.
+  NavMeshBuildSettings& settings() { return settings_; }
+  void MarkDirty() { dirty_ = true; }
+
+  void Add(NavMeshBox& box);
+  void Remove(NavMeshBox& box);
+  void Add(NavMeshAgent& agent);
+  void Remove(NavMeshAgent& agent);
+
+  // Builds now if the boxes changed; false when there is no usable mesh.
+  bool EnsureBuilt();
+  bool hasMesh() const;
+  int polygonCount() const;
+
+  // The nearest mesh point within settings().queryExtents.
+  bool SamplePosition(const glm::vec3& point, glm::vec3& onMesh) const;
+  // Whether a path joins the mesh points nearest to from and to.
+  bool HasCompletePath(const glm::vec3& from, const glm::vec3& to) const;
+
+  // Crowd slots (-1: none could be made).
+  int CrowdAdd(const glm::vec3& position, const NavCrowdParams& params);
+  void CrowdRemove(int slot);
+  void CrowdSetParams(int slot, const NavCrowdParams& params);
+  void CrowdMoveTo(int slot, const glm::vec3& target);
+  void CrowdStop(int slot);
+  NavCrowdState CrowdState(int slot) const;
+
+  void OnAfterRoutines() override;
+
+ private:
+  struct World;
+  void Build();
+  void ResetCrowd(int capacity);
+
+  NavMeshBuildSettings settings_;
+  std::vector<NavMeshBox*> boxes_;
+  std::vector<NavMeshAgent*> agents_;
+  std::unique_ptr<World> world_;
+  bool dirty_ = true;
+};
+
+}  // namespace engine
