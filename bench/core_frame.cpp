@@ -2,7 +2,7 @@
 // routines each parked on a custom wait (heap allocations per frame are counted).
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameLoop.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -49,14 +49,7 @@ void BM_ParkedRoutines(benchmark::State& state) {
     w->StartRoutine(w->Park());
   }
   e.StepFrames(10);  // warm-up
-  long long before = bench_support::Allocations();
-  long long frames = 0;
-  for (auto _ : state) {
-    e.StepFrame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames);
+  bench_support::StepFramesCountingAllocations(state, e);
   state.counters["routines"] = static_cast<double>(e.routines().count());
 }
 BENCHMARK(BM_ParkedRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -6,9 +6,9 @@ namespace game {
 
 ENGINE_REGISTER_ASSET(GameConfigsSO);
 
-GameConfigsSO::GameConfigsSO(const GameConfigsSO& other)
-    : engine::DataAsset(),
-      buildNo(other.buildNo) {
+GameConfigsSO::GameConfigsSO(const GameConfigsSO& other) : engine::DataAsset() {
+  // The defaults are in place already; every field but the icon is taken over.
+  buildNo = other.buildNo;
   bundleID = other.bundleID;
   companyName = other.companyName;
   teamID = other.teamID;

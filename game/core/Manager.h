@@ -4,6 +4,7 @@
 // and never removed: the lists die with the scene.
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
+#include "engine/fx/ParticleSystem.h"
 #include "game/core/GameState.h"
 
 namespace game {
@@ -12,7 +13,7 @@ class Manager : public engine::Singleton<Manager> {
   ENGINE_COMPONENT(Manager)
 
  public:
-  void Reflect(engine::Reflector& r) override { r("_gameState", _gameState); }
+  void Reflect(engine::Reflector& r) override { r("levelEndConfetti", levelEndConfetti); }
 
   // Weapon and gates take their values (after the stored weapon levels were loaded).
   void PrepareGame();
@@ -39,6 +40,9 @@ class Manager : public engine::Singleton<Manager> {
   engine::Event<> OnLevelEndShooterGameOver;
   engine::Event<> OnLevelEndUIContinueButtonDown;
   engine::Event<> OnWeaponUpgrade;
+
+  // Played once when the city phase is over.
+  engine::Ref<engine::ParticleSystem> levelEndConfetti;
 
  private:
   GameState _gameState = GameState::RunnerGame;

@@ -12,7 +12,6 @@ class UIManager : public engine::Singleton<UIManager> {
   ENGINE_COMPONENT(UIManager)
 
  public:
-  void Reflect(engine::Reflector& r) override;
   void Awake() override;
 
   // First InGameUI among the descendants (inactive ones too), cached; logs when missing.

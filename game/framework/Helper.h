@@ -42,7 +42,8 @@ class Helper {
   static void LogWarning(const engine::Object& context) { engine::Log::Warning("-", &context); }
   static void LogError(const engine::Object& context) { engine::Log::Error("-", &context); }
 
-  // One to four values written one after another as one line.
+  // One to four values written one after another as one line, optionally tied to a
+  // context object (given first).
   template <LogValue... V>
     requires(sizeof...(V) >= 1 && sizeof...(V) <= 4)
   static void Log(const V&... values) {
@@ -57,6 +58,21 @@ class Helper {
     requires(sizeof...(V) >= 1 && sizeof...(V) <= 4)
   static void LogError(const V&... values) {
     engine::Log::Error(Join(values...));
+  }
+  template <LogValue... V>
+    requires(sizeof...(V) >= 1 && sizeof...(V) <= 4)
+  static void Log(const engine::Object& context, const V&... values) {
+    engine::Log::Info(Join(values...), &context);
+  }
+  template <LogValue... V>
+    requires(sizeof...(V) >= 1 && sizeof...(V) <= 4)
+  static void LogWarning(const engine::Object& context, const V&... values) {
+    engine::Log::Warning(Join(values...), &context);
+  }
+  template <LogValue... V>
+    requires(sizeof...(V) >= 1 && sizeof...(V) <= 4)
+  static void LogError(const engine::Object& context, const V&... values) {
+    engine::Log::Error(Join(values...), &context);
   }
 
  private:

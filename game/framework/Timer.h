@@ -44,15 +44,12 @@ class Timer {
   static void StopTimer(const std::string& _name);
   static void StopAllTimers(const std::string& _name);
   static bool IsFuncActive(const std::string& name);
-  static size_t LiveCount() { return _timers.size(); }
 
   void SkipIntervalTo(float newInterval) { interval = newInterval; }
   void SetBaseInterval(float newBaseInterval) { baseInterval = newBaseInterval; }
   float GetBaseInterval() const { return baseInterval; }
   void DestroySelf();
 
-  const std::string& FunctionID() const { return functionID; }
-  int Iteration() const { return iteration; }
   engine::GameObject* DriverObject() const { return driverObject.get(); }
 
   Timer(std::function<void()> action, float interval, std::string functionID, bool useUnscaledDeltaTime,

@@ -46,8 +46,12 @@ TEST_F(HelperTest, MarkerLinesAreADash) {
 TEST_F(HelperTest, ValuesAreWrittenOneAfterAnother) {
   Helper::Log("-----> CurrentLevel Set : ", 6);
   Helper::LogWarning("a", 1.5f, true, std::string("z"));
+  engine::GameObject* go = engine::GameObject::Create("Context");
+  Helper::LogError(*go, "count ", 3);
   EXPECT_TRUE(log().Contains("-----> CurrentLevel Set : 6"));
   EXPECT_TRUE(log().Contains("a1.5Truez"));
+  EXPECT_TRUE(log().Contains("count 3"));
+  EXPECT_EQ(log().entries().back().level, engine::LogLevel::Error);
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "game/core/InGameUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEventTrigger.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/PlayerPrefKeys.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(InGameUI);
+
+engine::GameObject* InGameUI::Child(const char* name) const {
+  engine::Transform* child = InGameUIPanel_->Find(name);
+  if (!child) engine::Log::Error(std::string("InGameUI: no child \"") + name + "\" under " + this->name(), this);
+  return child ? &child->gameObject() : nullptr;
+}
+
+engine::GameObject* InGameUI::TapToStartPanel() const {
+  return tapToStartEventTrigger ? &tapToStartEventTrigger->gameObject() : nullptr;
+}
+
+void InGameUI::Start() {
+  InGameUIPanel_ = &transform();
+  if (engine::GameObject* bar = Child("LevelBar")) levelText.Reset(bar->GetComponentInChildren<engine::Label>(true));
+  if (engine::GameObject* tap = Child("FullscreenTapToStart"))
+    tapToStartEventTrigger.Reset(tap->GetComponent<engine::PointerEventTrigger>());
+  failPanel.Reset(Child("FullscreenFail"));
+  if (failPanel) tapToRetryBtn.Reset(failPanel->GetComponentInChildren<engine::Button>(true));
+  successPanel.Reset(Child("FullscreenSuccess"));
+  if (successPanel) tapToContinueBtn.Reset(successPanel->GetComponentInChildren<engine::Button>(true));
+
+  if (levelText) levelText->text = std::to_string(PlayerPrefKeys::CurrentLevel());
+  if (tapToContinueBtn) tapToContinueBtn->onClick.Add([this] { TapToContinue(); });
+  if (tapToRetryBtn) tapToRetryBtn->onClick.Add([this] { TapToRetry(); });
+  if (tapToStartEventTrigger) {
+    engine::PointerEventTrigger::Entry entry;
+    entry.eventID = engine::PointerEventKind::PointerDown;
+    entry.callback.Add([this](engine::PointerEventData&) { TapToStart(); });
+    tapToStartEventTrigger->triggers.push_back(std::move(entry));
+  } else {
+    engine::Log::Error("InGameUI: \"FullscreenTapToStart\" needs a PointerEventTrigger; the level cannot start", this);
+  }
+  if (successPanel) successPanel->SetActive(false);
+  if (failPanel) failPanel->SetActive(false);
+  if (engine::GameObject* tap = TapToStartPanel()) {
+    tap->SetActive(true);
+    // The first level has no need of the second hint.
+    if (PlayerPrefKeys::CurrentLevel() <= 1 && tap->transform().childCount() > 1)
+      tap->transform().GetChild(1)->gameObject().SetActive(false);
+  }
+}
+
+void InGameUI::TapToStart() {
+  if (isStarted) return;
+  isStarted = true;
+  OnLevelStart.Invoke();
+  if (engine::GameObject* tap = TapToStartPanel()) tap->SetActive(false);
+  LevelManager::StartLevel();
+}
+
+void InGameUI::TapToContinue() { LoadCurrentLevelScene(); }
+void InGameUI::TapToRetry() { LoadCurrentLevelScene(); }
+
+void InGameUI::LoadCurrentLevelScene() {
+  if (isTyringLoadScene) return;
+  isTyringLoadScene = true;
+  if (GameManager* manager = GameManager::Instance()) {
+    manager->LoadCurrentLevelScene(false);
+  } else {
+    engine::Log::Error("InGameUI: no GameManager; the level scene is not loaded", this);
+  }
+}
+
+void InGameUI::OpenSuccessPanel() {
+  if (successPanel) successPanel->SetActive(true);
+}
+
+void InGameUI::OpenFailPanel() {
+  if (failPanel) failPanel->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/core/UIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/core/GameManager.h"
+#include "game/core/InGameUI.h"
+#include "game/core/LevelManager.h"
+#include "game/core/PlayerPrefKeys.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(UIManager);
+
+void UIManager::Awake() {
+  if (PlayerPrefKeys::ReachedLevel() >= rateUsShowLevel) {
+    engine::Log::Info("Show Rate US");
+    GameManager::RequestStoreReviewPrompt();
+  }
+}
+
+InGameUI* UIManager::GetInGameUI() {
+  if (!inGameUI) inGameUI.Reset(GetComponentInChildren<InGameUI>(true));
+  if (!inGameUI) engine::Log::Info("InGameUI missing !");
+  return inGameUI.get();
+}
+
+void UIManager::SuccessGame() {
+  if (isContinueOrFailed) return;
+  LevelManager::InitLevelComplete();
+  isContinueOrFailed = true;
+  if (!PromptList.IsNull()) {
+    StartRoutine(SuccessRoutine());
+  } else if (InGameUI* ui = GetInGameUI()) {
+    ui->OpenSuccessPanel();
+  }
+}
+
+void UIManager::FailGame() {
+  if (isContinueOrFailed) return;
+  LevelManager::InitLevelFail();
+  isContinueOrFailed = true;
+  if (InGameUI* ui = GetInGameUI()) ui->OpenFailPanel();
+}
+
+engine::Routine UIManager::SuccessRoutine() {
+  std::vector<engine::Routine> prompts = PromptList.GetInvocationList();
+  for (engine::Routine& prompt : prompts) {
+    // One screen at a time: the next starts only when this one has completed.
+    co_await StartRoutine(std::move(prompt));
+  }
+  PromptList.SetNull();
+  if (InGameUI* ui = GetInGameUI()) ui->TapToContinue();
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/DesktopHaptics.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/RecordingHaptics.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class HapticsTest : public testing_support::EngineFixture {};
+
+TEST_F(HapticsTest, TheRecordingBackendKeepsEveryRequestInOrder) {
+  RecordingHaptics r;
+  r.Initialize();
+  r.PlayImpact(4);
+  r.PlayPattern("{}", 5);
+  r.StartContinuous(0.5f, 0.25f, 2, 9);
+  r.StopContinuous();
+  r.Release();
+  ASSERT_EQ(r.calls().size(), 6u);
+  EXPECT_EQ(r.impacts(), std::vector<int>{4});
+  EXPECT_EQ(r.calls()[2].text, "{}");
+  EXPECT_EQ(r.calls()[2].pattern, 5);
+  EXPECT_FLOAT_EQ(r.calls()[3].sharpness, 0.25f);
+  EXPECT_EQ(r.calls()[5].kind, HapticCall::Kind::Release);
+}
+
+TEST_F(HapticsTest, TheDesktopBackendLogsWhatAPhoneWouldFeel) {
+  DesktopHaptics d;
+  d.PlayImpact(6);
+  d.StartContinuous(1, 0.5f, 2, 9);
+  EXPECT_TRUE(log().Contains("Haptics: impact 6"));
+  EXPECT_TRUE(log().Contains("Haptics: continuous intensity 1 sharpness 0.5 for 2 s"));
+  EXPECT_EQ(d.impacts(), std::vector<int>{6});
+}
+
+TEST_F(HapticsTest, TheDesktopBackendIsTheDefault) {
+  RecordingHaptics r;
+  Haptics::SetBackend(&r);
+  EXPECT_EQ(&Haptics::backend(), &r);
+  Haptics::SetBackend(nullptr);
+  EXPECT_NE(dynamic_cast<DesktopHaptics*>(&Haptics::backend()), nullptr);
+}
+
+}  // namespace
