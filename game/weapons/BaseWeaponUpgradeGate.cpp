@@ -1,6 +1,8 @@
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/Manager.h"
 #include "game/runner/Handler.h"
 
@@ -22,7 +24,16 @@ void BaseWeaponUpgradeGate::OnEnable() {
   manager->OnSpendMoneyToUpgradeGate.Add(Handler(this, &BaseWeaponUpgradeGate::SetGateProperties));
 }
 
-void BaseWeaponUpgradeGate::BuryTheGate() {}
+void BaseWeaponUpgradeGate::BuryTheGate() {
+  engine::Transform* sinking = transform().parent();
+  if (!sinking) sinking = &transform();
+  engine::DOMoveY(*sinking, sinking->position().y - kBuryDepth, 0.5f).SetEase(engine::Ease::InOutBack);
+}
+
+void BaseWeaponUpgradeGate::PlayBlockCompletePulse() {
+  engine::Tweens::Complete(&transform());
+  engine::DOPunchScale(transform(), glm::vec3(1.05f), 0.2f, 10, 1);
+}
 
 void BaseWeaponUpgradeGate::Pay(float& nextUpgradeCost, float worth) {
   if (nextUpgradeCost - worth <= 0) {
@@ -32,7 +43,7 @@ void BaseWeaponUpgradeGate::Pay(float& nextUpgradeCost, float worth) {
     nextUpgradeCost -= worth;
     SetGateProperties();
   }
-  if (Manager* manager = Manager::Instance()) manager->OnSpendMoneyToUpgradeGate.Invoke();  // REVISIT: SpendMoneyToUpgradeGate()
+  if (Manager* manager = Manager::Instance()) manager->SpendMoneyToUpgradeGate();
 }
 
 void BaseWeaponUpgradeGate::ShowFill(float units, int stages) {

@@ -20,6 +20,7 @@ namespace game {
 class BaseWeaponUpgradeGate : public engine::Behaviour {
  public:
   static constexpr float kLevelCost = 20;  // money per level, at every gate
+  static constexpr float kBuryDepth = 7;   // world units the gate sinks
 
   void Reflect(engine::Reflector& r) override;
   // Every gate redraws when the level is prepared and after any payment at any gate.
@@ -53,6 +54,8 @@ class BaseWeaponUpgradeGate : public engine::Behaviour {
   // is reported and leaves the bar as it is.
   void ShowFill(float units, int stages);
   void PlayLevelUpParticle();
+  // The punch a fire-rate or burst gate gives when a block of levels is complete.
+  void PlayBlockCompletePulse();
   // Tells the scene a weapon level rose.
   static void AnnounceWeaponUpgrade();
 

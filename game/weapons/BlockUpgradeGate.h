@@ -71,9 +71,6 @@ class BlockUpgradeGate : public BaseWeaponUpgradeGate {
   std::vector<engine::Ref<engine::Label>> levelTexts;
   engine::AssetRef<VoidEvent> onWeaponUpgrade;
   float lastUpgradeAnimationLevel = 0;  // level of the last block-complete pulse
-
- private:
-  void PlayBlockCompletePulse() {}
 };
 
 }  // namespace game

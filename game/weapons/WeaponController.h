@@ -21,6 +21,9 @@ class WeaponController : public engine::Behaviour {
   WeaponAnimationController* AnimationController();
   bool IsRunnerWeapon() const { return isRunnerWeapon; }
 
+  // The runner weapon shrinks away at the final gate and its holder is hidden.
+  void DropWeapon();
+
   bool isRunnerWeapon = false;
 
  private:

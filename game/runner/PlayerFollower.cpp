@@ -1,0 +1,19 @@
+#include "game/runner/PlayerFollower.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/runner/MoveRigidbodyVelocityStraight.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(PlayerFollower);
+
+void PlayerFollower::Awake() { _playerMovement.Reset(engine::FindObjectOfType<MoveRigidbodyVelocityStraight>()); }
+
+void PlayerFollower::Update() {
+  absoluteBorderX = kBorder;
+  if (_playerMovement) transform().SetPosition(_playerMovement->transform().position());
+  CalculateBorder();
+}
+
+}  // namespace game
