@@ -18,18 +18,22 @@ bool ParseNumber(const char* text, T& out) {
 
 const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
-         "                 [--input FILE]\n"
+         "                 [--input FILE] [--screenshot FILE [--at S]] [--gles]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
          "  --frames N       stop after N frames\n"
          "  --seconds S      stop after S simulated seconds\n"
          "  --input FILE     replay pointer events, one a line: <seconds> down|move|up <x> <y>\n"
-         "                   (window pixels of the 540x960 window, from the top-left)\n";
+         "                   (window pixels of the 540x960 window, from the top-left)\n"
+         "  --screenshot FILE  render offscreen and write a PNG at simulated second --at S, then exit\n"
+         "  --at S           when --screenshot captures (default 0)\n"
+         "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
+  bool sawAt = false;
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
     auto value = [&]() -> const char* {
@@ -76,6 +80,24 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.seconds = seconds;
+    } else if (flag == "--screenshot") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      if (!*v) {
+        error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+      o.screenshot = v;
+    } else if (flag == "--at") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      if (!ParseNumber(v, o.screenshotAt) || !std::isfinite(o.screenshotAt) || o.screenshotAt < 0) {
+        error = std::string("--at: not a non-negative number: ") + v;
+        return std::nullopt;
+      }
+      sawAt = true;
+    } else if (flag == "--gles") {
+      o.gles = true;
     } else if (flag == "--input") {
       const char* v = value();
       if (!v) return std::nullopt;
@@ -88,6 +110,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown flag: " + flag;
       return std::nullopt;
     }
+  }
+  if (sawAt && o.screenshot.empty()) {
+    error = "--at needs --screenshot FILE";
+    return std::nullopt;
   }
   return o;
 }

@@ -11,6 +11,9 @@ struct Options {
   std::optional<unsigned> seed;
   std::optional<long> frames;
   std::optional<double> seconds;
+  std::string screenshot;         // PNG to write; empty: none
+  double screenshotAt = 0;        // simulated seconds
+  bool gles = false;              // OpenGL ES 3.0 instead of OpenGL 3.3 core
   std::string inputFile;  // scripted pointer events; empty: none
 };
 

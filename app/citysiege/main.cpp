@@ -1,7 +1,13 @@
-// citysiege: the game. Loads the first scene and runs the frame loop, in a window or
-// headless on a simulated 60 frames per second clock.
+// citysiege: the game. Loads the first scene and runs the frame loop: in a window on the
+// real clock, headless on a simulated 60 frames per second clock, or offscreen on the
+// simulated clock to write one screenshot.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <thread>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 
 #include "app/citysiege/Options.h"
@@ -11,6 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Store.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
 
 namespace {
 
@@ -35,6 +43,93 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
   }
   std::filesystem::remove(probe, ec);
   return true;
+}
+
+
+bool LoadFirstScene(engine::Engine& engine) {
+  if (engine.scenes().LoadScene(kFirstScene)) return true;
+  std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", kFirstScene);
+  return false;
+}
+
+// Whether --frames or --seconds (or the hour-long default of unattended runs) says stop.
+bool LimitReached(const citysiege::Options& o, long frame, double seconds) {
+  if (o.frames && frame >= *o.frames) return true;
+  if (o.seconds && seconds >= *o.seconds - 1e-9) return true;
+  return !o.frames && !o.seconds && frame >= 60L * 60 * 60;
+}
+
+int RunHeadless(const citysiege::Options& options, std::optional<engine::InputScript> script) {
+  auto clock = std::make_unique<engine::ManualClock>();
+  engine::ManualClock* manual = clock.get();
+  engine::Engine engine(std::move(clock));
+  engine::Time::SetTargetFrameRate(60);
+  if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
+  if (!LoadFirstScene(engine)) return 1;
+  for (long frame = 0; !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
+    manual->Advance(kHeadlessFrame);
+    engine.Frame();
+  }
+  return 0;
+}
+
+// Simulated clock; only the frame that reaches the asked second is drawn.
+int RunScreenshot(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
+  auto clock = std::make_unique<engine::ManualClock>();
+  engine::ManualClock* manual = clock.get();
+  engine::Engine engine(std::move(clock));
+  engine::Time::SetTargetFrameRate(60);
+  if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
+  window.Attach(engine);
+  auto& renderer = engine.GetSubsystem<engine::RenderSystem>();
+  int result = 0;
+  if (!LoadFirstScene(engine)) {
+    result = 1;
+  } else {
+    long last = std::max(1L, long(std::ceil(options.screenshotAt / kHeadlessFrame - 1e-6)));
+    for (long frame = 1; frame <= last; ++frame) {
+      renderer.SetRenderingEnabled(frame == last);
+      manual->Advance(kHeadlessFrame);
+      engine.Frame();
+    }
+    std::string error;
+    if (!window.SavePng(options.screenshot, error)) {
+      std::fprintf(stderr, "citysiege: %s\n", error.c_str());
+      result = 1;
+    } else {
+      engine::Log::Info("Screenshot at " + std::to_string(options.screenshotAt) + " s written to " + options.screenshot);
+    }
+  }
+  window.Detach(engine);
+  return result;
+}
+
+// The real clock; vsync paces the loop, or the target frame rate when there is none.
+int RunWindow(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
+  engine::Engine engine;
+  engine::Time::SetTargetFrameRate(60);
+  if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
+  window.Attach(engine);
+  int result = 0;
+  if (!LoadFirstScene(engine)) {
+    result = 1;
+  } else {
+    auto next = std::chrono::steady_clock::now();
+    for (long frame = 0; !LimitReached(options, frame, engine::Time::time()); ++frame) {
+      if (!window.PollEvents()) break;  // also feeds the mouse and touches to the input
+      engine.Frame();
+      window.Present();
+      int fps = engine::Time::targetFrameRate();
+      if (fps > 0) {
+        next += std::chrono::microseconds(1000000 / fps);
+        auto now = std::chrono::steady_clock::now();
+        if (next > now) std::this_thread::sleep_until(next);
+        else next = now;
+      }
+    }
+  }
+  window.Detach(engine);
+  return result;
 }
 
 }  // namespace
@@ -63,38 +158,35 @@ int main(int argc, char** argv) {
   engine::SetDataDir(dataDir);
   engine::Log::OpenFile((dataDir / "citysiege.log").string());
 
-  if (!options->headless) {
-    // The window arrives with the renderer; until then the game runs on the simulated clock.
-    engine::Log::Info("No window available yet: running headless");
-    options->headless = true;
-  }
   if (options->seed) engine::Random::InitState(*options->seed);
 
   engine::SqliteStore store((dataDir / "prefs.sqlite").string());
   engine::Prefs::SetStore(&store);
 
   int exitCode = 0;
-  {
-    auto clock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock* manual = clock.get();
-    engine::Engine engine(std::move(clock));
-    engine::Time::SetTargetFrameRate(60);
-    if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
-    if (!engine.scenes().LoadScene(kFirstScene)) {
-      std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", kFirstScene);
-      exitCode = 1;
+  std::unique_ptr<engine::Window> window;
+  bool windowed = !options->headless || !options->screenshot.empty();
+  if (windowed) {
+    engine::WindowOptions wo;
+    wo.gles = options->gles;
+    wo.offscreen = !options->screenshot.empty();
+    window = engine::Window::Open(wo, error);
+    if (!window) {
+      std::fprintf(stderr, "citysiege: %s\n", error.c_str());
+      exitCode = 3;
     } else {
-      long frame = 0;
-      while (true) {
-        if (options->frames && frame >= *options->frames) break;
-        if (options->seconds && frame * kHeadlessFrame >= *options->seconds - 1e-9) break;
-        if (!options->frames && !options->seconds && frame >= 60L * 60 * 60) break;  // an hour of play
-        manual->Advance(kHeadlessFrame);
-        engine.Frame();
-        ++frame;
-      }
+      engine::Log::Info("Drawing with " + window->glVersion());
     }
   }
+  if (exitCode == 0) {
+    if (!options->screenshot.empty())
+      exitCode = RunScreenshot(*options, *window, std::move(script));
+    else if (window)
+      exitCode = RunWindow(*options, *window, std::move(script));
+    else
+      exitCode = RunHeadless(*options, std::move(script));
+  }
+  window.reset();
   engine::Prefs::SetStore(nullptr);
   engine::Log::CloseFile();
   return exitCode;

@@ -1,0 +1,139 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Camera);
+
+void Camera::Reflect(Reflector& r) {
+  r("fieldOfView", fieldOfView);
+  r("orthographic", orthographic);
+  r("orthographicSize", orthographicSize);
+  r("nearClipPlane", nearClipPlane);
+  r("farClipPlane", farClipPlane);
+  r("clearFlags", clearFlags);
+  r("backgroundColor", backgroundColor);
+  r("skyMaterial", skyMaterial);
+  r("cullingMask", cullingMask);
+  r("depth", depth);
+  r("rect", rect);
+  AssetRef<RenderTexture> target{targetTexture ? targetTexture->path() : std::string()};
+  r("targetTexture", target);
+  if (r.loading()) targetTexture = target.get();
+  r("fogColor", fogColor);
+  r("fogStart", fogStart);
+  r("fogEnd", fogEnd);
+}
+
+void Camera::OnValidate() {
+  if (!(fieldOfView > 0.0f && fieldOfView < 180.0f)) {
+    Log::Warning("Camera " + name() + ": fieldOfView " + std::to_string(fieldOfView) + " is outside (0, 180); using 60");
+    fieldOfView = 60.0f;
+  }
+  if (!(nearClipPlane > 0.0f) || !(farClipPlane > nearClipPlane)) {
+    Log::Warning("Camera " + name() + ": clip planes must satisfy 0 < near < far; using 0.3 and 1000");
+    nearClipPlane = 0.3f;
+    farClipPlane = 1000.0f;
+  }
+}
+
+std::vector<Camera*>& Camera::All() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+const std::vector<Camera*>& Camera::allCameras() { return All(); }
+
+void Camera::OnEnable() { All().push_back(this); }
+void Camera::OnDisable() { std::erase(All(), this); }
+
+Camera* Camera::main() {
+  for (Camera* c : All())
+    if (c->CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+glm::vec4 Camera::pixelRect() const {
+  float w = targetTexture ? float(targetTexture->width()) : float(Screen::width());
+  float h = targetTexture ? float(targetTexture->height()) : float(Screen::height());
+  glm::vec4 r = glm::clamp(rect, glm::vec4(0.0f), glm::vec4(1.0f));
+  return {std::round(r.x * w), std::round(r.y * h), std::max(1.0f, std::round(r.z * w)), std::max(1.0f, std::round(r.w * h))};
+}
+int Camera::pixelWidth() const { return int(pixelRect().z); }
+int Camera::pixelHeight() const { return int(pixelRect().w); }
+float Camera::aspect() const {
+  glm::vec4 r = pixelRect();
+  return r.z / r.w;
+}
+
+glm::mat4 Camera::cameraToWorldMatrix() const {
+  // Scale on a camera's object does not bend its view.
+  return glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+}
+glm::mat4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldMatrix()); }
+
+glm::mat4 Camera::projectionMatrix() const {
+  if (orthographic) {
+    float h = orthographicSize, w = h * aspect();
+    return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+  glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
+  glm::vec4 clip = projectionMatrix() * view;
+  float w = std::abs(clip.w) < 1e-12f ? 1e-12f : clip.w;
+  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
+}
+
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
+  float x = viewport.x * 2.0f - 1.0f, y = viewport.y * 2.0f - 1.0f, z = viewport.z;
+  glm::vec3 view;
+  if (orthographic) {
+    view = {x * orthographicSize * aspect(), y * orthographicSize, z};
+  } else {
+    float h = std::tan(glm::radians(fieldOfView) * 0.5f) * z;
+    view = {x * h * aspect(), y * h, z};
+  }
+  return glm::vec3(cameraToWorldMatrix() * glm::vec4(view, 1.0f));
+}
+
+glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
+  glm::vec4 r = pixelRect();
+  return {(screen.x - r.x) / r.z, (screen.y - r.y) / r.w, screen.z};
+}
+glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& viewport) const {
+  glm::vec4 r = pixelRect();
+  return {viewport.x * r.z + r.x, viewport.y * r.w + r.y, viewport.z};
+}
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
+  glm::vec3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+  if (orthographic) return Ray{nearPoint, transform().forward()};
+  glm::vec3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane + 1.0f});
+  return Ray{nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+Ray Camera::ScreenPointToRay(const glm::vec3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+CameraProjection::ScreenRay Camera::ScreenPointToRay(glm::vec2 screen) const {
+  Ray r = ScreenPointToRay(glm::vec3(screen, 0.0f));
+  return {r.origin, r.direction};
+}
+
+}  // namespace engine

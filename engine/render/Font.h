@@ -1,0 +1,70 @@
+#pragma once
+// Font: a TrueType font from content/fonts/<name>.ttf, rasterised on demand into one glyph
+// atlas at the exact pixel size asked, so text stays crisp at any size. Text is UTF-8.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+struct GlyphQuad {
+  glm::vec2 min, max;      // pixels in the layout box, origin bottom-left
+  glm::vec2 uvMin, uvMax;  // in the atlas
+};
+
+struct TextLayout {
+  std::vector<GlyphQuad> quads;
+  glm::vec2 size{0.0f};  // pixels the lines take
+  int lines = 0;
+};
+
+class Font {
+ public:
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  // Cached by name; null (and a logged error, once) when missing or unreadable.
+  static Font* Load(const std::string& name);
+  // From TrueType data in memory.
+  static std::unique_ptr<Font> FromData(std::vector<uint8_t> data, std::string& error);
+
+  // Lines broken at '\n' and, when wrapWidth > 0, between words to fit it. align: 0 left or
+  // bottom, 0.5 centre, 1 right or top, of a box of boxSize pixels.
+  TextLayout Layout(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap = true);
+  float LineHeight(float pixelSize) const;
+
+  Texture2D& atlas() { return *atlas_; }
+
+ private:
+  struct Glyph {
+    glm::ivec2 atlasPos{0}, size{0};
+    glm::ivec2 offset{0};  // top-left of the bitmap from the pen, y down
+    float advance = 0;
+  };
+  struct Face;
+  Font() = default;
+  const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
+  bool Pack(glm::ivec2 size, glm::ivec2& at);
+  TextLayout LayoutOnce(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap);
+  float Advance(uint32_t codepoint, int pixelSize);
+
+  std::unique_ptr<Face> face_;
+  std::unique_ptr<Texture2D> atlas_;
+  std::unordered_map<uint64_t, Glyph> glyphs_;
+  glm::ivec2 shelf_{1, 1};  // next free spot
+  int shelfHeight_ = 0;
+  int generation_ = 0;  // bumped when the atlas starts afresh
+};
+
+// Code points of UTF-8 text; malformed bytes become U+FFFD.
+std::vector<uint32_t> DecodeUtf8(std::string_view text);
+
+}  // namespace engine

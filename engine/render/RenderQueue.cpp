@@ -1,0 +1,95 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderLibrary.h"
+
+namespace engine {
+namespace {
+
+// The six planes of the view volume (OpenGL clip space), pointing inwards.
+struct Frustum {
+  glm::vec4 planes[6];
+  explicit Frustum(const glm::mat4& m) {
+    glm::mat4 t = glm::transpose(m);
+    planes[0] = t[3] + t[0];
+    planes[1] = t[3] - t[0];
+    planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1];
+    planes[4] = t[3] + t[2];
+    planes[5] = t[3] - t[2];
+    for (auto& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
+  }
+  bool Sees(const glm::vec3& center, float radius) const {
+    for (const auto& p : planes)
+      if (glm::dot(glm::vec3(p), center) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+}  // namespace
+
+Material* RenderQueue::DefaultMaterial() {
+  static Material m("Lit");
+  return &m;
+}
+
+void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection,
+                        const glm::vec3& eye, LayerMask mask, RenderPass pass) {
+  items_.clear();
+  batches_.clear();
+  instances_.clear();
+  Frustum frustum(viewProjection);
+  for (MeshRenderer* r : renderers) {
+    if (!r->enabled() || !mask.Contains(r->gameObject().layer())) continue;
+    if (pass == RenderPass::ShadowCasters && !r->castShadows) continue;
+    const Mesh* mesh = r->renderMesh();
+    if (!mesh || mesh->indices.empty()) continue;
+    const glm::mat4& model = r->transform().localToWorldMatrix();
+    glm::vec3 center = glm::vec3(model * glm::vec4(mesh->bounds().center(), 1.0f));
+    float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    float radius = glm::length(mesh->bounds().extents()) * scale;
+    for (int s = 0; s < mesh->subMeshCount(); ++s) {
+      Material* material = r->materialFor(s);
+      if (!material) material = DefaultMaterial();
+      const ShaderSource* shader = FindShader(material->shader());
+      if (!shader) continue;
+      int queue = material->transparent() ? std::max(shader->queue, kQueueTransparent) : shader->queue;
+      // The sky surrounds the eye: never culled, never casting.
+      if (queue != kQueueBackground && !frustum.Sees(center, radius)) continue;
+      if (pass != RenderPass::Color && queue != kQueueGeometry) continue;
+      if (pass != RenderPass::Color) material = nullptr, shader = nullptr;
+      items_.push_back({mesh, s, material, shader, queue, r->sortingOrder, glm::distance(eye, center), model});
+    }
+  }
+  // The sky goes right after opaque things so that only the pixels they left uncovered
+  // shade it; opaque things go near to far inside a group so hidden pixels are skipped.
+  auto order = [](int queue) { return queue == kQueueBackground ? kQueueGeometry + 1 : queue; };
+  std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
+    if (a.queue != b.queue) return order(a.queue) < order(b.queue);
+    if (a.queue >= kQueueTransparent) {
+      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+      return a.distance > b.distance;
+    }
+    return std::tuple(a.shader, a.material, a.mesh->id(), a.subMesh, a.distance) <
+           std::tuple(b.shader, b.material, b.mesh->id(), b.subMesh, b.distance);
+  });
+  firstTransparent_ = SIZE_MAX;
+  for (const Item& it : items_) {
+    // A transparent material never shares a batch with an opaque one.
+    if (it.queue >= kQueueTransparent && firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
+    bool join = !batches_.empty() && batches_.back().mesh == it.mesh && batches_.back().subMesh == it.subMesh &&
+                batches_.back().material == it.material;
+    if (!join) batches_.push_back({it.mesh, it.subMesh, it.material, it.shader, uint32_t(instances_.size()), 0});
+    instances_.push_back(it.model);
+    ++batches_.back().instanceCount;
+  }
+  if (firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// RenderSystem: the engine subsystem that knows what is to be drawn (mesh renderers, debug
+// lines) and hands each frame to the attached backend in the render step.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+class MeshRenderer;
+class RenderBackend;
+
+struct DebugLine {
+  glm::vec3 from;
+  glm::vec3 to;
+  glm::vec4 color;
+  float until;  // game time
+};
+
+struct RenderStats {
+  int drawCalls = 0;
+  int instances = 0;
+  int cameras = 0;
+};
+
+class RenderSystem : public Subsystem {
+ public:
+  void OnRender() override;
+  void OnEndOfFrame() override;
+
+  // Not owned; null detaches.
+  void SetBackend(RenderBackend* backend) { backend_ = backend; }
+  RenderBackend* backend() const { return backend_; }
+  // Screenshot runs skip drawing until the frame they capture.
+  void SetRenderingEnabled(bool enabled) { renderingEnabled_ = enabled; }
+  bool renderingEnabled() const { return renderingEnabled_; }
+
+  void Add(MeshRenderer* renderer);
+  void Remove(MeshRenderer* renderer);
+  const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
+
+  void AddDebugLine(const DebugLine& line) { debugLines_.push_back(line); }
+  const std::vector<DebugLine>& debugLines() const { return debugLines_; }
+
+  RenderStats& stats() { return stats_; }
+
+ private:
+  RenderBackend* backend_ = nullptr;
+  bool renderingEnabled_ = true;
+  std::vector<MeshRenderer*> meshRenderers_;
+  std::vector<DebugLine> debugLines_;
+  RenderStats stats_;
+};
+
+}  // namespace engine

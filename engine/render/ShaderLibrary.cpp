@@ -1,0 +1,261 @@
+#include "engine/render/ShaderLibrary.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+// Every mesh and UI shader starts from this vertex stage.
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_UV;
+layout(location = 3) in vec4 a_Color;
+layout(location = 4) in vec4 a_Model0;
+layout(location = 5) in vec4 a_Model1;
+layout(location = 6) in vec4 a_Model2;
+layout(location = 7) in vec4 a_Model3;
+uniform mat4 u_ViewProj;
+uniform mat4 u_ShadowMatrix;
+out vec3 v_Normal;
+out vec2 v_UV;
+out vec4 v_Color;
+out vec3 v_World;
+out vec4 v_Shadow;
+void main() {
+  mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
+  vec4 world = model * vec4(a_Position, 1.0);
+  v_World = world.xyz;
+  v_Normal = transpose(inverse(mat3(model))) * a_Normal;
+  v_UV = a_UV;
+  v_Color = a_Color;
+  v_Shadow = u_ShadowMatrix * world;
+  gl_Position = u_ViewProj * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+in vec3 v_Normal;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec3 v_World;
+in vec4 v_Shadow;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec3 u_LightDir;
+uniform vec3 u_LightColor;
+uniform vec3 u_AmbientSky;
+uniform vec3 u_AmbientGround;
+uniform sampler2DShadow u_ShadowMap;
+uniform float u_ShadowStrength;
+uniform vec3 u_CameraPos;
+uniform vec4 u_FogColor;
+uniform vec2 u_FogRange;
+out vec4 o_Color;
+float ShadowTerm() {
+  vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
+  if (u_ShadowStrength <= 0.0 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  // One tap: the linear depth-compare filter already blends 2x2 texels.
+  float s = texture(u_ShadowMap, vec3(p.xy, p.z - 0.0015));
+  return mix(1.0, s, u_ShadowStrength);
+}
+void main() {
+  vec4 albedo = _Color * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+  vec3 n = normalize(v_Normal);
+  if (!gl_FrontFacing) n = -n;
+  float direct = max(dot(n, -u_LightDir), 0.0) * ShadowTerm();
+  vec3 ambient = mix(u_AmbientGround, u_AmbientSky, n.y * 0.5 + 0.5);
+  vec3 color = albedo.rgb * (ambient + u_LightColor * direct);
+  float fog = clamp((distance(v_World, u_CameraPos) - u_FogRange.x) / max(u_FogRange.y - u_FogRange.x, 0.001), 0.0, 1.0);
+  o_Color = vec4(mix(color, u_FogColor.rgb, fog * u_FogColor.a), albedo.a);
+}
+)";
+
+constexpr const char* kUnlitFragment = R"(
+in vec2 v_UV;
+in vec4 v_Color;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+out vec4 o_Color;
+void main() {
+  o_Color = _Color * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+}
+)";
+
+// A vertical gradient by view direction: bottom below the horizon, horizon, top overhead.
+constexpr const char* kSkyFragment = R"(
+in vec3 v_World;
+uniform vec3 u_CameraPos;
+uniform vec4 _TopColor;
+uniform vec4 _HorizonColor;
+uniform vec4 _BottomColor;
+uniform float _Exponent;
+out vec4 o_Color;
+void main() {
+  float y = normalize(v_World - u_CameraPos).y;
+  vec3 up = mix(_HorizonColor.rgb, _TopColor.rgb, pow(clamp(y, 0.0, 1.0), _Exponent));
+  vec3 down = mix(_HorizonColor.rgb, _BottomColor.rgb, clamp(-y * 4.0, 0.0, 1.0));
+  o_Color = vec4(y >= 0.0 ? up : down, 1.0);
+}
+)";
+
+// Four corner colours blended over the whole bar (uv spans the full bar even when filled).
+constexpr const char* kFillBarFragment = R"(
+in vec2 v_UV;
+in vec4 v_Color;
+uniform vec4 _TopLeftColor;
+uniform vec4 _TopRightColor;
+uniform vec4 _BottomLeftColor;
+uniform vec4 _BottomRightColor;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+out vec4 o_Color;
+void main() {
+  vec4 bottom = mix(_BottomLeftColor, _BottomRightColor, v_UV.x);
+  vec4 top = mix(_TopLeftColor, _TopRightColor, v_UV.x);
+  o_Color = mix(bottom, top, v_UV.y) * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+}
+)";
+
+// A ring growing with "_R" (0..1 of the quad's half size) that fades as it grows.
+constexpr const char* kTapRippleFragment = R"(
+in vec2 v_UV;
+in vec4 v_Color;
+uniform vec4 _Color;
+uniform float _R;
+out vec4 o_Color;
+void main() {
+  float d = length(v_UV - 0.5) * 2.0;
+  float width = 0.08 + 0.12 * _R;
+  float ring = smoothstep(_R - width, _R - width * 0.5, d) * (1.0 - smoothstep(_R, _R + 0.03, d));
+  o_Color = vec4(_Color.rgb, _Color.a * ring * (1.0 - _R)) * v_Color;
+}
+)";
+
+// A bright diagonal band across the icon, centred where u + v equals "_Progression".
+constexpr const char* kIconSweepFragment = R"(
+in vec2 v_UV;
+in vec4 v_Color;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform float _Progression;
+uniform float _Width;
+out vec4 o_Color;
+void main() {
+  vec4 base = _Color * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+  float band = 1.0 - smoothstep(0.0, _Width, abs(v_UV.x + v_UV.y - _Progression));
+  o_Color = vec4(mix(base.rgb, vec3(1.0), band * 0.65), base.a);
+}
+)";
+
+// Particles: a soft round spot unless a texture is given.
+constexpr const char* kParticleFragment = R"(
+in vec2 v_UV;
+in vec4 v_Color;
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform float _Soft;
+out vec4 o_Color;
+void main() {
+  vec4 tex = texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+  float spot = 1.0 - smoothstep(0.6, 1.0, length(v_UV - 0.5) * 2.0);
+  o_Color = _Color * v_Color * tex * vec4(1.0, 1.0, 1.0, mix(1.0, spot, _Soft));
+}
+)";
+
+constexpr const char* kColorFragment = R"(
+in vec4 v_Color;
+out vec4 o_Color;
+void main() { o_Color = v_Color; }
+)";
+
+constexpr const char* kDepthFragment = R"(
+out vec4 o_Color;
+void main() { o_Color = vec4(1.0); }
+)";
+
+// Full-screen pass from a triangle made of gl_VertexID.
+constexpr const char* kScreenVertex = R"(
+out vec2 v_UV;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  v_UV = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Paints pixels outside the silhouette that lie within u_Width pixels of it.
+constexpr const char* kOutlineFragment = R"(
+in vec2 v_UV;
+uniform sampler2D u_Mask;
+uniform vec4 u_OutlineColor;
+uniform float u_Width;
+out vec4 o_Color;
+void main() {
+  vec2 texel = 1.0 / vec2(textureSize(u_Mask, 0));
+  if (texture(u_Mask, v_UV).r > 0.5) discard;
+  float hit = 0.0;
+  for (int i = 0; i < 12; ++i) {
+    float a = float(i) * 0.5235988;
+    hit = max(hit, texture(u_Mask, v_UV + vec2(cos(a), sin(a)) * u_Width * texel).r);
+    hit = max(hit, texture(u_Mask, v_UV + vec2(cos(a), sin(a)) * u_Width * 0.5 * texel).r);
+  }
+  if (hit < 0.01) discard;
+  o_Color = vec4(u_OutlineColor.rgb, u_OutlineColor.a * hit);
+}
+)";
+
+using Defaults = std::vector<std::pair<std::string, glm::vec4>>;
+const Defaults kTexturedDefaults{{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::vec4(1, 1, 0, 0)}};
+
+std::map<std::string, ShaderSource> Build() {
+  std::map<std::string, ShaderSource> m;
+  auto add = [&](ShaderSource s) { m[s.name] = std::move(s); };
+  add({"Lit", kMeshVertex, kLitFragment, kTexturedDefaults});
+  add({"Unlit", kMeshVertex, kUnlitFragment, kTexturedDefaults});
+  add({"UI", kMeshVertex, kUnlitFragment, kTexturedDefaults});
+  add({"Sky", kMeshVertex, kSkyFragment,
+       {{"_TopColor", glm::vec4(0.33f, 0.62f, 0.98f, 1)},
+        {"_HorizonColor", glm::vec4(0.80f, 0.91f, 1.0f, 1)},
+        {"_BottomColor", glm::vec4(0.93f, 0.89f, 0.84f, 1)},
+        {"_Exponent", glm::vec4(0.6f)}},
+       kQueueBackground, true, false});
+  add({"FillBar", kMeshVertex, kFillBarFragment,
+       {{"_TopLeftColor", glm::vec4(1)}, {"_TopRightColor", glm::vec4(1)},
+        {"_BottomLeftColor", glm::vec4(1)}, {"_BottomRightColor", glm::vec4(1)},
+        {"_MainTex_ST", glm::vec4(1, 1, 0, 0)}}});
+  add({"TapRipple", kMeshVertex, kTapRippleFragment, {{"_Color", glm::vec4(1)}, {"_R", glm::vec4(0)}},
+       kQueueTransparent, true, false});
+  add({"IconSweep", kMeshVertex, kIconSweepFragment,
+       {{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::vec4(1, 1, 0, 0)},
+        {"_Progression", glm::vec4(-1)}, {"_Width", glm::vec4(0.18f)}}});
+  add({"Particle", kMeshVertex, kParticleFragment,
+       {{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::vec4(1, 1, 0, 0)}, {"_Soft", glm::vec4(1)}},
+       kQueueTransparent, true, false});
+  add({"Line", kMeshVertex, kColorFragment, {}});
+  add({"ShadowDepth", kMeshVertex, kDepthFragment, {}});
+  add({"Silhouette", kMeshVertex, kDepthFragment, {}});
+  add({"Outline", kScreenVertex, kOutlineFragment, {}});
+  return m;
+}
+
+}  // namespace
+
+const ShaderSource* FindShader(const std::string& name) {
+  static const std::map<std::string, ShaderSource> shaders = Build();
+  auto it = shaders.find(name);
+  return it == shaders.end() ? nullptr : &it->second;
+}
+
+std::string ShaderPrelude(bool gles) {
+  if (gles)
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+           "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+  return "#version 330 core\n";
+}
+
+}  // namespace engine

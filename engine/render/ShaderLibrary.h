@@ -1,0 +1,37 @@
+#pragma once
+// The built-in shaders, written once in GLSL for both OpenGL 3.3 core and OpenGL ES 3.0:
+// the renderer puts the version line and precision qualifiers of its context in front.
+//
+// Mesh and UI shaders share one vertex layout (position, normal, uv, colour, per-instance
+// model matrix) and read material properties from uniforms of the same name ("_Color",
+// "_MainTex" with "_MainTex_ST" = scale xy, offset zw).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+constexpr int kQueueBackground = 1000;
+constexpr int kQueueGeometry = 2000;
+constexpr int kQueueTransparent = 3000;
+
+struct ShaderSource {
+  std::string name;
+  const char* vertex;
+  const char* fragment;
+  // Values of properties a material leaves unset (floats in x).
+  std::vector<std::pair<std::string, glm::vec4>> defaults;
+  int queue = kQueueGeometry;  // draw order: background, then opaque, then transparent
+  bool twoSided = false;
+  bool writesDepth = true;
+};
+
+// Material shaders: "Lit", "Unlit", "Sky", "FillBar", "TapRipple", "IconSweep", "UI";
+// the renderer's own passes: "Particle", "Line", "ShadowDepth", "Silhouette", "Outline".
+const ShaderSource* FindShader(const std::string& name);
+// "#version 330 core" or "#version 300 es" with default precisions.
+std::string ShaderPrelude(bool gles);
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+// Private copy of the decoder: no other file links it.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(size_t(width_) * height_ * 4, 0) {}
+
+void Texture2D::SetPixel(int x, int y, uint32_t rgba) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+  p[0] = uint8_t(rgba >> 24), p[1] = uint8_t(rgba >> 16), p[2] = uint8_t(rgba >> 8), p[3] = uint8_t(rgba);
+}
+
+uint32_t Texture2D::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+Texture2D* Texture2D::Load(const std::string& path) {
+  static std::map<std::string, std::unique_ptr<Texture2D>> cache;
+  if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  std::string file = (ContentDir() / "resources" / (path + ".png")).string();
+  int w = 0, h = 0, channels = 0;
+  stbi_set_flip_vertically_on_load(1);
+  unsigned char* data = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!data) {
+    Log::Error("Texture \"" + path + "\" cannot be read (" + file + "): " + stbi_failure_reason());
+    return nullptr;
+  }
+  auto tex = std::make_unique<Texture2D>(w, h);
+  std::copy(data, data + size_t(w) * h * 4, tex->pixels_.begin());
+  stbi_image_free(data);
+  Texture2D* raw = tex.get();
+  cache[path] = std::move(tex);
+  return raw;
+}
+
+Texture2D* Texture2D::white() {
+  static Texture2D* tex = [] {
+    static Texture2D t(1, 1);
+    t.SetPixel(0, 0, 0xFFFFFFFFu);
+    return &t;
+  }();
+  return tex;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Texture2D: an RGBA8 picture in memory, loaded from content/resources/<path>.png or
+// filled at run time (glyph atlases, generated gradients).
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Texture2D : public Texture {
+ public:
+  Texture2D(int width, int height);
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  // Rows from the bottom up, 4 bytes a pixel.
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  std::vector<uint8_t>& mutablePixels() { return pixels_; }
+  void SetPixel(int x, int y, uint32_t rgba);  // 0xRRGGBBAA
+  uint32_t GetPixel(int x, int y) const;
+  // Marks the pixels changed so the GPU copy is refreshed.
+  void Apply() { Touch(); }
+
+  // Cached for the rest of the run; null (and a logged error) when missing or unreadable.
+  static Texture2D* Load(const std::string& path);
+  // 1x1 white, what an untextured material samples.
+  static Texture2D* white();
+
+ private:
+  int width_;
+  int height_;
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Window: the game's portrait window and its GL context (SDL2 + OpenGL 3.3 core, or
+// OpenGL ES 3.0 when asked). With no display, or for screenshots, it opens on SDL's
+// offscreen video driver. The picture is drawn at the 9:16 game size and letter-boxed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/input/InputScript.h"
+
+namespace engine {
+
+class Engine;
+
+struct WindowOptions {
+  int width = 540;
+  int height = 960;
+  bool gles = false;       // OpenGL ES 3.0 instead of OpenGL 3.3 core
+  bool offscreen = false;  // never shown (screenshots, tests)
+  bool vsync = true;
+  std::string title = "City Siege";
+};
+
+// A finger (0: the mouse, 1.. touches) in window pixels of the game's 9:16 box (origin
+// top-left, the input module's window coordinates).
+struct PointerEvent {
+  int finger = 0;
+  PointerPhase phase = PointerPhase::Down;
+  glm::vec2 position{0.0f};
+};
+
+class Window {
+ public:
+  // Null, with error set, when no window or no suitable GL context can be had.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Makes the engine draw into this window from its render step and take its pointer
+  // events; detach before either ends.
+  void Attach(Engine& engine);
+  void Detach(Engine& engine);
+  // Handles pending events (pointers go to the attached engine's input); false once Escape
+  // was pressed or the window closed.
+  bool PollEvents();
+  // Pointer events of the last PollEvents, in order.
+  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+  // Shows the frame the engine drew last.
+  void Present();
+  // The frame drawn last: rows top to bottom, RGBA.
+  std::vector<uint8_t> ReadPixels(int& width, int& height);
+  bool SavePng(const std::string& file, std::string& error);
+
+  bool gles() const;
+  std::string glVersion() const;
+  int drawCalls() const;
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl);
+  void UpdateLayout();
+
+  std::unique_ptr<Impl> impl_;
+  Engine* attached_ = nullptr;
+  std::vector<PointerEvent> pointerEvents_;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/BuiltinMeshes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ShaderLibrary.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::RenderPass;
+
+class RenderQueueTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    engine::Screen::SetSize(540, 960);
+    auto* go = GameObject::Create("Camera");
+    camera = go->AddComponent<engine::Camera>();
+    opaqueA = std::make_shared<engine::Material>("Lit");
+    opaqueB = std::make_shared<engine::Material>("Lit");
+    glass = std::make_shared<engine::Material>("Unlit");
+    glass->SetTransparent(true);
+  }
+  engine::MeshRenderer* Add(const char* mesh, std::shared_ptr<engine::Material> m, glm::vec3 at, int layer = 0) {
+    auto* go = GameObject::Create(mesh);
+    go->SetLayer(layer);
+    go->transform().SetPosition(at);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::BuiltinMesh(mesh));
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    r->SetSharedMaterial(std::move(m));
+    return r;
+  }
+  const engine::RenderQueue& Build(RenderPass pass = RenderPass::Color, engine::LayerMask mask = engine::LayerMask::Everything()) {
+    queue.Build(engine().GetSubsystem<engine::RenderSystem>().meshRenderers(), camera->viewProjectionMatrix(),
+                camera->transform().position(), mask, pass);
+    return queue;
+  }
+  int Instances() const {
+    int n = 0;
+    for (auto& b : queue.batches()) n += int(b.instanceCount);
+    return n;
+  }
+  engine::Camera* camera = nullptr;
+  std::shared_ptr<engine::Material> opaqueA, opaqueB, glass;
+  engine::RenderQueue queue;
+};
+
+TEST_F(RenderQueueTest, SameMeshAndMaterialIsOneInstancedBatch) {
+  for (int i = 0; i < 50; ++i) Add("Cube", opaqueA, {float(i % 5), 0, 10.0f + i});
+  for (int i = 0; i < 30; ++i) Add("Sphere", opaqueA, {0, 1, 10.0f + i});
+  for (int i = 0; i < 20; ++i) Add("Cube", opaqueB, {0, 2, 10.0f + i});
+  Build();
+  ASSERT_EQ(queue.batches().size(), 3u);
+  EXPECT_EQ(Instances(), 100);
+  EXPECT_EQ(queue.instances().size(), 100u);
+  for (auto& b : queue.batches()) EXPECT_TRUE(b.instanceCount == 50 || b.instanceCount == 30 || b.instanceCount == 20);
+}
+
+TEST_F(RenderQueueTest, CullsByLayerMaskViewAndEnabledFlags) {
+  Add("Cube", opaqueA, {0, 0, 10});
+  Add("Cube", opaqueA, {0, 0, 10}, 5);
+  Add("Cube", opaqueA, {0, 0, -10});  // behind the camera
+  Add("Cube", opaqueA, {0, 0, 5000});  // past the far plane
+  Add("Cube", opaqueA, {0, 0, 12})->SetEnabled(false);
+  Add("Cube", opaqueA, {0, 0, 12})->gameObject().SetActive(false);
+  Build();
+  EXPECT_EQ(Instances(), 2);
+  Build(RenderPass::Color, engine::LayerMask{1u << 5});
+  EXPECT_EQ(Instances(), 1);
+}
+
+TEST_F(RenderQueueTest, TransparentThingsComeLastFarthestFirst) {
+  Add("Quad", glass, {0, 0, 5});
+  Add("Quad", glass, {0, 0, 20});
+  Add("Cube", opaqueA, {0, 0, 30});
+  Build();
+  ASSERT_EQ(queue.batches().size(), 2u);  // the two glass quads are neighbours in one batch
+  EXPECT_EQ(queue.firstTransparent(), 1u);
+  EXPECT_EQ(queue.batches()[0].material, opaqueA.get());
+  const auto& b = queue.batches()[1];
+  EXPECT_FLOAT_EQ(queue.instances()[b.firstInstance][3].z, 20.0f);
+  EXPECT_FLOAT_EQ(queue.instances()[b.firstInstance + 1][3].z, 5.0f);
+}
+
+TEST_F(RenderQueueTest, SortingOrderOverridesDistanceForTransparentThings) {
+  auto other = std::make_shared<engine::Material>(*glass);
+  Add("Quad", glass, {0, 0, 20})->sortingOrder = 1;
+  Add("Quad", other, {0, 0, 5});
+  Build();
+  ASSERT_EQ(queue.batches().size(), 2u);
+  EXPECT_EQ(queue.batches()[0].material, other.get());
+  EXPECT_EQ(queue.batches()[1].material, glass.get());
+}
+
+TEST_F(RenderQueueTest, DepthPassesTakeOnlyOpaqueCastersAndIgnoreMaterials) {
+  Add("Cube", opaqueA, {0, 0, 10});
+  Add("Cube", opaqueB, {1, 0, 10});
+  Add("Cube", opaqueB, {2, 0, 10})->castShadows = false;
+  Add("Quad", glass, {0, 0, 8});
+  Add("Sphere", std::make_shared<engine::Material>("Sky"), {0, 0, 0});
+  Build(RenderPass::ShadowCasters);
+  ASSERT_EQ(queue.batches().size(), 1u);
+  EXPECT_EQ(queue.batches()[0].instanceCount, 2u);
+  EXPECT_EQ(queue.batches()[0].material, nullptr);
+  Build(RenderPass::Silhouette);
+  EXPECT_EQ(Instances(), 3);
+}
+
+TEST_F(RenderQueueTest, SkyIsNeverCulledAndDrawsAfterOpaqueThings) {
+  Add("Sphere", std::make_shared<engine::Material>("Sky"), {0, 0, -400});
+  Add("Cube", opaqueA, {0, 0, 10});
+  Build();
+  ASSERT_EQ(queue.batches().size(), 2u);
+  EXPECT_EQ(queue.batches()[0].material, opaqueA.get());
+  EXPECT_EQ(queue.batches()[1].shader->name, "Sky");
+}
+
+TEST_F(RenderQueueTest, RendererWithoutMaterialDrawsTheDefaultLitOne) {
+  auto* r = Add("Cube", nullptr, {0, 0, 10});
+  r->SetSharedMaterials({});
+  Build();
+  ASSERT_EQ(queue.batches().size(), 1u);
+  EXPECT_EQ(queue.batches()[0].material, engine::RenderQueue::DefaultMaterial());
+  EXPECT_EQ(queue.batches()[0].shader->name, "Lit");
+}
+
+TEST_F(RenderQueueTest, DestroyedRenderersLeaveTheList) {
+  auto* a = Add("Cube", opaqueA, {0, 0, 10});
+  Add("Cube", opaqueA, {0, 0, 11});
+  auto& rs = engine().GetSubsystem<engine::RenderSystem>();
+  EXPECT_EQ(rs.meshRenderers().size(), 2u);
+  engine::Object::Destroy(&a->gameObject());
+  Step();
+  EXPECT_EQ(rs.meshRenderers().size(), 1u);
+  Build();
+  EXPECT_EQ(Instances(), 1);
+}
+
+}  // namespace
