@@ -2,7 +2,9 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/Manager.h"
 #include "game/runner/CameraShake.h"
+#include "game/runner/Handler.h"
 #include "game/runner/Lookup.h"
 #include "game/weapons/WeaponValues.h"
 
@@ -21,6 +23,11 @@ void CameraManager::Reflect(engine::Reflector& r) {
 void CameraManager::Awake() {
   const char* names[] = {"PlayerCam", "GateCam", "GateCam2", "ShooterCam"};
   for (int i = 0; i < 4; ++i) animatorHashDictionary[static_cast<CameraState>(i)] = engine::Animator::StringToHash(names[i]);
+}
+
+void CameraManager::OnEnable() {
+  if (Manager* manager = Manager::Instance())
+    manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &CameraManager::SwitchToShooterCam));
 }
 
 void CameraManager::Switch(CameraState state) {

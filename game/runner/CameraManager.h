@@ -22,6 +22,9 @@ class CameraManager : public engine::Singleton<CameraManager> {
 
   void Reflect(engine::Reflector& r) override;
   void Awake() override;
+  // Manager moves to the shooter view at the level end; it cannot see this component, so
+  // the switch is subscribed from here.
+  void OnEnable() override;
 
   void SwitchToPlayerCam();
   void SwitchToGateCam();

@@ -7,7 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "game/core/InGameUI.h"
+#include "game/core/Manager.h"
 #include "game/framework/ObjectPooler.h"
+#include "game/runner/Handler.h"
 #include "game/runner/CollectableMoney.h"
 
 namespace game {
@@ -52,6 +56,16 @@ void MoneyStackManager::Awake() {
   }
   _stackList.emplace_back(pivotMoney);
   SetMoneyIndexes();
+}
+
+void MoneyStackManager::OnEnable() {
+  if (auto* ui = engine::FindObjectOfType<InGameUI>(true)) ui->OnLevelStart.Add(Handler(this, &MoneyStackManager::SetMoneyTextActive));
+  // The scene's Manager removes the carried money after these two switches; this does it
+  // from here, as Manager cannot see the player's stack.
+  if (Manager* manager = Manager::Instance()) {
+    manager->OnSwitchToRunnerShooterGame.Add(Handler(this, &MoneyStackManager::RemoveAllMoney));
+    manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &MoneyStackManager::RemoveAllMoney));
+  }
 }
 
 void MoneyStackManager::FixedUpdate() {

@@ -22,6 +22,8 @@ class MoneyStackManager : public engine::Behaviour {
 
   void Reflect(engine::Reflector& r) override;
   void Awake() override;
+  // Shows the label when the level starts and empties the stack whenever a gate is entered.
+  void OnEnable() override;
   void FixedUpdate() override;
 
   int MoneyCount() const { return static_cast<int>(_stackList.size()) - 1; }
@@ -40,6 +42,7 @@ class MoneyStackManager : public engine::Behaviour {
   // An obstacle hit the bundle at index: it and everything after it are lost or loose.
   virtual void RemoveAtFromLastIndexOfList(int index);
   void SetMoneyTextActive();
+  void RemoveAllMoney() { RemoveMoney(MoneyCount()); }
 
   float smoothSpeed = 10;           // follow speed of the chain
   float distance = 2;               // spacing between neighbouring bundles

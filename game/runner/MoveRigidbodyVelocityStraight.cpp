@@ -9,6 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/core/Engine.h"
+#include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
 #include "game/runner/CameraManager.h"
 #include "game/runner/InputValue.h"
@@ -27,6 +29,9 @@ void MoveRigidbodyVelocityStraight::Reflect(engine::Reflector& r) {
 }
 
 void MoveRigidbodyVelocityStraight::OnEnable() {
+  // The first tap starts the level and the run.
+  if (auto* ui = engine::FindObjectOfType<InGameUI>(true))
+    ui->OnLevelStart.Add(Handler(this, &MoveRigidbodyVelocityStraight::StartRun));
   Manager* manager = Manager::Instance();
   if (!manager) return;
   manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &MoveRigidbodyVelocityStraight::StopRun));

@@ -5,7 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/Manager.h"
+#include "game/framework/BetterWaitForSeconds.h"
+#include "game/runner/Handler.h"
 #include "game/runner/Lookup.h"
+#include "game/weapons/WeaponAnimationController.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponModel.h"
 #include "game/weapons/WeaponValues.h"
@@ -44,6 +48,16 @@ void WeaponInformation::Awake() {
   bulletSpeed = 0.25f;
   weaponRange = 25;
   endBulletScale = 1;
+}
+
+void WeaponInformation::OnEnable() {
+  Manager* manager = Manager::Instance();
+  if (!manager) return;
+  manager->OnPreapareRunnerGame.Add(Handler(this, &WeaponInformation::SetWeaponProperties));
+  manager->OnSpendMoneyToUpgradeGate.Add(Handler(this, &WeaponInformation::SetWeaponProperties));
+  manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &WeaponInformation::SetWeaponProperties));
+  manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &WeaponInformation::StartShootingRoutine));
+  manager->OnLevelEndShooterGameOver.Add(Handler(this, &WeaponInformation::StopShooting));
 }
 
 float WeaponInformation::EndBulletScale() const { return _weaponType == WeaponType::AXE ? 1.0f : endBulletScale; }
@@ -95,7 +109,8 @@ void WeaponInformation::SetWeaponAttachments() {
 engine::Routine WeaponInformation::StartShooting() {
   WeaponController* controller = Controller();
   if (!controller || controller->IsRunnerWeapon()) co_return;
-  co_await engine::WaitForSecondsRealtime{1.0f};
+  if (WeaponAnimationController* animation = controller->AnimationController()) animation->StartShootingAnimation();
+  co_await *BetterWaitForSeconds::WaitRealtime(1.0f);
   _isShooting = true;
   _didShooterGameStart = true;
   weaponRange = _weaponStartRange;

@@ -25,6 +25,8 @@ class WeaponInformation : public engine::Behaviour {
   static int32_t BulletBurstForLevel(int32_t level);
 
   void Awake() override;
+  // Follows every recompute of the levels; starts firing at the level end.
+  void OnEnable() override;
 
   // Recomputes the live values from WeaponValues and shows the matching model.
   void SetWeaponProperties();
@@ -32,6 +34,7 @@ class WeaponInformation : public engine::Behaviour {
   // The level-end weapon's start: the model flies into pose, then firing begins 1 s later.
   engine::Routine StartShooting();
   void StopShooting();
+  void StartShootingRoutine() { StartRoutine(StartShooting()); }
 
   WeaponType GetWeaponType() const { return _weaponType; }
   void SetWeaponType(WeaponType type) { _weaponType = type; }
