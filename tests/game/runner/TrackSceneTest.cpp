@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/core/GameEconomy.h"
+#include "game/core/Manager.h"
+#include "game/runner/RunnerEnemy.h"
+#include "game/weapons/WeaponController.h"
+#include "game/weapons/WeaponInformation.h"
+#include "game/weapons/WeaponValues.h"
+#include "game/runner/MoneyStackManager.h"
+#include "game/runner/MoveRigidbodyVelocityStraight.h"
+#include "game/runner/Player.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class TrackSceneTest : public testing_support::EngineFixture {
+ protected:
+  TrackSceneTest() {
+    game::WeaponValues::FireRateLevel = game::WeaponValues::BulletBurstLevel = game::WeaponValues::BulletCaliberLevel = 0;
+    engine().scenes().RegisterScene("RunnerTrack", CITYSIEGE_FIXTURES_DIR "/scenes/RunnerTrack.json");
+  }
+  bool Load() {
+    bool ok = engine().scenes().LoadScene("RunnerTrack");
+    for (auto& e : log().entries())
+      if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
+    return ok;
+  }
+};
+
+// Taps to start and keeps the finger down at the middle of the screen to the end.
+TEST_F(TrackSceneTest, ARunCollectsPaysAGateKillsAndReachesTheFinalGate) {
+  ASSERT_TRUE(Load());
+  Step();
+  engine::Input::Get().Inject(engine::PointerPhase::Down, {270, 480});
+  Step();
+  auto* player = game::Player::Instance();
+  auto* manager = game::Manager::Instance();
+  EXPECT_TRUE(player->PlayerMovement()->IsRunning());
+  int most = 0, levels = 0, states = 0;
+  game::GameState last = manager->CurrentGameState();
+  for (int i = 0; i < 60 * 30 && player->transform().position().z < 95; ++i) {
+    Step();
+    most = std::max(most, player->StackManager()->MoneyCount());
+    levels = std::max(levels, game::WeaponValues::FireRateLevel + game::WeaponValues::BulletBurstLevel +
+                                  game::WeaponValues::BulletCaliberLevel);
+    if (manager->CurrentGameState() != last) ++states;
+    last = manager->CurrentGameState();
+  }
+  EXPECT_GE(most, 3);
+  EXPECT_EQ(levels, 2);  // four bundles of 10 pay two levels
+  EXPECT_EQ(states, 3);  // shooter at the gate, runner at the exit, shooter at the final gate
+  EXPECT_EQ(manager->CurrentGameState(), game::GameState::ShooterGame);
+  EXPECT_FALSE(player->PlayerMovement()->IsRunning());
+  auto* enemy = engine::FindObjectOfType<game::RunnerEnemy>();
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_FALSE(enemy->IsAlive());
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), 1);
+  auto* weapon = player->WeaponController();
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(static_cast<int>(weapon->Information()->GetWeaponType()), game::WeaponValues::BulletCaliberLevel);
+  for (auto& e : log().entries())
+    if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
+}
+
+TEST_F(TrackSceneTest, LoadsCleanly) {
+  ASSERT_TRUE(Load());
+  Step();
+  ASSERT_NE(game::Player::Instance(), nullptr);
+  ASSERT_NE(game::Manager::Instance(), nullptr);
+}
+
+}  // namespace
