@@ -7,6 +7,7 @@
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
 #include "game/runner/RunnerEnemy.h"
+#include "game/weapons/BaseWeaponUpgradeGate.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponValues.h"
@@ -72,5 +73,24 @@ TEST_F(TrackSceneTest, LoadsCleanly) {
   ASSERT_NE(game::Player::Instance(), nullptr);
   ASSERT_NE(game::Manager::Instance(), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
+  ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
+  StepSeconds(1);
+  ASSERT_NE(game::Player::Instance(), nullptr);
+  EXPECT_EQ(engine::FindObjectsOfType<game::BaseWeaponUpgradeGate>().size() % 2, 1u);  // rows of two, one final
+  for (auto& e : log().entries())
+    if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,
+                         ::testing::Values("Tutorial1", "Tutorial2", "GameScene1", "GameScene2", "GameScene3",
+                                           "GameScene4", "GameScene5"));
 
 }  // namespace
