@@ -29,7 +29,7 @@ MoveRigidbodyVelocityStraight* PlayerMover() {
 
 void CollectableMoneyCollisionDedector::Awake() {
   _collectableMoney.Reset(GetComponent<CollectableMoney>());
-  _moneyStackManager.Reset(engine::FindObjectOfType<MoneyStackManager>());
+  _moneyStackManager.Reset(engine::FindObjectOfType<MoneyStackManager>(true));
   _isCollidedWithGate = false;
 }
 

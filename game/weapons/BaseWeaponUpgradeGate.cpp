@@ -48,8 +48,11 @@ void BaseWeaponUpgradeGate::Pay(float& nextUpgradeCost, float worth) {
 
 void BaseWeaponUpgradeGate::ShowFill(float units, int stages) {
   int divisor = 2 * stages - 2;
-  if (divisor == 0) {
-    engine::Log::Error("Gate \"" + name() + "\" needs at least two stages to fill its bar", this);
+  if (divisor <= 0) {
+    if (!reportedStages_)
+      engine::Log::Error("Gate \"" + name() + "\" needs at least two stages to fill its bar, has " +
+                             std::to_string(stages), this);
+    reportedStages_ = true;
     return;
   }
   shownFill_ = units / static_cast<float>(divisor);

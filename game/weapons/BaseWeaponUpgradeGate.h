@@ -61,6 +61,7 @@ class BaseWeaponUpgradeGate : public engine::Behaviour {
 
  private:
   float shownFill_ = 0;
+  bool reportedStages_ = false;  // a bad stage count is reported once
 };
 
 }  // namespace game

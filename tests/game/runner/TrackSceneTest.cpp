@@ -18,10 +18,18 @@
 
 namespace {
 
+// The counts the save manager hands to the gates from the player's weapon (three stages
+// per list, seven models in the content).
+void SetContentWeaponCounts() {
+  game::WeaponValues::FireRateLevel = game::WeaponValues::BulletBurstLevel = game::WeaponValues::BulletCaliberLevel = 0;
+  game::WeaponValues::FireRateAttachmentCount = game::WeaponValues::FireBurstAttachmentCount = 3;
+  game::WeaponValues::WeaponCount = 7;
+}
+
 class TrackSceneTest : public testing_support::EngineFixture {
  protected:
   TrackSceneTest() {
-    game::WeaponValues::FireRateLevel = game::WeaponValues::BulletBurstLevel = game::WeaponValues::BulletCaliberLevel = 0;
+    SetContentWeaponCounts();
     engine().scenes().RegisterScene("RunnerTrack", CITYSIEGE_FIXTURES_DIR "/scenes/RunnerTrack.json");
   }
   bool Load() {
@@ -78,7 +86,10 @@ TEST_F(TrackSceneTest, LoadsCleanly) {
 
 namespace {
 
-class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {};
+class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  LevelSceneTest() { SetContentWeaponCounts(); }
+};
 
 TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
   ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
