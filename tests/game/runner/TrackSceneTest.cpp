@@ -14,40 +14,18 @@
 #include "game/runner/MoneyStackManager.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/Player.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/game/runner/RunnerSceneKit.h"
 
 namespace {
 
-// The counts the save manager hands to the gates from the player's weapon (three stages
-// per list, seven models in the content).
-void SetContentWeaponCounts() {
-  game::WeaponValues::FireRateLevel = game::WeaponValues::BulletBurstLevel = game::WeaponValues::BulletCaliberLevel = 0;
-  game::WeaponValues::FireRateAttachmentCount = game::WeaponValues::FireBurstAttachmentCount = 3;
-  game::WeaponValues::WeaponCount = 7;
-}
-
-class TrackSceneTest : public testing_support::EngineFixture {
- protected:
-  TrackSceneTest() {
-    SetContentWeaponCounts();
-    engine().scenes().RegisterScene("RunnerTrack", CITYSIEGE_FIXTURES_DIR "/scenes/RunnerTrack.json");
-  }
-  bool Load() {
-    bool ok = engine().scenes().LoadScene("RunnerTrack");
-    for (auto& e : log().entries())
-      if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
-    return ok;
-  }
-};
+using runner_testing::RunnerScene;
+using TrackSceneTest = RunnerScene;
 
 // Taps to start and keeps the finger down at the middle of the screen to the end.
 TEST_F(TrackSceneTest, ARunCollectsPaysAGateKillsAndReachesTheFinalGate) {
-  ASSERT_TRUE(Load());
+  ASSERT_TRUE(LoadTrack());
+  FingerDown();
   Step();
-  engine::Input::Get().Inject(engine::PointerPhase::Down, {270, 480});
-  Step();
-  auto* player = game::Player::Instance();
-  auto* manager = game::Manager::Instance();
   EXPECT_TRUE(player->PlayerMovement()->IsRunning());
   int most = 0, levels = 0, states = 0;
   game::GameState last = manager->CurrentGameState();
@@ -71,15 +49,7 @@ TEST_F(TrackSceneTest, ARunCollectsPaysAGateKillsAndReachesTheFinalGate) {
   auto* weapon = player->WeaponController();
   ASSERT_NE(weapon, nullptr);
   EXPECT_EQ(static_cast<int>(weapon->Information()->GetWeaponType()), game::WeaponValues::BulletCaliberLevel);
-  for (auto& e : log().entries())
-    if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
-}
-
-TEST_F(TrackSceneTest, LoadsCleanly) {
-  ASSERT_TRUE(Load());
-  Step();
-  ASSERT_NE(game::Player::Instance(), nullptr);
-  ASSERT_NE(game::Manager::Instance(), nullptr);
+  ExpectCleanLog();
 }
 
 }  // namespace
@@ -88,7 +58,7 @@ namespace {
 
 class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {
  protected:
-  LevelSceneTest() { SetContentWeaponCounts(); }
+  LevelSceneTest() { runner_testing::SetContentWeaponCounts(); }
 };
 
 TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
