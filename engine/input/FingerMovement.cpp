@@ -15,7 +15,8 @@ void FingerMovement::Reflect(Reflector& r) {
 }
 
 void FingerMovement::Update() {
-  TouchInput* touch = TouchInput::Find();
+  if (!touch_ || !touch_->isActiveAndEnabled()) touch_ = TouchInput::Find();
+  TouchInput* touch = touch_.get();
   if (!touch) return;
   glm::vec2 sum(0);
   int count = 0;

@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Reflect.h"
+#include "engine/input/TouchInput.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ class FingerMovement : public Behaviour {
 
  private:
   glm::vec2 lastDelta_{0};
+  Ref<TouchInput> touch_;
 };
 
 }  // namespace engine

@@ -10,6 +10,9 @@ ENGINE_REGISTER_COMPONENT(TouchInput);
 void TouchInput::Reflect(Reflector& r) { r("referenceHeight", referenceHeight); }
 
 TouchInput* TouchInput::Find() {
+  // The common case without building a list: the first one is usable.
+  TouchInput* first = FindObjectOfType<TouchInput>();
+  if (!first || first->isActiveAndEnabled()) return first;
   for (TouchInput* t : FindObjectsOfType<TouchInput>())
     if (t->isActiveAndEnabled()) return t;
   return nullptr;

@@ -3,8 +3,9 @@
 // kill, complete). Append puts a tween after everything so far, Join runs it alongside the
 // last appended or inserted one, Insert places it at a time. A tween in a sequence is
 // driven by it only; its own delay counts as part of its span, endless loops count once,
-// and its start value is read when the timeline reaches it. Sequences ease linearly
-// unless told otherwise.
+// and its start value is read when the timeline reaches it; set its options (delay,
+// loops, ease) before adding it, and a speed-based tween's value counts as seconds here.
+// Sequences ease linearly unless told otherwise.
 #include <vector>
 
 #include "engine/tween/Tween.h"

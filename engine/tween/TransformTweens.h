@@ -38,10 +38,11 @@ OffsetTween& DOShakePosition(Transform& t, float duration, glm::vec3 strength, i
 OffsetTween& DOShakeRotation(Transform& t, float duration, glm::vec3 strength, int vibrato = 10, bool fadeOut = true);
 OffsetTween& DOShakeScale(Transform& t, float duration, glm::vec3 strength, int vibrato = 10, bool fadeOut = true);
 
-// Links and targets a new tween to an object (what every shortcut does).
-template <class T>
-T& Bind(T& tween, const Object& object) {
-  tween.SetTarget(&object);
+// Links and targets a new tween to an object (what every shortcut does). The target is
+// the object's address as its own type, the pointer callers pass to Tweens::Kill.
+template <class T, class O>
+T& Bind(T& tween, const O& object) {
+  tween.SetTarget(static_cast<const void*>(&object));
   tween.SetLink(object);
   return tween;
 }

@@ -140,6 +140,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Callback onStart_, onUpdate_, onStepComplete_, onComplete_;
 };
 
+struct TweenWait;
+
 // A weak hold on a tween that may finish or be killed meanwhile.
 class TweenHandle {
  public:
@@ -157,9 +159,19 @@ class TweenHandle {
     if (Tween* t = get()) t->Complete();
   }
   void Reset() { tween_.reset(); }
+  // For routines: auto wait = handle.WaitForCompletion(); co_await wait;
+  TweenWait WaitForCompletion() const;
 
  private:
   std::weak_ptr<Tween> tween_;
 };
+
+// Waits while the tween plays: until it completes or is killed.
+struct TweenWait {
+  TweenHandle tween;
+  bool KeepWaiting() const { return tween.IsActive(); }
+};
+
+inline TweenWait TweenHandle::WaitForCompletion() const { return TweenWait{*this}; }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   void Reflect(Reflector& r) override;
   void ForceLayout() override;
+  glm::vec2 PreferredSize() const override;
 
   glm::vec2 cellSize{100, 100};  // canvas units
   glm::vec2 spacing{0, 0};
@@ -22,6 +23,10 @@ class GridLayoutGroup : public LayoutGroup {
   Axis startAxis = Axis::Horizontal;  // Horizontal: fill a row before the next
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
+
+ private:
+  // Columns and rows for n cells in the current inner size.
+  glm::ivec2 Shape(int n, glm::vec2 inner) const;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
-// Layout groups place their active children (RectTransforms) inside their own rectangle,
-// after every LateUpdate and on ForceLayout. Children are anchored to the group's top-left
-// corner and keep their own size unless the group controls it.
+// Layout groups place their active children (RectTransforms) inside their own rectangle.
+// They lay out again in LateUpdate when a child comes, goes or changes size, or the
+// group's own size changes; in between, children may be moved freely (tweens). After
+// changing a group's settings from code, call ForceLayout. Children are anchored to the
+// group's top-left corner and keep their own size unless the group controls it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Label.h"
@@ -22,8 +24,10 @@ struct RectOffset {
 class LayoutGroup : public Behaviour {
  public:
   void Reflect(Reflector& r) override;
-  void LateUpdate() override { ForceLayout(); }
+  void LateUpdate() override;
   virtual void ForceLayout() = 0;
+  // The size that holds every active child with the padding and spacing (canvas units).
+  virtual glm::vec2 PreferredSize() const = 0;
 
   RectOffset padding;
   // Where the block of children sits when it is smaller than the group.
@@ -35,6 +39,11 @@ class LayoutGroup : public Behaviour {
   void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const;
   // 0, 0.5 or 1 of the free space along each axis, from the alignment.
   glm::vec2 AlignmentFraction() const;
+
+ private:
+  // What the layout depends on, besides the settings.
+  uint64_t Signature() const;
+  uint64_t laidOut_ = 0;
 };
 
 // One row (horizontal) or one column (vertical).
@@ -42,8 +51,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   void Reflect(Reflector& r) override;
   void ForceLayout() override;
+  glm::vec2 PreferredSize() const override;
 
   float spacing = 0;
+  bool reverseArrangement = false;  // the last child first (a vertical list that grows upward)
   bool childControlWidth = false;
   bool childControlHeight = false;
   // With the child's size controlled: share the free space out / fill across.

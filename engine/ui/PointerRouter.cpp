@@ -134,8 +134,13 @@ void PointerRouter::OnInput() {
   lastFrame_ = engine.time().frameCount;
   Input& input = Input::Get();
   input.OnInput();
+  // Canvases place themselves when enabled; here they follow a resized screen.
   const glm::ivec2 screen = Input::ScreenSize();
-  for (Canvas* c : FindObjectsOfType<Canvas>()) c->Refresh(screen);
+  if (screen != lastScreen_) {
+    for (Canvas* c : FindObjectsOfType<Canvas>()) c->Refresh(screen);
+    lastScreen_ = screen;
+  }
+  if (Input::Fingers().empty() && pointers_.empty()) return;
 
   // Copied: handlers may inject input or change the UI.
   std::vector<Finger> fingers = Input::Fingers();

@@ -51,6 +51,7 @@ class PointerRouter : public Subsystem {
 
   std::vector<PointerState> pointers_;
   uint64_t lastFrame_ = ~uint64_t{0};
+  glm::ivec2 lastScreen_{0};
 };
 
 }  // namespace engine

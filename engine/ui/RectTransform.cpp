@@ -55,6 +55,7 @@ void RectTransform::SetSize(glm::vec2 size) {
 }
 
 void RectTransform::SetCanvasSize(glm::vec2 size) {
+  if (drivenByCanvas_ && canvasSize_ == size) return;
   drivenByCanvas_ = true;
   canvasSize_ = size;
   haveWritten_ = false;

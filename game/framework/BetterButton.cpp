@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/framework/HapticManager.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ void BetterButton::StartAnimation() {
 }
 
 void BetterButton::PressAnimation() {
+  HapticManager::Haptic(HapticType::RigidImpact);
   ResetScale();
   engine::DOScale(transform(), maxScale, duration / 2).SetLoops(2, engine::LoopType::Yoyo);
 }

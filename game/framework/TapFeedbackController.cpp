@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "game/core/LevelManager.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void TapFeedbackController::Awake() {
 }
 
 void TapFeedbackController::Update() {
-  if (engine::Input::PointerDown()) PlayParticle(engine::Input::PointerPosition());
+  if (engine::Input::PointerDown() && !LevelManager::IsLevelPlaying()) PlayParticle(engine::Input::PointerPosition());
 }
 
 void TapFeedbackController::PlayParticle(glm::vec2 position) {

@@ -1,6 +1,6 @@
 #pragma once
 // TapFeedbackController: on the canvas; ten ripples made from a template when created,
-// played in turn at every tap (the eleventh reuses the oldest).
+// played in turn at every tap outside a running level (the eleventh reuses the oldest).
 #include <deque>
 #include <vector>
 

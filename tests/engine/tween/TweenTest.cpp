@@ -254,6 +254,25 @@ TEST_F(Tweening, PlainValueAndCurveEase) {
   EXPECT_NEAR(seen, 4, 1e-4);
 }
 
+class Waiter : public Behaviour {
+ public:
+  std::vector<std::string> steps;
+  Routine ScaleThenMark(Transform& t) {
+    auto wait = TweenHandle(DOScale(t, 2, 0.3f)).WaitForCompletion();
+    co_await wait;
+    steps.push_back(std::to_string(t.localScale().x));
+  }
+};
+
+TEST_F(Tweening, RoutinesWaitForATweensCompletion) {
+  auto* w = GameObject::Create("w")->AddComponent<Waiter>();
+  w->StartRoutine(w->ScaleThenMark(w->transform()));
+  Frames(2);
+  EXPECT_TRUE(w->steps.empty());
+  Frames(2);
+  EXPECT_EQ(w->steps, (std::vector<std::string>{std::to_string(2.0f)}));
+}
+
 TEST_F(Tweening, TweensMadeInCallbacksStartNextFrame) {
   Transform& t = NewTransform();
   DOLocalMoveX(t, 1, 0.1f).SetEase(Ease::Linear).OnComplete([&] { DOLocalMoveX(t, 0, 0.1f).SetEase(Ease::Linear); });

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -66,6 +67,47 @@ TEST_F(Layout, HorizontalExpandsControlledChildren) {
   EXPECT_EQ(Box(b), glm::vec4(155, 0, 145, 200));
 }
 
+TEST_F(Layout, LaysOutAgainOnlyWhenChildrenOrSizesChange) {
+  group->AddComponent<VerticalLayoutGroup>();
+  RectTransform* a = Child({100, 20});
+  Step();
+  EXPECT_EQ(Box(a), glm::vec4(0, 0, 100, 20));
+  a->SetAnchoredPosition(a->anchoredPosition() + glm::vec2(0, 50));  // moved by a tween, say
+  Step();
+  EXPECT_EQ(Box(a), glm::vec4(0, -50, 100, 20));  // left where it was moved
+  RectTransform* b = Child({100, 30});  // a new row: everything is placed again
+  Step();
+  EXPECT_EQ(Box(a), glm::vec4(0, 0, 100, 20));
+  EXPECT_EQ(Box(b), glm::vec4(0, 20, 100, 30));
+  b->SetSizeDelta({100, 10});
+  RectTransform::Of(*group)->SetSizeDelta({300, 300});
+  Step();
+  EXPECT_EQ(Box(b), glm::vec4(0, 20, 100, 10));
+}
+
+TEST_F(Layout, FitterGrowsAReversedListUpward) {
+  auto* v = group->AddComponent<VerticalLayoutGroup>();
+  v->spacing = 10;
+  v->reverseArrangement = true;
+  auto* fit = group->AddComponent<ContentSizeFitter>();
+  fit->verticalFit = FitMode::PreferredSize;
+  RectTransform* row0 = Child({300, 40});
+  RectTransform* row1 = Child({300, 40});
+  RectTransform* row2 = Child({300, 40});
+  Step();
+  EXPECT_EQ(RectTransform::Of(*group)->rect().size, glm::vec2(300, 140));
+  EXPECT_EQ(Box(row2), glm::vec4(0, 0, 300, 40));  // the last row on top
+  EXPECT_EQ(Box(row1), glm::vec4(0, 50, 300, 40));
+  EXPECT_EQ(Box(row0), glm::vec4(0, 100, 300, 40));
+  v->SetEnabled(false);  // switched off, rows stay where they are and may move one by one
+  fit->SetEnabled(false);
+  row0->SetAnchoredPosition(row0->anchoredPosition() + glm::vec2(0, 25));
+  Child({300, 40});
+  Step();
+  EXPECT_EQ(Box(row0), glm::vec4(0, 75, 300, 40));
+  EXPECT_EQ(RectTransform::Of(*group)->rect().size, glm::vec2(300, 140));
+}
+
 TEST_F(Layout, GridFillsRowsFromTheStartCorner) {
   auto* g = group->AddComponent<GridLayoutGroup>();
   g->cellSize = {100, 50};
@@ -80,6 +122,7 @@ TEST_F(Layout, GridFillsRowsFromTheStartCorner) {
   g->constraintCount = 2;
   g->startCorner = GridLayoutGroup::Corner::UpperRight;
   g->ForceLayout();
+  EXPECT_EQ(g->PreferredSize(), glm::vec2(200, 50 + 10 + 50));
   EXPECT_EQ(Box(cells[0]), glm::vec4(100, 0, 100, 50));
   EXPECT_EQ(Box(cells[1]), glm::vec4(0, 0, 100, 50));
   EXPECT_EQ(Box(cells[2]), glm::vec4(100, 60, 100, 50));

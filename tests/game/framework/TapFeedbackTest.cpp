@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/core/LevelManager.h"
 #include "game/framework/TapFeedbackController.h"
 #include "tests/support/EngineFixture.h"
 
@@ -70,6 +71,18 @@ TEST_F(TapRipples, TapPlaysARippleThatGrowsAndHides) {
   EXPECT_EQ(Radius(r), 0);
   EXPECT_EQ(r->_currentTime, 0);
   EXPECT_EQ(controller->particleQueue.back().get(), r);
+}
+
+TEST_F(TapRipples, NoRippleWhileALevelIsPlaying) {
+  game::LevelManager::StartLevel();
+  Tap({100, 900});
+  Frames(1);
+  const bool shownDuringLevel = controller->particleList[0]->gameObject().activeSelf();
+  game::LevelManager::InitLevelFail();  // the level-end screen: taps ripple again
+  Tap({100, 900});
+  Frames(1);
+  EXPECT_FALSE(shownDuringLevel);
+  EXPECT_TRUE(controller->particleList[0]->gameObject().activeSelf());
 }
 
 TEST_F(TapRipples, EleventhTapReusesTheOldestWhichThenRunsTwiceAsFast) {
