@@ -49,6 +49,21 @@ void BM_NavAgentsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NavAgentsFrame)->Arg(60)->Unit(benchmark::kMillisecond);
 
+// Building the mesh of a 100 m square city with 25 buildings, once per scene start.
+void BM_NavMeshBuild(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  engine::Engine e(std::make_unique<engine::ManualClock>());
+  Box<engine::NavMeshSurface>({0, -0.5f, 0}, {100, 1, 100});
+  for (int i = 0; i < 25; ++i) Box<engine::NavMeshObstacle>({-40.0f + 20.0f * (i % 5), 5, -40.0f + 20.0f * (i / 5)}, {8, 10, 8});
+  engine::NavSystem& nav = engine::NavSystem::Get();
+  for (auto _ : state) {
+    nav.MarkDirty();
+    benchmark::DoNotOptimize(nav.EnsureBuilt());
+  }
+  state.counters["polygons"] = nav.polygonCount();
+}
+BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

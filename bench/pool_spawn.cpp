@@ -40,19 +40,29 @@ void SpawnLoop(benchmark::State& state, bool withParticles) {
   // Warm-up: every copy activated once, the engine's lists at their working size.
   for (int i = 0; i < 64; ++i) pooler->Spawn("FloatingDamageText", glm::vec3(0), parent->transform());
   e.StepFrames(2);
-  long long before = bench_support::Allocations();
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 64; ++i) Hide(*pooler->Spawn("FloatingDamageText", glm::vec3(0)));
+    e.StepFrame();
+  }
+  long long allocations = 0;
   long long spawns = 0;
   float x = 0;
   for (auto _ : state) {
+    long long before = bench_support::Allocations();
     auto* spawned = pooler->Spawn("FloatingDamageText", glm::vec3(x, 0, 0), glm::quat(1, 0, 0, 0));
     benchmark::DoNotOptimize(spawned);
     // The user hands it back by hiding it, so the next round activates it again.
     Hide(*spawned);
+    allocations += bench_support::Allocations() - before;
     x += 0.01f;
-    ++spawns;
+    // A frame now and then, as in the game: the engine tidies its update list once a frame.
+    if (++spawns % 64 == 0) {
+      state.PauseTiming();
+      e.StepFrame();
+      state.ResumeTiming();
+    }
   }
-  state.counters["allocs_per_spawn"] =
-      static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(spawns);
+  state.counters["allocs_per_spawn"] = static_cast<double>(allocations) / static_cast<double>(spawns);
 }
 
 void BM_ObjectPoolSpawn(benchmark::State& state) { SpawnLoop<game::ObjectPooler>(state, false); }

@@ -245,14 +245,25 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   return true;
 }
 
-void Animator::TryTransitions() {
+bool Animator::ExitTimeReached(const AnimatorTransition& t, float before, float now) const {
+  if (!t.hasExitTime) return true;
+  const AnimatorState& s = controller_->states[static_cast<size_t>(current_)];
+  if (s.clip.length <= 0) return true;
+  float from = before / s.clip.length;
+  float to = now / s.clip.length;
+  // In a looping state an exit time below 1 comes round again on every loop.
+  if (s.clip.loop && t.exitTime < 1) return std::floor(from - t.exitTime) < std::floor(to - t.exitTime);
+  return to >= t.exitTime;
+}
+
+void Animator::TryTransitions(float before) {
   for (int pass = 0; pass < 2; ++pass) {
     for (const AnimatorTransition& t : controller_->transitions) {
       bool anyState = t.fromIndex < 0;
       if (anyState != (pass == 0)) continue;
       if (!anyState && t.fromIndex != current_) continue;
       if (anyState && t.toIndex == current_ && !t.canTransitionToSelf) continue;
-      if (t.hasExitTime && GetCurrentStateInfo().normalizedTime < t.exitTime) continue;
+      if (!ExitTimeReached(t, before, currentTime_)) continue;
       if (!ConditionsHold(t)) continue;
       for (const AnimatorCondition& c : t.conditions) {
         if (controller_->parameters[static_cast<size_t>(c.parameterIndex)].type == AnimatorParameterType::Trigger)
@@ -267,17 +278,18 @@ void Animator::TryTransitions() {
 void Animator::Advance(float dt) {
   if (!controller_ || current_ < 0) return;
   dt *= speed;
+  float before = currentTime_;
   currentTime_ += dt * StateSpeed(current_);
   if (next_ >= 0) {
     nextTime_ += dt * StateSpeed(next_);
     fadeElapsed_ += dt;
     if (fadeElapsed_ >= fadeDuration_) {
       current_ = next_;
-      currentTime_ = nextTime_;
+      before = currentTime_ = nextTime_;
       next_ = -1;
     }
   }
-  if (next_ < 0) TryTransitions();
+  if (next_ < 0) TryTransitions(before);
   ApplyPose();
 }
 

@@ -104,7 +104,9 @@ class Animator : public Behaviour {
   float StateSpeed(int state) const;
   AnimatorStateInfo InfoOf(int state, float time) const;
   bool ConditionsHold(const AnimatorTransition& t) const;
-  void TryTransitions();
+  // before: the current state's time at the start of this step.
+  bool ExitTimeReached(const AnimatorTransition& t, float before, float now) const;
+  void TryTransitions(float before);
   void StartTransition(int to, float duration, float toTime);
   void SamplePose(int state, float time, std::vector<Pose>& out) const;
   void ApplyPose();

@@ -60,7 +60,8 @@ struct AnimatorTransition {
   std::string to;
   float duration = 0.25f;    // s of cross-fade; 0 switches at once
   bool hasExitTime = false;  // waits until the source state reaches exitTime
-  float exitTime = 1;        // normalised time of the source state
+  float exitTime = 1;        // normalised time of the source state; below 1 in a looping
+                             // state it comes round on every loop
   bool canTransitionToSelf = false;  // Any-state transitions only
   std::vector<AnimatorCondition> conditions;
   int fromIndex = -1;  // -1: any state; filled when loaded

@@ -21,9 +21,12 @@ void VirtualCamera::Reflect(Reflector& r) {
 
 CameraNoise* VirtualCamera::noise() const { return GetComponent<CameraNoise>(); }
 
-void VirtualCamera::OnEnable() {
+StateDrivenCamera* VirtualCamera::parentCamera() const {
   Transform* parent = transform().parent();
-  parentCamera_.Reset(parent ? parent->gameObject().GetComponentInParent<StateDrivenCamera>(true) : nullptr);
+  return parent ? parent->gameObject().GetComponentInParent<StateDrivenCamera>() : nullptr;
+}
+
+void VirtualCamera::OnEnable() {
   activationOrder_ = CameraSystem::Get().Add(*this);
   UpdatePose(0);
 }

@@ -37,7 +37,7 @@ class VirtualCamera : public Behaviour {
   // selects among children).
   virtual VirtualCamera& Resolve() { return *this; }
   // A camera inside a state-driven camera is chosen by its parent, not by the brain.
-  StateDrivenCamera* parentCamera() const { return parentCamera_.get(); }
+  StateDrivenCamera* parentCamera() const;
   uint64_t activationOrder() const { return activationOrder_; }
 
   // Follows, aims and shakes for this frame (the camera subsystem calls it).
@@ -50,7 +50,6 @@ class VirtualCamera : public Behaviour {
   CameraPose pose_;
 
  private:
-  Ref<StateDrivenCamera> parentCamera_;
   uint64_t activationOrder_ = 0;
 };
 

@@ -131,7 +131,8 @@ void Engine::Frame() {
     t.fixedTime += step;
     t.inFixedStep = true;
     ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
-    for (auto& s : subsystems_) s->OnFixedStep(static_cast<float>(step));
+    // By index: a step's callbacks may bring up another subsystem.
+    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnFixedStep(static_cast<float>(step));
     t.inFixedStep = false;
   }
 

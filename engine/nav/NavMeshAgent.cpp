@@ -37,10 +37,10 @@ void NavMeshAgent::Reflect(Reflector& r) {
 }
 
 void NavMeshAgent::OnEnable() {
-  NavSystem& nav = NavSystem::Get();
-  nav.Add(*this);
+  // Joins the crowd at the next nav step, or at once on Warp or SetDestination: a pooled
+  // object is usually placed right after it is switched on.
+  NavSystem::Get().Add(*this);
   hasPath_ = false;
-  if (nav.EnsureBuilt()) JoinCrowd(transform().position());
 }
 
 void NavMeshAgent::OnDisable() {

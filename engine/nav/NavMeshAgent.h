@@ -1,7 +1,8 @@
 #pragma once
 // NavMeshAgent: walks its object over the navigation mesh to a destination, steering round
 // obstacles and other agents. The nav subsystem moves it once per frame after Update and
-// the routines; moving the transform by hand warps the agent there.
+// the routines; moving the transform by hand warps the agent there. An enabled agent joins
+// the mesh at the next nav step (or at once through Warp or SetDestination).
 //
 // SetDestination refuses a destination the agent cannot reach (off the mesh, or on a part
 // not joined to the agent's): the agent stays put and says so once in the log.

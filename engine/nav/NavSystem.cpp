@@ -146,6 +146,9 @@ void NavSystem::Build() {
   const int nt = static_cast<int>(triangles.size() / 3);
   rcCalcBounds(vertices.data(), nv, cfg.bmin, cfg.bmax);
   cfg.bmax[1] += s.agentHeight;  // room above the highest floor
+  // Floors at whole multiples of the cell height land a tenth of a cell below a voxel top
+  // rather than a rounding error above one, so agents stand on them within 0.1 of a cell.
+  cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch - 0.9f * cfg.ch;
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
   rcContext ctx(false);
@@ -308,8 +311,9 @@ NavCrowdState NavSystem::CrowdState(int slot) const {
 }
 
 void NavSystem::OnAfterRoutines() {
-  if (agents_.empty()) return;
+  // Built in the first frame of a scene, not when the first agent shows up mid-level.
   EnsureBuilt();
+  if (agents_.empty()) return;
   const float dt = Time::deltaTime();
   for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->PrepareStep();
   if (world_->crowd && dt > 0) world_->crowd->update(dt, nullptr);

@@ -21,7 +21,9 @@ GameObject* BodyObjectOf(const ColliderProxy& c) {
   return go == &c.collider->gameObject() ? nullptr : go;
 }
 
-bool Listens(ColliderProxy& c) {
+bool Listens(ColliderProxy& c, uint64_t step) {
+  if (c.listenStep == step) return c.listens;
+  c.listenStep = step;
   GameObject& own = c.collider->gameObject();
   GameObject* body = BodyObjectOf(c);
   const size_t ownCount = own.components().size();
@@ -32,6 +34,15 @@ bool Listens(ColliderProxy& c) {
     c.bodyComponents = bodyCount;
   }
   return c.listens;
+}
+
+// Whether anything listens to any collider of a Bullet object (a body: any of its parts).
+bool ObjectListens(const btCollisionObject* o, uint64_t step) {
+  if (o->getUserIndex() == kColliderOwner) return Listens(*static_cast<ColliderProxy*>(o->getUserPointer()), step);
+  auto* b = static_cast<BodyProxy*>(o->getUserPointer());
+  for (ColliderProxy* p : b->parts)
+    if (Listens(*p, step)) return true;
+  return false;
 }
 
 Record MakeRecord(ColliderProxy& a, ColliderProxy& b, const btPersistentManifold* source) {
@@ -126,10 +137,12 @@ void DeliverExits(std::vector<Record>& exits) {
 
 void ReportContacts(WorldState& s) {
   std::vector<Record> current;
+  const uint64_t step = ++s.steps;
   const int manifolds = s.dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = s.dispatcher.getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
+    if (points == 0 || (!ObjectListens(m->getBody0(), step) && !ObjectListens(m->getBody1(), step))) continue;
     ColliderProxy* lastA = nullptr;
     ColliderProxy* lastB = nullptr;
     for (int k = 0; k < points; ++k) {
@@ -141,7 +154,7 @@ void ReportContacts(WorldState& s) {
       lastA = a;
       lastB = b;
       if (!s.matrix.Collides(a->layer, b->layer)) continue;
-      if (!Listens(*a) && !Listens(*b)) continue;
+      if (!Listens(*a, step) && !Listens(*b, step)) continue;
       current.push_back(MakeRecord(*a, *b, m));
     }
   }

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/SphereSweep.h"
 #include "engine/physics/detail/WorldState.h"
 
 namespace engine {
@@ -19,9 +20,9 @@ struct Filter {
   LayerMask mask;
   bool triggers;
 
-  bool Object(const btCollisionObject* o) const {
-    if (!(LayerBitsOf(o) & mask.value)) return false;
-    return triggers || !IsTriggerObject(o);
+  bool Object(const btBroadphaseProxy* p) const {
+    if (!(LayerBitsOf(p) & mask.value)) return false;
+    return triggers || !IsTriggerProxy(p);
   }
   ColliderProxy* Part(const btCollisionObject* o, int child) const {
     ColliderProxy* c = ResolveCollider(o, child);
@@ -57,7 +58,7 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   RaycastHit best;               // nearest
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return filter.Object(proxy);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     ColliderProxy* c = filter.Part(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
@@ -78,35 +79,115 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   }
 };
 
-// Hits of a swept sphere.
-struct SweepHits : btCollisionWorld::ConvexResultCallback {
-  SweepHits(const Filter& f, bool all, float length) : filter(f), all(all), length(length) {}
+// Hits of a swept sphere: the broadphase finds candidates along the path; spheres,
+// capsules and boxes are swept exactly (SphereSweep), other shapes by Bullet.
+struct SweepHits : btBroadphaseRayCallback {
+  SweepHits(const Filter& f, bool all, const glm::vec3& origin, const glm::vec3& dir, float length, float radius)
+      : filter(f), all(all), origin(origin), dir(dir), length(length), radius(radius) {
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = length;
+  }
   Filter filter;
   bool all;
-  float length;
+  glm::vec3 origin, dir;
+  float length, radius;
   std::vector<RaycastHit> hits;  // all
   RaycastHit best;               // nearest
-  const btCollisionObject* m_hitCollisionObject = nullptr;
+  float bestT = std::numeric_limits<float>::infinity();
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    ColliderProxy* c = filter.Part(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
-    if (!c || (!all && r.m_hitFraction >= m_closestHitFraction)) return m_closestHitFraction;
-    RaycastHit h;
-    h.collider = c->collider;
-    h.point = ToGlm(r.m_hitPointLocal);  // Bullet reports this one in world space
-    h.normal = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
-    h.distance = r.m_hitFraction * length;
-    if (all) {
-      hits.push_back(h);
-      return m_closestHitFraction;
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!filter.Object(proxy) || !PathTouches(proxy->m_aabbMin, proxy->m_aabbMax)) return true;
+    auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const btCollisionShape* shape = obj->getCollisionShape();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+      auto* compound = static_cast<const btCompoundShape*>(shape);
+      for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        Test(obj, i, compound->getChildShape(i), obj->getWorldTransform() * compound->getChildTransform(i));
+    } else {
+      Test(obj, -1, shape, obj->getWorldTransform());
     }
-    best = h;
-    m_hitCollisionObject = r.m_hitCollisionObject;
-    m_closestHitFraction = r.m_hitFraction;
-    return r.m_hitFraction;
+    return true;
+  }
+
+  // Whether the swept sphere's path meets the box grown by its radius (a slab test).
+  bool PathTouches(const btVector3& lo, const btVector3& hi) const {
+    float tmin = 0, tmax = length;
+    for (int i = 0; i < 3; ++i) {
+      const float a = lo[i] - radius, b = hi[i] + radius;
+      if (std::abs(dir[i]) < 1e-12f) {
+        if (origin[i] < a || origin[i] > b) return false;
+        continue;
+      }
+      float t1 = (a - origin[i]) * m_rayDirectionInverse[i], t2 = (b - origin[i]) * m_rayDirectionInverse[i];
+      if (t1 > t2) std::swap(t1, t2);
+      tmin = std::max(tmin, t1);
+      tmax = std::min(tmax, t2);
+      if (tmin > tmax) return false;
+    }
+    return true;
+  }
+
+  void Test(const btCollisionObject* obj, int child, const btCollisionShape* shape, const btTransform& pose) {
+    ColliderProxy* c = filter.Part(obj, child);
+    if (!c) return;
+    SweepHit h;
+    if (!SweepOne(obj, shape, pose, h)) return;
+    if (!all && !(h.t < bestT)) return;
+    if (h.t <= 0) h.normal = -dir;  // started inside: the only sensible way out is back
+    RaycastHit out;
+    out.collider = c->collider;
+    out.distance = h.t;
+    out.normal = h.normal;
+    out.point = origin + dir * h.t - h.normal * radius;
+    if (all) {
+      hits.push_back(out);
+    } else {
+      best = out;
+      bestT = h.t;
+    }
+  }
+
+  // h in world space.
+  bool SweepOne(const btCollisionObject* obj, const btCollisionShape* shape, const btTransform& pose, SweepHit& h) {
+    const btTransform inv = pose.inverse();
+    const glm::vec3 o = ToGlm(inv * ToBt(origin));
+    const glm::vec3 d = ToGlm(inv.getBasis() * ToBt(dir));
+    bool hit = false;
+    switch (shape->getShapeType()) {
+      case SPHERE_SHAPE_PROXYTYPE:
+        hit = SweepSphere(o, d, length, radius, static_cast<const btSphereShape*>(shape)->getRadius(), h);
+        break;
+      case CAPSULE_SHAPE_PROXYTYPE: {
+        auto* cap = static_cast<const btCapsuleShape*>(shape);
+        hit = SweepCapsule(o, d, length, radius, cap->getUpAxis(), cap->getHalfHeight(), cap->getRadius(), h);
+        break;
+      }
+      case BOX_SHAPE_PROXYTYPE: {
+        // Bullet's box is its inner box rounded by the margin; sweep against that same shape.
+        auto* box = static_cast<const btBoxShape*>(shape);
+        hit = SweepBox(o, d, length, radius + box->getMargin(), ToGlm(box->getHalfExtentsWithoutMargin()), h);
+        break;
+      }
+      default:
+        return SweepByBullet(obj, shape, pose, h);
+    }
+    if (hit) h.normal = glm::normalize(ToGlm(pose.getBasis() * ToBt(h.normal)));
+    return hit;
+  }
+
+  bool SweepByBullet(const btCollisionObject* obj, const btCollisionShape* shape, const btTransform& pose, SweepHit& h) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+    btCollisionWorld::ClosestConvexResultCallback cb(from.getOrigin(), to.getOrigin());
+    btCollisionWorld::objectQuerySingle(&sphere, from, to, const_cast<btCollisionObject*>(obj), shape, pose, cb, 0);
+    if (!cb.hasHit()) return false;
+    h.t = cb.m_closestHitFraction * length;
+    h.normal = glm::normalize(ToGlm(cb.m_hitNormalWorld));
+    return true;
   }
 };
 
@@ -118,7 +199,7 @@ struct Touching : btCollisionWorld::ContactResultCallback {
   std::vector<ColliderProxy*> found;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return filter.Object(proxy);
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -184,11 +265,18 @@ bool Sweep(const glm::vec3& origin, float radius, const glm::vec3& direction, fl
   float length;
   if (!CastSetup(direction, maxDistance, dir, length) || !(radius >= 0)) return false;
   WorldState& s = PreparedState();
-  btSphereShape sphere(std::max(radius, 1e-4f));
-  const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-  const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-  SweepHits cb(MakeFilter(s, mask, q), hits != nullptr, length);
-  s.world.convexSweepTest(&sphere, from, to, cb);
+  SweepHits cb(MakeFilter(s, mask, q), hits != nullptr, origin, dir, length, radius);
+  const btVector3 reach(radius, radius, radius);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  if (length <= 4 * (radius + 1)) {
+    // Short casts (bullets' hit tests) find candidates faster by the box around the path.
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    s.broadphase.aabbTest(lo - reach, hi + reach, cb);
+  } else {
+    s.broadphase.rayTest(from, to, cb, -reach, reach);
+  }
   return Collect(cb, nearest, hits);
 }
 

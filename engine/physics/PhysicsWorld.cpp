@@ -37,17 +37,6 @@ ColliderProxy* ResolveCollider(const btCollisionObject* obj, int childIndex) {
   return i < b->parts.size() ? b->parts[i] : nullptr;
 }
 
-uint32_t LayerBitsOf(const btCollisionObject* obj) {
-  if (ColliderProxy* c = AsCollider(obj)) return 1u << c->layer;
-  if (BodyProxy* b = AsBody(obj)) return b->layerBits;
-  return 0;
-}
-
-bool IsTriggerObject(const btCollisionObject* obj) {
-  ColliderProxy* c = AsCollider(obj);
-  return c && c->trigger;
-}
-
 // Pairs the simulation looks at: never two parts of one body; only layers that touch;
 // triggers with anything that has a body on either side; solid pairs only when one side
 // is a dynamic body (static and kinematic things do not push each other).
@@ -61,7 +50,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   if (b0 && b0 == b1) return false;
   const uint32_t mask0 = c0 ? matrix->Row(c0->layer) : (b0 ? b0->collideMask : 0);
   const uint32_t mask1 = c1 ? matrix->Row(c1->layer) : (b1 ? b1->collideMask : 0);
-  if (!(LayerBitsOf(o0) & mask1) || !(LayerBitsOf(o1) & mask0)) return false;
+  if (!(LayerBitsOf(p0) & mask1) || !(LayerBitsOf(p1) & mask0)) return false;
   if ((c0 && c0->trigger) || (c1 && c1->trigger)) return b0 || b1;
   auto dynamic = [](const BodyProxy* b) { return b && !b->rb->isKinematic(); };
   return dynamic(b0) || dynamic(b1);
@@ -232,7 +221,8 @@ void Attach(WorldState& s, ColliderProxy& c, BodyProxy* b) {
     o->forceActivationState(c.trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
   }
   o->setCollisionFlags(flags);
-  s.world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  s.world.addCollisionObject(o, static_cast<int>(1u << c.layer), c.trigger ? kTriggerFlag : 0);
+  ++s.addedSinceOptimize;
 }
 
 void SyncCollider(WorldState& s, ColliderProxy& c) {
@@ -346,13 +336,15 @@ void Rebuild(WorldState& s, BodyProxy& b) {
     b.layerBits |= 1u << p->layer;
     b.collideMask |= s.matrix.Row(p->layer);
   }
+  b.comIsIdentity = b.com == btTransform::getIdentity();
   body.setCollisionShape(shape);
   b.compound = std::move(compound);
   ApplySettings(s, b);
   const btTransform pose = BodyPose(rb) * b.com;
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
-  s.world.addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  s.world.addRigidBody(&body, static_cast<int>(b.layerBits), 0);
+  ++s.addedSinceOptimize;
   if (!rb.isKinematic()) body.activate(true);
   b.inWorld = true;
   b.shapeDirty = false;
@@ -452,6 +444,13 @@ void PhysicsWorld::SyncTransforms() {
   for (auto& b : s.bodies) SyncBody(s, *b);
   for (auto& j : s.joints)
     if (j->dirty) FormJoint(s, *j);
+  // After a big batch of insertions (a scene load) the broadphase trees are rebuilt once:
+  // trees grown one insertion at a time make every query slow.
+  const int objects = s.world.getNumCollisionObjects();
+  if (s.addedSinceOptimize * 4 > objects) {
+    if (s.addedSinceOptimize > 64) s.broadphase.optimize();
+    s.addedSinceOptimize = 0;
+  }
   s.registrationsDirty = false;
   s.frameSynced = true;
 }
@@ -467,7 +466,12 @@ void PhysicsWorld::Step(float dt) {
     BodyProxy& b = *bp;
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
-    body.setDamping(DampingFor(rb.drag(), dt), DampingFor(rb.angularDrag(), dt));
+    if (b.dampedDrag != rb.drag() || b.dampedAngularDrag != rb.angularDrag() || b.dampedStep != dt) {
+      body.setDamping(DampingFor(rb.drag(), dt), DampingFor(rb.angularDrag(), dt));
+      b.dampedDrag = rb.drag();
+      b.dampedAngularDrag = rb.angularDrag();
+      b.dampedStep = dt;
+    }
     if (b.movePosition || b.moveRotation) {
       const btTransform now = BodyPose(rb);
       const btTransform pose(b.moveRotation ? ToBt(*b.moveRotation) : now.getRotation(),
@@ -488,7 +492,8 @@ void PhysicsWorld::Step(float dt) {
     const bool moved = b.movedThisStep || (!b.rb->isKinematic() && b.body->isActive());
     b.movedThisStep = false;
     if (!moved) continue;
-    const btTransform pose = b.body->getWorldTransform() * b.com.inverse();
+    const btTransform& frame = b.body->getWorldTransform();
+    const btTransform pose = b.comIsIdentity ? frame : frame * b.com.inverse();
     Transform& t = b.rb->transform();
     t.SetPositionAndRotation(ToGlm(pose.getOrigin()), glm::normalize(ToGlm(pose.getRotation())));
     b.seenVersion = t.version();

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/ui/FillBar.h"
 
 namespace game {
 
@@ -77,6 +78,12 @@ void InGameUI::LoadCurrentLevelScene() {
 
 void InGameUI::OpenSuccessPanel() {
   if (successPanel) successPanel->SetActive(true);
+}
+
+FillBar* InGameUI::GetFillBar() {
+  if (!fillBar) fillBar.Reset(GetComponentInChildren<FillBar>());
+  if (!fillBar) engine::Log::Info("FillBar missing ! Activate the FillBar object under the InGameUI", this);
+  return fillBar.get();
 }
 
 void InGameUI::OpenFailPanel() {

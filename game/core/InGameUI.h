@@ -14,6 +14,8 @@ class PointerEventTrigger;
 
 namespace game {
 
+class FillBar;
+
 class InGameUI : public engine::Behaviour {
   ENGINE_COMPONENT(InGameUI)
 
@@ -26,6 +28,8 @@ class InGameUI : public engine::Behaviour {
   void TapToRetry();
   void OpenSuccessPanel();
   void OpenFailPanel();
+  // The first active FillBar under the panel, cached; logs when there is none.
+  FillBar* GetFillBar();
 
   // Raised once, by the first tap.
   engine::Event<> OnLevelStart;
@@ -52,6 +56,7 @@ class InGameUI : public engine::Behaviour {
   engine::Ref<engine::Button> tapToRetryBtn;
   engine::Ref<engine::GameObject> successPanel;
   engine::Ref<engine::Button> tapToContinueBtn;
+  engine::Ref<FillBar> fillBar;
 };
 
 }  // namespace game

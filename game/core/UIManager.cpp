@@ -19,11 +19,7 @@ void UIManager::Awake() {
   }
 }
 
-InGameUI* UIManager::GetInGameUI() {
-  if (!inGameUI) inGameUI.Reset(GetComponentInChildren<InGameUI>(true));
-  if (!inGameUI) engine::Log::Info("InGameUI missing !");
-  return inGameUI.get();
-}
+InGameUI* UIManager::GetInGameUI() { return Screen(inGameUI, "InGameUI missing !"); }
 
 void UIManager::SuccessGame() {
   if (isContinueOrFailed) return;

@@ -1,6 +1,7 @@
 #pragma once
 // UIManager: parent of the level scene's screens. Finds them on demand, ends the level in
 // success or failure, and after a win runs the queued prompt screens one after another.
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "game/core/SortedEnumerator.h"
 
@@ -30,6 +31,14 @@ class UIManager : public engine::Singleton<UIManager> {
 
  private:
   engine::Routine SuccessRoutine();
+  // The cached screen, else the first one among the descendants (inactive ones too); the
+  // missing line is logged when there is none.
+  template <class T>
+  T* Screen(engine::Ref<T>& cache, const char* missingLine) {
+    if (!cache) cache.Reset(GetComponentInChildren<T>(true));
+    if (!cache) engine::Log::Info(missingLine);
+    return cache.get();
+  }
 
   engine::Ref<InGameUI> inGameUI;
 };

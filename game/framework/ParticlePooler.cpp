@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
+#include "game/framework/BetterWaitForSeconds.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ engine::Routine ParticlePooler::Deactivate(engine::Ref<engine::ParticleSystem> p
   // Checks at 0.5 s, then at 2^previous delay: about 1.41 s, 2.67 s, 6.34 s, 81.2 s later.
   float delay = 0.5f;
   while (particle && particle->isPlaying()) {
-    co_await engine::WaitForSecondsRealtime{delay};
+    co_await *BetterWaitForSeconds::WaitRealtime(delay);
     if (!particle) co_return;
     if (particle->isStopped()) particle->gameObject().SetActive(false);
     delay = std::pow(2.0f, delay);

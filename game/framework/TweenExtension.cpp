@@ -40,6 +40,14 @@ engine::Tween& TweenExtension::DOAlpha(engine::Graphic& graphic, float alpha, fl
   return engine::DOFade(graphic, alpha, duration);
 }
 
+engine::Tween& TweenExtension::DOCameraOffSet(engine::VirtualCamera& vCam, glm::vec3 endValue, float duration) {
+  engine::VirtualCamera* cam = &vCam;
+  return engine::Bind(engine::Tweens::To<glm::vec3>([cam] { return cam->followOffset; },
+                                                    [cam](const glm::vec3& v) { cam->followOffset = v; }, endValue,
+                                                    duration),
+                      vCam);
+}
+
 engine::Sequence& TweenExtension::DOFancyJump(engine::Transform& t, glm::vec3 endValue, float jumpPower, float duration,
                                               float bumpH, float stretchH) {
   using engine::Ease;

@@ -1,9 +1,10 @@
 #pragma once
 // TweenExtension: tween shortcuts the tween library lacks - moves at a speed, a graphic's
-// opacity, a blend-shape weight and a squash-and-stretch jump. Each returns the tween it
+// opacity, a blend-shape weight, a camera's follow offset and a squash-and-stretch jump. Each returns the tween it
 // made, for further options.
 #include <concepts>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
@@ -42,6 +43,9 @@ class TweenExtension {
                                                   target, duration),
                         renderer);
   }
+
+  // The virtual camera's follow offset from now to endValue; the target is the camera.
+  static engine::Tween& DOCameraOffSet(engine::VirtualCamera& vCam, glm::vec3 endValue, float duration);
 
   // Squash, stretch and tilt around a one-hop jump to endValue; the sequence's target is
   // the transform.

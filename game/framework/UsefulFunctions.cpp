@@ -3,7 +3,16 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/CameraProjection.h"
+#include "engine/ui/Canvas.h"
 #include "game/framework/VectorExtensions.h"
 
 namespace game {
@@ -20,7 +29,104 @@ std::string General(double value) {
   return text;
 }
 
+const engine::CameraProjection* CameraOrMain(const engine::CameraProjection* camera) {
+  if (camera) return camera;
+  camera = dynamic_cast<const engine::CameraProjection*>(engine::FindMainCamera());
+  if (!camera) engine::Log::Error("No camera given and no main camera (an object tagged \"MainCamera\")");
+  return camera;
+}
+
+// x and y as fractions of the screen, z the distance in front of the camera.
+glm::vec3 WorldToViewportPoint(const engine::CameraProjection& camera, const glm::vec3& world) {
+  glm::vec3 screen = camera.WorldToScreenPoint(world);
+  glm::vec2 size = glm::max(glm::vec2(engine::Input::ScreenSize()), glm::vec2(1));
+  return {screen.x / size.x, screen.y / size.y, screen.z};
+}
+
+struct Flight {
+  glm::vec3 velocity;
+  float time;  // s, up and down
+};
+
+// The launch that peaks height above start and comes down on target, or nothing.
+std::optional<Flight> ObliqueFlight(const glm::vec3& start, const glm::vec3& target, float height) {
+  const float g = engine::Physics::gravity().y;
+  const float up = std::sqrt(-2 * height / g);
+  const float down = std::sqrt(2 * (target.y - start.y - height) / g);
+  const float total = up + down;
+  if (!std::isfinite(total) || total <= 0) {
+    engine::Log::Error("Oblique launch: no flight peaks " + std::to_string(height) + " above its start and lands " +
+                       std::to_string(target.y - start.y) + " above it under gravity " + std::to_string(g));
+    return std::nullopt;
+  }
+  return Flight{{(target.x - start.x) / total, std::sqrt(-2 * g * height), (target.z - start.z) / total}, total};
+}
+
 }  // namespace
+
+void UsefulFunctions::ObliqueLaunch(engine::Rigidbody& rb, const glm::vec3& targetPos, float maxHeight) {
+  if (auto flight = ObliqueFlight(rb.position(), targetPos, maxHeight)) rb.SetVelocity(flight->velocity);
+}
+
+void UsefulFunctions::DrawObliquePath(const engine::Transform& transform, const glm::vec3& targetPos, float maxHeight,
+                                      engine::LineRenderer& lineRenderer, int resolution) {
+  const glm::vec3 start = transform.position();
+  auto flight = ObliqueFlight(start, targetPos, maxHeight);
+  if (!flight || resolution < 1) return;
+  const glm::vec3 gravity = engine::Physics::gravity();
+  lineRenderer.SetPositionCount(resolution + 1);
+  for (int i = 0; i <= resolution; ++i) {
+    const float t = flight->time * static_cast<float>(i) / static_cast<float>(resolution);
+    lineRenderer.SetPosition(i, start + flight->velocity * t + 0.5f * gravity * t * t);
+  }
+}
+
+glm::vec3 UsefulFunctions::GetMouseWorldPosition3D(const engine::CameraProjection& camera) {
+  engine::CameraProjection::ScreenRay ray = camera.ScreenPointToRay(engine::Input::PointerPosition());
+  engine::RaycastHit hit;
+  if (engine::Physics::Raycast(ray.origin, ray.direction, hit)) return hit.point;
+  return glm::vec3(0);
+}
+
+glm::vec3 UsefulFunctions::GetDirToMouseWorld(const glm::vec3& fromPosition, const engine::CameraProjection* camera) {
+  const engine::CameraProjection* cam = CameraOrMain(camera);
+  if (!cam) return glm::vec3(0);
+  glm::vec3 d = GetMouseWorldPosition3D(*cam) - fromPosition;
+  float length = glm::length(d);
+  return length > 1e-5f ? d / length : glm::vec3(0);
+}
+
+int UsefulFunctions::YPositionComparison(const engine::Rigidbody* a, const engine::Rigidbody* b) {
+  if (!a || !b) return (a ? 1 : 0) - (b ? 1 : 0);
+  const float ya = a->position().y, yb = b->position().y;
+  return ya > yb ? -1 : (ya < yb ? 1 : 0);
+}
+
+glm::vec3 UsefulFunctions::GetWorldPositionFromUI_Perspective(glm::vec2 screenPosition,
+                                                              const engine::CameraProjection* worldCamera) {
+  const engine::CameraProjection* camera = CameraOrMain(worldCamera);
+  if (!camera) return glm::vec3(0);
+  engine::CameraProjection::ScreenRay ray = camera->ScreenPointToRay(screenPosition);
+  // A ray along the plane never meets it: its origin stands in, as a zero distance would.
+  float distance = ray.direction.z != 0 ? -ray.origin.z / ray.direction.z : 0;
+  return ray.origin + ray.direction * distance;
+}
+
+bool UsefulFunctions::IsPositionInsideCamera(const glm::vec3& posTarget, const engine::CameraProjection* cam) {
+  const engine::CameraProjection* camera = CameraOrMain(cam);
+  if (!camera) return false;
+  glm::vec3 v = WorldToViewportPoint(*camera, posTarget);
+  return v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1 && v.z > 0;
+}
+
+glm::vec2 UsefulFunctions::WorldToCanvasPosition(const engine::Transform& t, const engine::Canvas& c) {
+  const engine::CameraProjection* camera = CameraOrMain(nullptr);
+  const engine::RectTransform* rect = c.rectTransform();
+  if (!camera || !rect) return glm::vec2(0);
+  glm::vec3 v = WorldToViewportPoint(*camera, t.position());
+  glm::vec2 s = rect->rect().size;
+  return {v.x * s.x - s.x / 2, v.y * s.y - s.y / 2};
+}
 
 std::string UsefulFunctions::FormatMoney(double money) {
   if (money < 1000) return General(money);

@@ -42,6 +42,7 @@ struct ColliderProxy {
   // Whether any behaviour hears this collider's contacts, by component counts seen.
   size_t ownComponents = SIZE_MAX, bodyComponents = SIZE_MAX;
   bool listens = false;
+  uint64_t listenStep = UINT64_MAX;  // the step listens was last checked in
 };
 
 struct BodyProxy {
@@ -53,6 +54,8 @@ struct BodyProxy {
   std::vector<ColliderProxy*> parts;          // solid colliders; compound child order
   std::vector<ColliderProxy*> triggers;       // trigger colliders that follow the body
   btTransform com = btTransform::getIdentity();  // the body frame relative to the transform
+  bool comIsIdentity = true;
+  float dampedDrag = 0, dampedAngularDrag = 0, dampedStep = 0;  // what the damping was worked out for
   uint64_t seenVersion = 0;
   uint32_t layerBits = 0;    // layers of its parts
   uint32_t collideMask = 0;  // layers its parts touch

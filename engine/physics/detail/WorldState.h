@@ -40,17 +40,21 @@ struct WorldState {
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::vector<std::unique_ptr<JointProxy>> joints;
   bool registrationsDirty = false;  // something was added or changed since the last sync
-  uint64_t syncedFrame = UINT64_MAX;
   bool frameSynced = false;
+  uint64_t steps = 0;
+  int addedSinceOptimize = 0;  // broadphase insertions since its trees were last rebuilt
 
   PairTracker<Collider> contacts;
 };
 
 // The collider behind a hit or contact on obj (childIndex: the compound child, or -1).
 ColliderProxy* ResolveCollider(const btCollisionObject* obj, int childIndex);
-// Layers on obj (every part for a body) and whether it is a trigger object.
-uint32_t LayerBitsOf(const btCollisionObject* obj);
-bool IsTriggerObject(const btCollisionObject* obj);
+// Every object enters the broadphase with its layers (all its parts' for a body) as the
+// proxy's filter group and kTriggerFlag in its filter mask when it is a trigger, so that
+// queries can sort candidates without leaving the broadphase.
+constexpr int kTriggerFlag = 1;
+inline uint32_t LayerBitsOf(const btBroadphaseProxy* p) { return static_cast<uint32_t>(p->m_collisionFilterGroup); }
+inline bool IsTriggerProxy(const btBroadphaseProxy* p) { return p->m_collisionFilterMask & kTriggerFlag; }
 
 // Delivers the contacts of the step just taken (ContactReporter.cpp).
 void ReportContacts(WorldState& s);

@@ -33,7 +33,7 @@ class AnimatorTest : public testing_support::EngineFixture {
 
 TEST_F(AnimatorTest, StartsInTheDefaultStateWithDefaultParameters) {
   ASSERT_NE(animator->runtimeController(), nullptr);
-  EXPECT_EQ(animator->parameterCount(), 4);
+  EXPECT_EQ(animator->parameterCount(), 4);  // isIdle, AxeSpeed, Hit, Level
   EXPECT_TRUE(In("Idle"));
   EXPECT_TRUE(animator->GetBool("isIdle"));
   EXPECT_FLOAT_EQ(animator->GetFloat("AxeSpeed"), 1.0f);
@@ -93,6 +93,16 @@ TEST_F(AnimatorTest, AnIntConditionComparesWithItsThreshold) {
   EXPECT_TRUE(In("AxeThrow"));
 }
 
+TEST_F(AnimatorTest, AnExitTimeInALoopingStateComesRoundOnEveryLoop) {
+  animator->SetInt("Level", 1);
+  animator->Play(Animator::StringToHash("AxeThrow"), 0.7f);
+  animator->SetInt("Level", 0);  // the condition holds from now on
+  StepSeconds(0.5);              // normalised 1.2: this loop's 0.5 has passed already
+  EXPECT_TRUE(In("AxeThrow"));
+  StepSeconds(0.4);  // crosses 1.5
+  EXPECT_TRUE(In("Idle"));
+}
+
 TEST_F(AnimatorTest, PlayJumpsToAStateAtOnceAndOnlyRestartsWhenGivenATime) {
   StepSeconds(0.3);
   animator->Play("MeleeAttack");
@@ -117,6 +127,7 @@ TEST_F(AnimatorTest, PlayCancelsARunningCrossFade) {
 }
 
 TEST_F(AnimatorTest, AFloatParameterMultipliesTheStateSpeedAndSpeedScalesAll) {
+  animator->SetInt("Level", 2);  // neither leaves AxeThrow nor enters it
   animator->Play("AxeThrow");
   animator->SetFloat("AxeSpeed", 2.0f);
   StepSeconds(0.25);

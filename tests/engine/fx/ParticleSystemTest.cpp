@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -278,6 +280,35 @@ TEST_F(ParticleSystemTest, AuthoredFieldsLoadAndBadOnesAreReported) {
   ASSERT_EQ(bad.errors.size(), 2u);
   EXPECT_NE(bad.errors[0].find("startSize"), std::string::npos);
   EXPECT_NE(bad.errors[1].find("Star"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+template <int N>
+struct Filler : engine::Subsystem {};
+
+// Stands in for physics: its step's contact callbacks show the first effect of the run,
+// bringing up more subsystems than the engine's list has room for.
+struct ContactStep : engine::Subsystem {
+  engine::ParticleSystem* shown = nullptr;
+  void OnFixedStep(float) override {
+    if (shown) return;
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+      (engine::Engine::Current().GetSubsystem<Filler<N>>(), ...);
+    }(std::make_integer_sequence<int, 16>{});
+    shown = engine::GameObject::Create("Hit")->AddComponent<engine::ParticleSystem>();
+    shown->emission().bursts = {{0, 5}};
+  }
+};
+
+TEST_F(ParticleSystemTest, AnEffectFirstShownInsideAPhysicsStepIsSimulatedFromThatFrame) {
+  auto& contacts = engine().GetSubsystem<ContactStep>();
+  engine().GetSubsystem<Filler<-1>>();  // one more after it, as physics is not the last
+  StepSeconds(0.1);
+  ASSERT_NE(contacts.shown, nullptr);
+  EXPECT_EQ(contacts.shown->particleCount(), 5);
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ class NavMeshAgentTest : public testing_support::EngineFixture {
   }
 };
 
+TEST_F(NavMeshAgentTest, TheMeshIsBuiltInTheFirstFrameWithoutWaitingForAnAgent) {
+  EXPECT_FALSE(engine::NavSystem::Get().hasMesh());
+  Step();
+  EXPECT_TRUE(engine::NavSystem::Get().hasMesh());
+  glm::vec3 onMesh;
+  EXPECT_TRUE(engine::NavSystem::Get().SamplePosition({3, 1, 3}, onMesh));
+  EXPECT_FALSE(engine::NavSystem::Get().SamplePosition({30, 0, 30}, onMesh));
+}
+
 TEST_F(NavMeshAgentTest, AnAgentWalksAroundAnObstacleToItsDestination) {
   Box<engine::NavMeshObstacle>("Wall", {0, 1, 0}, {10, 2, 1});
   NavMeshAgent* agent = Agent("Enemy", {0, 0, -5});
@@ -75,7 +84,7 @@ TEST_F(NavMeshAgentTest, AnUnreachableDestinationLeavesTheAgentWhereItIsAndIsLog
   }
   EXPECT_FALSE(agent->hasPath());
   StepSeconds(1.0);
-  EXPECT_NEAR(glm::distance(agent->transform().position(), glm::vec3(0, 0, 0)), 0.0f, 0.15f);
+  EXPECT_NEAR(glm::distance(agent->transform().position(), glm::vec3(0, 0, 0)), 0.0f, 0.03f);
   EXPECT_EQ(log().Count("Enemy: NavMeshAgent cannot reach (100.00, 0.00, 0.00); staying put"), 1);
   EXPECT_FALSE(log().ContainsPart("cannot reach (0.00, 0.00, 500.00)"));  // the same streak
   EXPECT_TRUE(agent->SetDestination({3, 0, 3}));  // a good one ends the streak
@@ -87,7 +96,7 @@ TEST_F(NavMeshAgentTest, WarpPlacesTheAgentOnTheMeshAndRefusesPointsFarFromIt) {
   NavMeshAgent* agent = Agent("Enemy", {0, 0, 0});
   Step();
   EXPECT_TRUE(agent->Warp({4, 1, 4}));
-  EXPECT_NEAR(glm::distance(agent->transform().position(), glm::vec3(4, 0, 4)), 0.0f, 0.15f);
+  EXPECT_NEAR(glm::distance(agent->transform().position(), glm::vec3(4, 0, 4)), 0.0f, 0.03f);
   EXPECT_FALSE(agent->Warp({50, 0, 50}));
   EXPECT_FALSE(agent->isOnNavMesh());
   EXPECT_TRUE(log().ContainsPart("Enemy: NavMeshAgent is not close enough to the navigation mesh"));
@@ -98,7 +107,7 @@ TEST_F(NavMeshAgentTest, MovingTheObjectByHandTakesTheAgentAlong) {
   Step();
   agent->transform().SetPosition({-6, 0, 2});
   Step();
-  EXPECT_NEAR(glm::distance(agent->transform().position(), glm::vec3(-6, 0, 2)), 0.0f, 0.15f);
+  EXPECT_NEAR(glm::distance(agent->transform().position(), glm::vec3(-6, 0, 2)), 0.0f, 0.03f);
 }
 
 TEST_F(NavMeshAgentTest, AStoppedAgentHaltsOnItsPathAndWalksOnWhenReleased) {
@@ -160,9 +169,10 @@ TEST_F(NavMeshAgentTest, ADisabledAgentLeavesTheCrowdAndRejoinsWhereItIs) {
   EXPECT_EQ(agent->transform().position(), left);
   agent->transform().SetPosition({3, 0, 3});
   agent->SetEnabled(true);
+  Step();
   EXPECT_TRUE(agent->isOnNavMesh());
   EXPECT_FALSE(agent->hasPath());
-  EXPECT_NEAR(glm::distance(agent->transform().position(), glm::vec3(3, 0, 3)), 0.0f, 0.15f);
+  EXPECT_NEAR(glm::distance(agent->transform().position(), glm::vec3(3, 0, 3)), 0.0f, 0.03f);
 }
 
 TEST_F(NavMeshAgentTest, TheMeshIsRebuiltWhenAnObstacleAppears) {

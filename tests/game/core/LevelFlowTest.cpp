@@ -5,6 +5,7 @@
 #include "engine/platform/RecordingHaptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameUI.h"
 #include "game/core/LevelManager.h"
@@ -13,6 +14,7 @@
 #include "game/core/TolmPrompt.h"
 #include "game/core/UIManager.h"
 #include "game/framework/HapticManager.h"
+#include "game/ui/FillBar.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -278,6 +280,18 @@ TEST_F(LevelFlowTest, AnInGameUIWithoutItsPanelsIsReportedAndHarmless) {
   ui->SuccessGame();
   EXPECT_TRUE(panel->isStarted);
   EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 2);
+}
+
+TEST_F(LevelFlowTest, TheFillBarIsLookedUpAmongTheActivePanelChildren) {
+  StartGame();
+  EXPECT_EQ(inGame().GetFillBar(), nullptr);
+  EXPECT_TRUE(log().Contains("FillBar missing ! Activate the FillBar object under the InGameUI"));
+  engine::GameObject* bar = engine::CreateUIObject("FillBar", &inGame().transform());
+  bar->SetActive(false);
+  auto* fill = bar->AddComponent<game::FillBar>();
+  EXPECT_EQ(inGame().GetFillBar(), nullptr);  // inactive ones do not count
+  bar->SetActive(true);
+  EXPECT_EQ(inGame().GetFillBar(), fill);
 }
 
 TEST_F(LevelFlowTest, AMissingInGameUIIsReported) {

@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +5,7 @@
 #include "game/framework/ObjectPooler.h"
 #include "game/framework/ParticlePooler.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempScene.h"
 
 namespace {
 
@@ -27,19 +25,16 @@ ENGINE_REGISTER_COMPONENT(PoolStartProbe);
 
 class PoolSceneTest : public testing_support::EngineFixture {
  protected:
-  PoolSceneTest() {
+  static std::string Json() {
     const std::string prefabs = CITYSIEGE_FIXTURES_DIR "/prefabs/";
-    file = std::filesystem::temp_directory_path() / "citysiege_pool_scene.json";
-    std::ofstream(file) << R"({ "objects": [
+    return R"({ "objects": [
         { "name": "Probe", "components": [ { "type": "PoolStartProbe" } ] },
         { "name": "Pools", "components": [
             { "type": "ObjectPooler", "Pools": [ { "Tag": "Cube", "Template": ")" + prefabs + R"(PoolCube.json", "Size": 2 } ] },
             { "type": "ParticlePooler", "Pools": [ { "Tag": "Blast", "Template": ")" + prefabs +
-                               R"(PoolEffect.json", "Size": 1, "AutoDeactivate": true } ] } ] } ] })";
-    engine().scenes().RegisterScene("PoolScene", file.string());
+           R"(PoolEffect.json", "Size": 1, "AutoDeactivate": true } ] } ] } ] })";
   }
-  ~PoolSceneTest() override { std::filesystem::remove(file); }
-  std::filesystem::path file;
+  testing_support::TempScene scene_{"PoolScene", Json()};
 };
 
 TEST_F(PoolSceneTest, ScenePoolsAreReadyForEveryStartAndLiveUnderThePoolerObject) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/framework/EventTriggerExtensions.h"
@@ -69,6 +71,20 @@ TEST_F(TweenHelpers, BlendShapeWeightFromItsCurrentValue) {
   EXPECT_FLOAT_EQ(shapes->weights[1], 55);
   EXPECT_EQ(shapes->weights[0], 0);
   EXPECT_TRUE(Tweens::IsTweening(shapes));
+}
+
+TEST_F(TweenHelpers, CameraOffsetTweensTheFollowOffsetAndDiesWithTheCamera) {
+  auto* cam = GameObject::Create("vcam")->AddComponent<VirtualCamera>();
+  cam->followOffset = {0, 2, -4};
+  TweenExtension::DOCameraOffSet(*cam, {0, 6, -8}, 1).SetEase(Ease::Linear);
+  Frames(5);
+  EXPECT_NEAR(cam->followOffset.y, 4, 1e-4);
+  EXPECT_NEAR(cam->followOffset.z, -6, 1e-4);
+  Frames(6);
+  EXPECT_EQ(cam->followOffset, glm::vec3(0, 6, -8));
+  TweenExtension::DOCameraOffSet(*cam, {0, 0, 0}, 1);
+  Object::Destroy(&cam->gameObject());
+  Frames(3);  // the tween goes with its target, without touching freed memory
 }
 
 TEST_F(TweenHelpers, FancyJumpSquashesStretchesAndLands) {
