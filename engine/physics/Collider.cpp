@@ -52,7 +52,7 @@ Bounds Collider::bounds() const {
   else return {};
   btVector3 lo, hi;
   p.shape->getAabb(pose, lo, hi);
-  return Bounds::FromMinMax(physics_detail::ToGlm(lo), physics_detail::ToGlm(hi));
+  return Bounds{physics_detail::ToGlm(lo), physics_detail::ToGlm(hi)};
 }
 
 void Collider::ShapeChanged() {

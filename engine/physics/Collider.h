@@ -2,6 +2,11 @@
 // Collider: the base of the 3D collision shapes. A collider belongs to the nearest body on
 // its own object or its parents (attachedRigidbody); without one it is static scenery.
 // A trigger collider reports overlaps (OnTriggerEnter/Stay/Exit) and never pushes.
+//
+// Contacts: after each physics step, pairs that began, went on or ended touching are told to
+// every behaviour (enabled or not) of both colliders' objects and of their bodies' objects.
+// Triggers need a body on at least one side; solid contacts need a dynamic body on one side.
+// A collider that is disabled, deactivated or destroyed ends its contacts with one exit.
 #include <vector>
 
 #include <glm/glm.hpp>

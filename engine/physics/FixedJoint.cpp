@@ -6,8 +6,8 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(FixedJoint);
 
-JointSpec FixedJoint::spec() const {
-  JointSpec s;
+JointLimits FixedJoint::limits() const {
+  JointLimits s;
   s.motions.fill(JointMotion::Locked);
   return s;
 }

@@ -17,16 +17,16 @@ void Joint::Reflect(Reflector& r) {
 
 void Joint::SetConnectedBody(Rigidbody* body) {
   connectedBody_.Reset(body);
-  SpecChanged();
+  LimitsChanged();
 }
 
 void Joint::SetAnchor(const glm::vec3& anchor) {
   anchor_ = anchor;
-  SpecChanged();
+  LimitsChanged();
 }
 
-void Joint::SpecChanged() {
-  if (proxy_) PhysicsWorld::Get().SpecChanged(*this);
+void Joint::LimitsChanged() {
+  if (proxy_) PhysicsWorld::Get().LimitsChanged(*this);
 }
 
 void Joint::InternalEnable() { PhysicsWorld::Get().Add(*this); }

@@ -134,9 +134,9 @@ struct SweepHits : btBroadphaseRayCallback {
     ColliderProxy* c = filter.Part(obj, child);
     if (!c) return;
     SweepHit h;
-    if (!SweepOne(obj, shape, pose, h)) return;
+    // A sphere that overlaps a collider where it starts does not detect it.
+    if (!SweepOne(obj, shape, pose, h) || h.t <= 0) return;
     if (!all && !(h.t < bestT)) return;
-    if (h.t <= 0) h.normal = -dir;  // started inside: the only sensible way out is back
     RaycastHit out;
     out.collider = c->collider;
     out.distance = h.t;

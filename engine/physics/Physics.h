@@ -1,14 +1,17 @@
 #pragma once
 // Physics: world settings and queries.
 //
-// Queries see the colliders that are enabled on active objects, with the poses their
-// transforms had when the frame's first query ran or the last physics step began, whichever
-// is later (call SyncTransforms to push moves made since). Layer masks select colliders by
-// their object's layer; triggers are hit unless the query or queriesHitTriggers says no.
+// Queries see the colliders that are enabled on active objects. Colliders added, removed or
+// changed are seen at once; moved transforms are pushed to the simulation by every physics
+// step and by the first query of each frame or after a step (SyncTransforms pushes later
+// moves).
+// Layer masks select colliders by their object's layer; triggers are hit unless the query or
+// queriesHitTriggers says no.
 //
 // Hit order: RaycastAll and SphereCastAll return hits nearest first (equal distances in the
 // order the colliders were created); the overlap tests return colliders in creation order.
-// A cast that starts inside a collider hits it at distance 0.
+// Casts do not detect the colliders they start in: a ray whose origin is inside one, a
+// sphere that overlaps one where it starts.
 #include <limits>
 #include <vector>
 

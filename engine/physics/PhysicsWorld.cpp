@@ -52,9 +52,40 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   const uint32_t mask1 = c1 ? matrix->Row(c1->layer) : (b1 ? b1->collideMask : 0);
   if (!(LayerBitsOf(p0) & mask1) || !(LayerBitsOf(p1) & mask0)) return false;
   if ((c0 && c0->trigger) || (c1 && c1->trigger)) return b0 || b1;
-  auto dynamic = [](const BodyProxy* b) { return b && !b->rb->isKinematic(); };
+  auto dynamic = [](const BodyProxy* b) { return b && !b->kinematic; };
   return dynamic(b0) || dynamic(b1);
 }
+
+namespace {
+
+void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  if (!pair.m_algorithm) return;
+  auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const BodyProxy* b0 = AsBody(o0);
+  const BodyProxy* b1 = AsBody(o1);
+  if (!(b0 && b0->mixedLayers) && !(b1 && b1->mixedLayers)) return;
+  const CollisionMatrix& matrix = *static_cast<LayeredDispatcher&>(dispatcher).matrix;
+  btManifoldArray manifolds;
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i) {
+    btPersistentManifold* m = manifolds[i];
+    for (int k = m->getNumContacts() - 1; k >= 0; --k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      ColliderProxy* a = ResolveCollider(m->getBody0(), pt.m_index0);
+      ColliderProxy* b = ResolveCollider(m->getBody1(), pt.m_index1);
+      if (a && b && !matrix.Collides(a->layer, b->layer)) m->removeContactPoint(k);
+    }
+  }
+}
+
+}  // namespace
+
+LayeredDispatcher::LayeredDispatcher(btCollisionConfiguration* config, const CollisionMatrix* m)
+    : btCollisionDispatcher(config), matrix(m) {}
+
+void LayeredDispatcher::WatchLayers() { setNearCallback(LayeredNearCallback); }
 
 WorldState::WorldState() {
   matrix = CollisionMatrix::FromContent();
@@ -256,7 +287,9 @@ void SyncCollider(WorldState& s, ColliderProxy& c) {
   btTransform local = BodyPose(*c.body->rb).inverse() * ShapeWorld(col);
   if (SamePose(local, c.local)) return;
   c.local = local;
-  if (!c.trigger) {
+  if (c.trigger) {
+    PlaceFollowers(s, *c.body);
+  } else {
     TakeOut(s, *c.body);
     c.body->shapeDirty = true;
   }
@@ -266,7 +299,8 @@ void ApplySettings(WorldState& s, BodyProxy& b) {
   Rigidbody& rb = *b.rb;
   btRigidBody& body = *b.body;
   int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-  if (rb.isKinematic()) {
+  b.kinematic = rb.isKinematic();
+  if (b.kinematic) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setMassProps(0, btVector3(0, 0, 0));
     body.forceActivationState(DISABLE_DEACTIVATION);
@@ -336,6 +370,8 @@ void Rebuild(WorldState& s, BodyProxy& b) {
     b.layerBits |= 1u << p->layer;
     b.collideMask |= s.matrix.Row(p->layer);
   }
+  b.mixedLayers = (b.layerBits & (b.layerBits - 1)) != 0;
+  if (b.mixedLayers) s.dispatcher.WatchLayers();
   b.comIsIdentity = b.com == btTransform::getIdentity();
   body.setCollisionShape(shape);
   b.compound = std::move(compound);
@@ -391,8 +427,8 @@ void FormJoint(WorldState& s, JointProxy& j) {
   const btTransform frameA = a->com.inverse() * j.anchorA;
   const btTransform frameB = b ? b->com.inverse() * j.anchorB : j.anchorB;
   btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
-  const JointSpec spec = joint.spec();
-  bool allLocked = std::all_of(spec.motions.begin(), spec.motions.end(), [](JointMotion m) { return m == JointMotion::Locked; });
+  const JointLimits limits = joint.limits();
+  bool allLocked = std::all_of(limits.motions.begin(), limits.motions.end(), [](JointMotion m) { return m == JointMotion::Locked; });
   if (allLocked) {
     j.constraint = std::make_unique<btFixedConstraint>(*a->body, bodyB, frameA, frameB);
   } else {
@@ -404,10 +440,10 @@ void FormJoint(WorldState& s, JointProxy& j) {
     };
     btVector3 linLo, linHi, angLo, angHi;
     for (int i = 0; i < 3; ++i)
-      range(spec.motions[static_cast<size_t>(i)], -spec.linearLimit, spec.linearLimit, linLo[i], linHi[i]);
-    const float lo[3] = {glm::radians(spec.lowAngularXLimit), -glm::radians(spec.angularYLimit), -glm::radians(spec.angularZLimit)};
-    const float hi[3] = {glm::radians(spec.highAngularXLimit), glm::radians(spec.angularYLimit), glm::radians(spec.angularZLimit)};
-    for (int i = 0; i < 3; ++i) range(spec.motions[static_cast<size_t>(3 + i)], lo[i], hi[i], angLo[i], angHi[i]);
+      range(limits.motions[static_cast<size_t>(i)], -limits.linearLimit, limits.linearLimit, linLo[i], linHi[i]);
+    const float lo[3] = {glm::radians(limits.lowAngularXLimit), -glm::radians(limits.angularYLimit), -glm::radians(limits.angularZLimit)};
+    const float hi[3] = {glm::radians(limits.highAngularXLimit), glm::radians(limits.angularYLimit), glm::radians(limits.angularZLimit)};
+    for (int i = 0; i < 3; ++i) range(limits.motions[static_cast<size_t>(3 + i)], lo[i], hi[i], angLo[i], angHi[i]);
     c->setLinearLowerLimit(linLo);
     c->setLinearUpperLimit(linHi);
     c->setAngularLowerLimit(angLo);
@@ -424,14 +460,31 @@ void FormJoint(WorldState& s, JointProxy& j) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+// The current engine's world, so that queries skip the subsystem look-up.
+PhysicsWorld* g_world = nullptr;
+Engine* g_worldEngine = nullptr;
+}  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().GetSubsystem<PhysicsWorld>(); }
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  if (g_world == this) g_world = nullptr, g_worldEngine = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  Engine& e = Engine::Current();
+  if (g_world && g_worldEngine == &e) return *g_world;
+  g_world = &e.GetSubsystem<PhysicsWorld>();
+  g_worldEngine = &e;
+  return *g_world;
+}
 
 PhysicsWorld* PhysicsWorld::Find() {
   Engine* e = Engine::TryCurrent();
-  return e ? e->FindSubsystem<PhysicsWorld>() : nullptr;
+  if (!e) return nullptr;
+  if (g_world && g_worldEngine == e) return g_world;
+  return e->FindSubsystem<PhysicsWorld>();
 }
 
 void PhysicsWorld::OnFixedStep(float dt) { Step(dt); }
@@ -499,6 +552,9 @@ void PhysicsWorld::Step(float dt) {
     b.seenVersion = t.version();
     for (ColliderProxy* p : b.parts) p->seenVersion = p->collider->transform().version();
     for (ColliderProxy* p : b.triggers) p->seenVersion = p->collider->transform().version();
+    // The body's broadphase box already spans the step's motion (Bullet sweeps it ahead);
+    // its triggers are placed for the queries until the next step.
+    PlaceFollowers(s, b);
   }
   s.frameSynced = false;
   ReportContacts(s);
@@ -602,7 +658,7 @@ void PhysicsWorld::Remove(Joint& j) {
   SwapRemove(s.joints, p);
 }
 
-void PhysicsWorld::SpecChanged(Joint& j) {
+void PhysicsWorld::LimitsChanged(Joint& j) {
   if (JointProxy* p = j.proxy()) {
     Dissolve(*state_, *p);
     state_->registrationsDirty = true;

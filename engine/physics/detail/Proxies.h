@@ -59,6 +59,8 @@ struct BodyProxy {
   uint64_t seenVersion = 0;
   uint32_t layerBits = 0;    // layers of its parts
   uint32_t collideMask = 0;  // layers its parts touch
+  bool mixedLayers = false;  // parts on more than one layer
+  bool kinematic = false;    // as last applied (the pair filter reads it often)
   bool inWorld = false;
   bool shapeDirty = true;
   bool settingsDirty = true;

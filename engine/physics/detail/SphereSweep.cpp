@@ -79,7 +79,7 @@ bool SweepCapsule(const glm::vec3& o, const glm::vec3& d, float length, float ra
 
 // The swept sphere meets the box where its centre enters the box rounded by the radius:
 // a slab test against the box grown by the radius, then, in the edge and corner regions,
-// the capsules along the box's edges (as in Ericson, Real-Time Collision Detection, 5.5.7).
+// the capsules along the box's edges through the nearest corner.
 bool SweepBox(const glm::vec3& o, const glm::vec3& d, float length, float r, const glm::vec3& e, SweepHit& hit) {
   glm::vec3 closest = glm::clamp(o, -e, e);
   if (glm::dot(o - closest, o - closest) <= r * r) {

@@ -1,7 +1,7 @@
 #pragma once
 // Internal: exact sweeps of a sphere against the primitive shapes, in the shape's own frame.
 // The ray is origin + dir * t with dir of unit length, t in [0, length]; a sweep that starts
-// touching or inside the shape hits at t = 0 with the normal against dir.
+// touching or inside the shape reports t = 0 (the caller decides what that means).
 #include <glm/glm.hpp>
 
 namespace engine::physics_detail {

@@ -22,17 +22,26 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// Drops the contact points between parts of bodies whose layers do not touch (the pair
+// filter sees whole bodies; a body's parts may sit on several layers).
+struct LayeredDispatcher : btCollisionDispatcher {
+  LayeredDispatcher(btCollisionConfiguration* config, const CollisionMatrix* matrix);
+  // From the first body with parts on several layers on, every pair is checked.
+  void WatchLayers();
+  const CollisionMatrix* matrix;
+};
+
 struct WorldState {
   WorldState();
   ~WorldState();
 
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  CollisionMatrix matrix;
+  LayeredDispatcher dispatcher{&config, &matrix};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
-  CollisionMatrix matrix;
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers = true;
 

@@ -187,6 +187,25 @@ TEST_F(Bodies, ChildCollidersGiveTheBodyItsShapeAndCentreOfMass) {
   EXPECT_TRUE(rb->IsSleeping());
 }
 
+TEST_F(Bodies, EachPartOfABodyCollidesByItsOwnLayer) {
+  engine::GameObject* ground = Ground();
+  ground->SetLayer(10);
+  engine::Physics::IgnoreLayerCollision(9, 10);
+  engine::GameObject* lamp = Object("Lamp", {0, 3, 0});
+  Rigidbody* rb = AddBody(lamp);
+  rb->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  engine::GameObject* shade = Object("Shade", {0, 5, 0}, &lamp->transform());
+  shade->SetLayer(8);
+  AddSphere(shade, 0.5f);
+  engine::GameObject* foot = Object("Foot", {0, 3, 0}, &lamp->transform());
+  foot->SetLayer(9);
+  AddSphere(foot, 0.5f);
+  Steps(150);
+  // The foot passes through the ground it ignores; the shade comes to rest on it.
+  EXPECT_NEAR(shade->transform().position().y, 0.5f, 0.05f);
+  EXPECT_NEAR(foot->transform().position().y, -1.5f, 0.05f);
+}
+
 TEST_F(Bodies, ADeactivatedBodyComesBackAtRest) {
   Rigidbody* rb = Ball({0, 0, 0}, false);
   rb->SetVelocity({3, 0, 0});

@@ -145,6 +145,24 @@ TEST_F(Contacts, ChildColliderReportsToItsObjectAndToItsBodysObject) {
   EXPECT_EQ(cartLog->Take(), (Events{"TriggerEnter Zone"}));
 }
 
+TEST_F(Contacts, TriggerOnABodyFindsStaticScenery) {
+  GameObject* bundle = Object("Bundle", {10, 0, 0});
+  AddBody(bundle, true);
+  GameObject* sensor = Object("Sensor", {10, 0, 0}, &bundle->transform());
+  AddSphere(sensor, 0.5f, true);
+  auto* bundleLog = bundle->AddComponent<ContactLog>();
+  GameObject* gate = Object("Gate", {12, 0, 0});
+  AddBox(gate);
+  Steps(1);
+  EXPECT_TRUE(bundleLog->events.empty());
+  bundle->transform().SetPosition({11.5f, 0, 0});
+  Steps(1);
+  EXPECT_EQ(bundleLog->Take(), (Events{"TriggerEnter Gate"}));
+  sensor->transform().SetLocalPosition({-3, 0, 0});  // the part moves on its body
+  Steps(1);
+  EXPECT_EQ(bundleLog->Take(), (Events{"TriggerExit Gate"}));
+}
+
 TEST_F(Contacts, SolidContactEntersWithContactsAndExitsWhenLifted) {
   GameObject* ground = Object("Ground", {0, -10.5f, 0});
   AddBox(ground, {20, 1, 20});

@@ -113,6 +113,25 @@ TEST_F(PhysicsData, OddValuesAreMadeSafeWithAWarning) {
   EXPECT_LT(roots[0]->transform().position().y, 0.0f);
 }
 
+TEST_F(PhysicsData, DegenerateShapesNeitherCrashNorBlockQueries) {
+  Json objects = Json::parse(R"([
+    { "name": "Empty", "components": [ { "type": "Rigidbody" }, { "type": "MeshCollider" } ] },
+    { "name": "Dot", "transform": { "position": [3, 0, 0] },
+      "components": [ { "type": "Rigidbody" }, { "type": "MeshCollider", "vertices": [[0, 0, 0]] } ] },
+    { "name": "Flat", "transform": { "position": [6, 0, 0], "scale": [1, 0, 1] },
+      "components": [ { "type": "BoxCollider" } ] } ])");
+  std::vector<std::string> errors;
+  auto roots = Build(objects, errors);
+  ASSERT_EQ(roots.size(), 3u);
+  EXPECT_TRUE(log().ContainsPart("MeshCollider on \"Empty\" has no vertices"));
+  Steps(10);
+  EXPECT_LT(roots[0]->transform().position().y, 0.0f);  // a body without a shape still falls
+  EXPECT_LT(roots[1]->transform().position().y, 0.0f);
+  engine::RaycastHit hit;
+  EXPECT_TRUE(engine::Physics::Raycast({6, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_TRUE(engine::Physics::OverlapSphere({6, 0, 0}, 0.1f).size() == 1);
+}
+
 TEST_F(PhysicsData, CollisionMatrixReadsIgnoredPairsAndReportsBadOnes) {
   Json file = Json::parse(R"({ "collisionMatrix": { "ignore": [ ["Player", "Money"], ["Player"], ["Nowhere", "Money"], ["Money", "Money"] ] } })");
   engine::CollisionMatrix m;

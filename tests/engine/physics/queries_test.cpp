@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsKit.h"
 
@@ -161,7 +162,22 @@ TEST_F(Queries, MovedAndDisabledCollidersAreSeenAfterASync) {
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, forward, hit, Physics::kInfinity, Physics::AllLayers(),
                                QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.collider->name(), "B");
-  EXPECT_EQ(a->bounds().extents, glm::vec3(0.0f));  // no bounds while disabled
+  EXPECT_EQ(a->bounds().extents(), glm::vec3(0.0f));  // no bounds while disabled
+}
+
+TEST_F(Queries, QueriesSeeWhereBodiesEndedTheLastStep) {
+  engine::GameObject* ball = Object("Falling", {20, 10, 0});
+  AddSphere(ball, 0.25f);
+  engine::Rigidbody* rb = AddBody(ball, false, false);
+  rb->SetVelocity({0, -50, 0});  // a metre a step
+  Steps(3);
+  const float y = ball->transform().position().y;
+  ASSERT_LT(y, 8.0f);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({15, y, 0}, {1, 0, 0}, hit));
+  EXPECT_EQ(hit.collider->name(), "Falling");
+  ASSERT_TRUE(Physics::SphereCast({15, y, 0}, 0.1f, {1, 0, 0}, hit, 10.0f));
+  EXPECT_EQ(hit.collider->name(), "Falling");
 }
 
 TEST_F(Queries, QueriesFindThePartOfACompoundBody) {
@@ -182,16 +198,23 @@ TEST_F(Queries, QueriesFindThePartOfACompoundBody) {
   EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
   EXPECT_EQ(Names(Physics::OverlapSphere({5, 1, 0}, 0.6f)), (std::vector<std::string>{"Head", "Torso"}));
   engine::Bounds b = head->GetComponent<engine::Collider>()->bounds();
-  EXPECT_NEAR(b.center.y, 2.0f, 1e-4f);
-  EXPECT_NEAR(b.extents.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(b.center().y, 2.0f, 1e-4f);
+  EXPECT_NEAR(b.extents().x, 0.5f, 1e-4f);
 }
 
-TEST_F(Queries, CastsStartingInsideAColliderHitItAtDistanceZero) {
+TEST_F(Queries, CastsIgnoreCollidersTheyStartIn) {
+  engine::GameObject* ball = Object("Ball", {30, 0, 0});
+  AddSphere(ball, 1.0f);
+  engine::GameObject* hull = Object("Hull", {40, 0, 0});
+  hull->AddComponent<engine::MeshCollider>()->SetVertices({{-1, -1, -1}, {1, -1, -1}, {0, -1, 1}, {0, 1, 0}});
   engine::RaycastHit hit;
-  bool sphere = Physics::SphereCast({0, 0, 5}, 0.2f, forward, hit, 2.0f);
-  ASSERT_TRUE(sphere);
-  EXPECT_EQ(hit.collider->name(), "A");
-  EXPECT_NEAR(hit.distance, 0.0f, 1e-3f);
+  for (glm::vec3 inside : {glm::vec3(0, 0, 5), glm::vec3(30, 0, 0), glm::vec3(40, -0.5f, 0)}) {
+    EXPECT_FALSE(Physics::Raycast(inside, {0, 1, 0}, hit, 10.0f)) << inside.x;
+    EXPECT_FALSE(Physics::SphereCast(inside, 0.2f, {0, 1, 0}, hit, 10.0f)) << inside.x;
+    EXPECT_TRUE(Physics::RaycastAll(inside, {0, 1, 0}, 10.0f).empty()) << inside.x;
+  }
+  // Overlapping A at the start, the sphere still finds the trigger and B ahead.
+  EXPECT_EQ(Names(Physics::SphereCastAll({0, 0, 5.8f}, 0.5f, forward, 7.0f)), (std::vector<std::string>{"T", "B"}));
 }
 
 TEST_F(Queries, ScaledObjectsScaleTheirColliders) {
@@ -201,11 +224,11 @@ TEST_F(Queries, ScaledObjectsScaleTheirColliders) {
   capsule->SetRadius(0.5f);
   capsule->SetHeight(2.0f);
   engine::Bounds b = capsule->bounds();
-  EXPECT_NEAR(b.extents.x, 1.0f, 1e-4f);
-  EXPECT_NEAR(b.extents.y, 4.0f, 1e-4f);
+  EXPECT_NEAR(b.extents().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(b.extents().y, 4.0f, 1e-4f);
   pillar->transform().SetLocalScale({1, 1, 1});
   Physics::SyncTransforms();
-  EXPECT_NEAR(capsule->bounds().extents.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(capsule->bounds().extents().y, 1.0f, 1e-4f);
 }
 
 }  // namespace

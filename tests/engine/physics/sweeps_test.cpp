@@ -2,6 +2,7 @@
 // sphere along each path with overlap tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -48,9 +49,12 @@ TEST_F(Sweeps, SphereCastsMatchOverlapsMarchedAlongThePath) {
     float r = 0.1f + 0.3f * unit(rng);
     engine::RaycastHit hit;
     bool ours = Physics::SphereCast(from, r, dir, hit, 2.0f);
+    // Colliders the sphere overlaps where it starts do not count.
+    const std::vector<engine::Collider*> atStart = Physics::OverlapSphere(from, r);
     float marched = -1;
-    for (int k = 0; k <= 1000 && marched < 0; ++k)
-      if (!Physics::OverlapSphere(from + dir * (k * 0.002f), r).empty()) marched = k * 0.002f;
+    for (int k = 1; k <= 1000 && marched < 0; ++k)
+      for (engine::Collider* c : Physics::OverlapSphere(from + dir * (k * 0.002f), r))
+        if (std::find(atStart.begin(), atStart.end(), c) == atStart.end()) marched = k * 0.002f;
     ASSERT_EQ(ours, marched >= 0) << "cast " << i;
     if (!ours) continue;
     ++hits;
