@@ -1,5 +1,5 @@
 // Frame time of the renderer at 540x960 on this machine's GL: 2,000 lit meshes with a
-// shadow-casting sun and a sky, under a full HUD canvas. Reports draw calls per frame. Set RENDER_FRAME_PNG to a
+// shadow-casting sun and a sky, 2,000 particles and a full HUD canvas. Reports draw calls per frame. Set RENDER_FRAME_PNG to a
 // file name to keep a picture of the scene.
 #include <cstdlib>
 
@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/TrailRenderer.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -62,6 +64,7 @@ int BuildCity() {
   auto road = Lit({0.36f, 0.38f, 0.44f, 1});
   auto grass = Lit({0.55f, 0.82f, 0.45f, 1});
   auto leaves = Lit({0.30f, 0.72f, 0.38f, 1});
+  leaves->SetFloat("_Flat", 1);  // faceted tree tops
   auto trunk = Lit({0.55f, 0.38f, 0.25f, 1});
   auto stripe = Lit({1, 1, 1, 1});
 
@@ -110,6 +113,31 @@ engine::Label* Text(engine::Transform& parent, glm::vec2 anchor, glm::vec2 posit
   return label;
 }
 
+// 2,000 live particles in four coin-coloured fountains along the road, and a trail.
+void BuildEffects() {
+  const glm::vec4 colors[] = {{1, 0.85f, 0.3f, 0.9f}, {1, 0.5f, 0.3f, 0.9f}, {0.5f, 0.9f, 1, 0.9f}, {1, 1, 1, 0.9f}};
+  for (int i = 0; i < 4; ++i) {
+    auto* go = GameObject::Create("Fountain");
+    go->transform().SetPosition({i % 2 ? 2.5f : -2.5f, 0.5f, 6.0f + 7.0f * i});
+    go->transform().SetEulerAngles({-90, 0, 0});
+    auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->main().startLifetime = engine::FloatRange{1000};
+    ps->main().startSpeed = engine::FloatRange{0.02f, 0.25f};
+    ps->main().startSize = engine::FloatRange{0.1f, 0.25f};
+    ps->shape().radius = 0.6f;
+    ps->main().startColor = colors[i];
+    ps->main().maxParticles = 500;
+    ps->emission().rateOverTime = 0;
+    ps->Emit(500);
+  }
+  auto* runner = GameObject::Create("Runner");
+  auto* trail = runner->AddComponent<engine::TrailRenderer>();
+  trail->startWidth = 0.6f;
+  trail->endWidth = 0.0f;
+  trail->startColor = {1, 1, 1, 0.8f};
+  trail->endColor = {0.4f, 0.8f, 1, 0};
+}
+
 // A full game HUD: money counter, level bar, upgrade buttons, a scrolling list under a mask.
 void BuildHud() {
   auto* canvasObject = engine::CreateUIObject("Canvas");
@@ -155,6 +183,7 @@ void BM_RenderFrame(benchmark::State& state) {
   engine::WindowOptions options;
   options.offscreen = true;
   options.vsync = false;
+  options.samples = int(state.range(0));
   std::string error;
   auto window = engine::Window::Open(options, error);
   if (!window) {
@@ -165,6 +194,7 @@ void BM_RenderFrame(benchmark::State& state) {
   {
     engine::Engine e(std::make_unique<engine::ManualClock>());
     meshes = BuildCity();
+    BuildEffects();
     BuildHud();
     window->Attach(e);
     e.StepFrames(2);
@@ -180,7 +210,8 @@ void BM_RenderFrame(benchmark::State& state) {
   }
   state.SetLabel(window->glVersion());
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Argument: multisampling (4: what the game uses; 0: none).
+BENCHMARK(BM_RenderFrame)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -45,15 +45,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       return argv[++i];
     };
+    // A value that must not be empty (a file or directory name).
+    auto name = [&](const char* what) -> const char* {
+      const char* v = value();
+      if (v && !*v) {
+        error = flag + " needs " + what;
+        return nullptr;
+      }
+      return v;
+    };
     if (flag == "--headless") {
       o.headless = true;
     } else if (flag == "--data-dir") {
-      const char* v = value();
+      const char* v = name("a directory");
       if (!v) return std::nullopt;
-      if (!*v) {
-        error = "--data-dir needs a directory";
-        return std::nullopt;
-      }
       o.dataDir = v;
     } else if (flag == "--seed") {
       const char* v = value();
@@ -83,12 +88,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       o.seconds = seconds;
     } else if (flag == "--screenshot") {
-      const char* v = value();
+      const char* v = name("a file name");
       if (!v) return std::nullopt;
-      if (!*v) {
-        error = "--screenshot needs a file name";
-        return std::nullopt;
-      }
       o.screenshot = v;
     } else if (flag == "--at") {
       const char* v = value();
@@ -101,12 +102,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (flag == "--gles") {
       o.gles = true;
     } else if (flag == "--input") {
-      const char* v = value();
+      const char* v = name("a file");
       if (!v) return std::nullopt;
-      if (!*v) {
-        error = "--input needs a file";
-        return std::nullopt;
-      }
       o.inputFile = v;
     } else if (flag == "--autoplay") {
       o.autoplay = true;

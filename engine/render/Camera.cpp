@@ -5,11 +5,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -63,8 +64,8 @@ Camera* Camera::main() {
 }
 
 glm::vec4 Camera::pixelRect() const {
-  float w = targetTexture ? float(targetTexture->width()) : float(Screen::width());
-  float h = targetTexture ? float(targetTexture->height()) : float(Screen::height());
+  glm::vec2 screen = targetTexture ? glm::vec2(targetTexture->width(), targetTexture->height()) : glm::vec2(Input::ScreenSize());
+  float w = screen.x, h = screen.y;
   glm::vec4 r = glm::clamp(rect, glm::vec4(0.0f), glm::vec4(1.0f));
   return {std::round(r.x * w), std::round(r.y * h), std::max(1.0f, std::round(r.z * w)), std::max(1.0f, std::round(r.w * h))};
 }
@@ -81,12 +82,18 @@ glm::mat4 Camera::cameraToWorldMatrix() const {
 }
 glm::mat4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldMatrix()); }
 
+float Camera::currentFieldOfView() const {
+  auto* brain = GetComponent<CameraBrain>();
+  if (brain && brain->enabled() && brain->ActiveVirtualCamera()) return brain->fieldOfView();
+  return fieldOfView;
+}
+
 glm::mat4 Camera::projectionMatrix() const {
   if (orthographic) {
     float h = orthographicSize, w = h * aspect();
     return glm::orthoLH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(glm::radians(std::clamp(currentFieldOfView(), 1.0f, 179.0f)), aspect(), nearClipPlane, farClipPlane);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
@@ -102,7 +109,7 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
   if (orthographic) {
     view = {x * orthographicSize * aspect(), y * orthographicSize, z};
   } else {
-    float h = std::tan(glm::radians(fieldOfView) * 0.5f) * z;
+    float h = std::tan(glm::radians(std::clamp(currentFieldOfView(), 1.0f, 179.0f)) * 0.5f) * z;
     view = {x * h * aspect(), y * h, z};
   }
   return glm::vec3(cameraToWorldMatrix() * glm::vec4(view, 1.0f));

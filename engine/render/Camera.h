@@ -50,6 +50,10 @@ class Camera : public Behaviour, public CameraProjection {
   float fogStart = 40.0f;
   float fogEnd = 160.0f;
 
+  // The lens in use: the field of view of an enabled camera brain on this object while it
+  // has a live virtual camera, else fieldOfView.
+  float currentFieldOfView() const;
+
   // The first enabled camera tagged "MainCamera", or null.
   static Camera* main();
   // Enabled cameras in the order they were enabled.

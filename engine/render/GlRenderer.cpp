@@ -9,6 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/fx/FxSystem.h"
+#include "engine/fx/LineRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/render/FxMesher.h"
 #include "engine/ui/UIMaterial.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -16,13 +21,11 @@
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
 #include "engine/render/ShaderLibrary.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr GLsizei kInstanceStride = sizeof(glm::mat4);
 
 Material& DefaultSky() {
@@ -38,7 +41,7 @@ const glm::vec4* ShaderDefault(const ShaderSource& s, const std::string& name) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(bool gles) : gles_(gles) {
+GlRenderer::GlRenderer(bool gles, int samples) : gles_(gles), samples_(std::clamp(samples, 0, 8)) {
   glGenBuffers(1, &instanceBuffer_);
   resources_ = std::make_unique<GlResources>(instanceBuffer_);
 
@@ -65,10 +68,7 @@ GlRenderer::GlRenderer(bool gles) : gles_(gles) {
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &shadowFbo_);
@@ -82,10 +82,9 @@ GlRenderer::GlRenderer(bool gles) : gles_(gles) {
   glBindTexture(GL_TEXTURE_2D, whiteTexture_);
   const uint8_t white[4] = {255, 255, 255, 255};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
 
-  glFrontFace(GL_CW);  // clockwise seen from the front, in a left-handed world
+  glFrontFace(GL_CW);  // clockwise seen from the front, in a left-handed world (see DrawBatch)
   glCullFace(GL_BACK);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -131,8 +130,9 @@ void GlRenderer::RenderFrame(RenderSystem& system) {
   resources_->ReleaseDeleted();
   drawCalls_ = 0;
   instances_ = 0;
-  int w = Screen::width(), h = Screen::height();
-  main_.Resize(w, h, kSamples);
+  glm::ivec2 screenSize = Input::ScreenSize();
+  int w = screenSize.x, h = screenSize.y;
+  main_.Resize(w, h, samples_);
   resolved_.Resize(w, h, 0, false);
 
   std::vector<Camera*> cameras = Camera::allCameras();
@@ -244,6 +244,7 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
     if (const ShaderSource* s = FindShader(sky->shader())) DrawBatch({&sphere, 0, sky, s, 0, 1}, view, nullptr);
   }
   DrawQueue(queue_, view, nullptr, true, queue_.firstTransparent());
+  DrawEffects(camera, view);
   if (&camera == Camera::main())
     for (const CanvasDrawList& list : canvases_)
       if (list.worldSpace) DrawCanvas(list, view);
@@ -275,6 +276,7 @@ void GlRenderer::DrawBatch(const engine::DrawBatch& batch, const View& view, con
     bool transparent = batch.material->transparent() || batch.shader->queue >= kQueueTransparent;
     SetState(transparent, true, batch.shader->writesDepth && !transparent, !batch.shader->twoSided);
   }
+  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
   const GlMesh& m = resources_->Get(*batch.mesh);
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -329,6 +331,32 @@ void GlRenderer::BindMaterial(const GlProgram& p, const Material& material) {
       glBindTexture(GL_TEXTURE_2D, id ? id : whiteTexture_);
     }
   }
+}
+
+void GlRenderer::DrawEffects(const Camera& camera, const View& view) {
+  static Material spots("Particle");
+  static Material ribbons = [] {
+    Material m("Particle");
+    m.SetFloat("_Soft", 0.0f);
+    return m;
+  }();
+  const GlProgram* p = Program("Particle");
+  FxSystem* fx = Engine::Current().FindSubsystem<FxSystem>();
+  if (!p || !fx) return;
+  auto draw = [&](const Material& m, const std::vector<UiVertex>& v) {
+    if (v.empty()) return;
+    glUseProgram(p->id());
+    BindFrameUniforms(*p, view);
+    BindMaterial(*p, m);
+    SetState(true, true, false, false);
+    DrawDynamic(GL_TRIANGLES, v, *p);
+  };
+  fxVertices_.clear();
+  FxMesher::Ribbons(fx->trails(), FindObjectsOfType<LineRenderer>(), camera, fxVertices_);
+  draw(ribbons, fxVertices_);
+  fxVertices_.clear();
+  FxMesher::Particles(fx->particleSystems(), camera, fxVertices_);
+  draw(spots, fxVertices_);
 }
 
 void GlRenderer::DrawCanvas(const CanvasDrawList& list, const View& view) {
@@ -398,9 +426,9 @@ void GlRenderer::DrawOutline(RenderSystem& system, const OutlineEffect& outline,
   const GlProgram* composite = Program("Outline");
   if (!silhouette || !composite) return;
   glm::vec4 r = camera.pixelRect();
-  mask_.Resize(int(r.z), int(r.w), 0, false);
   GLint targetFbo = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &targetFbo);
+  mask_.Resize(int(r.z), int(r.w), 0, false);  // binds the mask's framebuffer when it makes one
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, mask_.fbo);
   glViewport(0, 0, mask_.width, mask_.height);

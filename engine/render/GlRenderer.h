@@ -1,7 +1,7 @@
 #pragma once
 // Engine-internal: draws a frame with OpenGL 3.3 core or OpenGL ES 3.0 into an offscreen
-// multisampled target the size of the Screen; the window shows it letter-boxed, screenshots
-// read it back.
+// multisampled target the size of the screen (Input::ScreenSize); the window shows it
+// letter-boxed, screenshots read it back.
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +24,8 @@ class OutlineEffect;
 
 class GlRenderer : public RenderBackend {
  public:
-  explicit GlRenderer(bool gles);
+  // samples: multisampling of the scene target (0: none).
+  GlRenderer(bool gles, int samples);
   ~GlRenderer() override;
 
   void RenderFrame(RenderSystem& system) override;
@@ -62,6 +63,8 @@ class GlRenderer : public RenderBackend {
   void DrawBatch(const DrawBatch& batch, const View& view, const GlProgram* override, bool depthTest = true);
   void BindMaterial(const GlProgram& program, const Material& material);
   void BindFrameUniforms(const GlProgram& program, const View& view);
+  // Particles and ribbons (trails, lines) the camera sees.
+  void DrawEffects(const Camera& camera, const View& view);
   void DrawCanvas(const CanvasDrawList& list, const View& view);
   void DrawLines(RenderSystem& system, const View& view);
   void DrawOutline(RenderSystem& system, const OutlineEffect& outline, const Camera& camera, const View& view);
@@ -69,6 +72,7 @@ class GlRenderer : public RenderBackend {
   void SetState(bool blend, bool depthTest, bool depthWrite, bool cull);
 
   bool gles_;
+  int samples_;
   GLuint instanceBuffer_ = 0;
   GLuint dynamicVao_ = 0, dynamicVbo_ = 0;
   GLuint emptyVao_ = 0;
@@ -83,6 +87,7 @@ class GlRenderer : public RenderBackend {
   GlTarget mask_;      // outline silhouettes
   RenderQueue queue_;
   std::vector<CanvasDrawList> canvases_;
+  std::vector<UiVertex> fxVertices_;
   FrameLight light_;
   int drawCalls_ = 0;
   int instances_ = 0;

@@ -25,10 +25,14 @@ struct GlTarget {
   GLuint depthBuffer = 0;
   int width = 0, height = 0, samples = 0;
 
-  // A colour texture (samples 0) or multisampled colour buffer, with a depth buffer.
+  // A colour texture (samples 0) or multisampled colour buffer, with a depth buffer. Binds
+  // the framebuffer when it makes a new one.
   void Resize(int w, int h, int sampleCount, bool withDepth = true);
   void Release();
 };
+
+// Filtering and wrapping of the texture bound to GL_TEXTURE_2D.
+void SetSampling(GLint filter, GLint wrap);
 
 class GlResources {
  public:

@@ -1,19 +1,10 @@
 #include "engine/render/Mesh.h"
 
-#include <atomic>
-#include <mutex>
+#include "engine/render/GpuIds.h"
 
 namespace engine {
-namespace {
-std::atomic<uint64_t> g_nextId{1};
-std::mutex g_releasedMutex;
-std::vector<uint64_t>& Released() {
-  static std::vector<uint64_t> released;
-  return released;
-}
-}  // namespace
 
-Mesh::Mesh() : id_(g_nextId++) {}
+Mesh::Mesh() : id_(GpuIds::Meshes().Next()) {}
 
 Mesh::Mesh(const Mesh& other)
     : name(other.name),
@@ -25,19 +16,11 @@ Mesh::Mesh(const Mesh& other)
       subMeshes(other.subMeshes),
       blendShapes(other.blendShapes),
       bounds_(other.bounds_),
-      id_(g_nextId++) {}
+      id_(GpuIds::Meshes().Next()) {}
 
-Mesh::~Mesh() {
-  std::lock_guard lock(g_releasedMutex);
-  Released().push_back(id_);
-}
+Mesh::~Mesh() { GpuIds::Meshes().Release(id_); }
 
-std::vector<uint64_t> Mesh::TakeReleasedIds() {
-  std::lock_guard lock(g_releasedMutex);
-  std::vector<uint64_t> out;
-  out.swap(Released());
-  return out;
-}
+std::vector<uint64_t> Mesh::TakeReleasedIds() { return GpuIds::Meshes().TakeReleased(); }
 
 SubMesh Mesh::GetSubMesh(int index) const {
   if (subMeshes.empty()) return SubMesh{0, static_cast<uint32_t>(indices.size())};

@@ -54,6 +54,7 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
     glm::vec3 center = glm::vec3(model * glm::vec4(mesh->bounds().center(), 1.0f));
     float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     float radius = glm::length(mesh->bounds().extents()) * scale;
+    bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
       Material* material = r->materialFor(s);
       if (!material) material = DefaultMaterial();
@@ -64,7 +65,7 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
       if (queue != kQueueBackground && !frustum.Sees(center, radius)) continue;
       if (pass != RenderPass::Color && queue != kQueueGeometry) continue;
       if (pass != RenderPass::Color) material = nullptr, shader = nullptr;
-      items_.push_back({mesh, s, material, shader, queue, r->sortingOrder, glm::distance(eye, center), model});
+      items_.push_back({mesh, s, material, shader, queue, r->sortingOrder, glm::distance(eye, center), mirrored, model});
     }
   }
   // The sky goes right after opaque things so that only the pixels they left uncovered
@@ -76,16 +77,16 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
       return a.distance > b.distance;
     }
-    return std::tuple(a.shader, a.material, a.mesh->id(), a.subMesh, a.distance) <
-           std::tuple(b.shader, b.material, b.mesh->id(), b.subMesh, b.distance);
+    return std::tuple(a.shader, a.material, a.mesh->id(), a.subMesh, a.mirrored, a.distance) <
+           std::tuple(b.shader, b.material, b.mesh->id(), b.subMesh, b.mirrored, b.distance);
   });
   firstTransparent_ = SIZE_MAX;
   for (const Item& it : items_) {
     // A transparent material never shares a batch with an opaque one.
     if (it.queue >= kQueueTransparent && firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
     bool join = !batches_.empty() && batches_.back().mesh == it.mesh && batches_.back().subMesh == it.subMesh &&
-                batches_.back().material == it.material;
-    if (!join) batches_.push_back({it.mesh, it.subMesh, it.material, it.shader, uint32_t(instances_.size()), 0});
+                batches_.back().material == it.material && batches_.back().mirrored == it.mirrored;
+    if (!join) batches_.push_back({it.mesh, it.subMesh, it.material, it.shader, uint32_t(instances_.size()), 0, it.mirrored});
     instances_.push_back(it.model);
     ++batches_.back().instanceCount;
   }

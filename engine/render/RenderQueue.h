@@ -24,6 +24,7 @@ struct DrawBatch {
   const ShaderSource* shader = nullptr;
   uint32_t firstInstance = 0;  // into instances()
   uint32_t instanceCount = 0;
+  bool mirrored = false;  // negative scale: the faces wind the other way
 };
 
 enum class RenderPass { Color, ShadowCasters, Silhouette };
@@ -49,6 +50,7 @@ class RenderQueue {
     int queue;
     int sortingOrder;
     float distance;
+    bool mirrored;
     glm::mat4 model;
   };
   std::vector<Item> items_;

@@ -26,11 +26,29 @@ void main() {
   mat4 model = mat4(a_Model0, a_Model1, a_Model2, a_Model3);
   vec4 world = model * vec4(a_Position, 1.0);
   v_World = world.xyz;
-  v_Normal = transpose(inverse(mat3(model))) * a_Normal;
+  // The cofactor matrix: the inverse transpose up to a scale, which the normalize in the
+  // fragment stage removes; far cheaper than inverse().
+  // Its sign follows the determinant, so mirrored objects flip it back.
+  mat3 m = mat3(model);
+  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  v_Normal = cofactor * a_Normal * sign(dot(cross(m[0], m[1]), m[2]));
   v_UV = a_UV;
   v_Color = a_Color;
   v_Shadow = u_ShadowMatrix * world;
   gl_Position = u_ViewProj * world;
+}
+)";
+
+// Depth-only passes need the position alone.
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 a_Position;
+layout(location = 4) in vec4 a_Model0;
+layout(location = 5) in vec4 a_Model1;
+layout(location = 6) in vec4 a_Model2;
+layout(location = 7) in vec4 a_Model3;
+uniform mat4 u_ViewProj;
+void main() {
+  gl_Position = u_ViewProj * (mat4(a_Model0, a_Model1, a_Model2, a_Model3) * vec4(a_Position, 1.0));
 }
 )";
 
@@ -43,6 +61,7 @@ in vec4 v_Shadow;
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
+uniform float _Flat;
 uniform vec3 u_LightDir;
 uniform vec3 u_LightColor;
 uniform vec3 u_AmbientSky;
@@ -63,6 +82,11 @@ float ShadowTerm() {
 void main() {
   vec4 albedo = _Color * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
   vec3 n = normalize(v_Normal);
+  if (_Flat > 0.5) {
+    // Faceted: the triangle's own normal, turned to the side the smooth one faces.
+    vec3 face = normalize(cross(dFdx(v_World), dFdy(v_World)));
+    n = dot(face, n) < 0.0 ? -face : face;
+  }
   if (!gl_FrontFacing) n = -n;
   float direct = max(dot(n, -u_LightDir), 0.0) * ShadowTerm();
   vec3 ambient = mix(u_AmbientGround, u_AmbientSky, n.y * 0.5 + 0.5);
@@ -215,7 +239,7 @@ const Defaults kTexturedDefaults{{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::
 std::map<std::string, ShaderSource> Build() {
   std::map<std::string, ShaderSource> m;
   auto add = [&](ShaderSource s) { m[s.name] = std::move(s); };
-  add({"Lit", kMeshVertex, kLitFragment, kTexturedDefaults});
+  add({"Lit", kMeshVertex, kLitFragment, kTexturedDefaults});  // "_Flat" 1: faceted shading
   add({"Unlit", kMeshVertex, kUnlitFragment, kTexturedDefaults});
   add({"UI", kMeshVertex, kUnlitFragment, kTexturedDefaults});
   add({"Sky", kMeshVertex, kSkyFragment,
@@ -237,8 +261,8 @@ std::map<std::string, ShaderSource> Build() {
        {{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::vec4(1, 1, 0, 0)}, {"_Soft", glm::vec4(1)}},
        kQueueTransparent, true, false});
   add({"Line", kMeshVertex, kColorFragment, {}});
-  add({"ShadowDepth", kMeshVertex, kDepthFragment, {}});
-  add({"Silhouette", kMeshVertex, kDepthFragment, {}});
+  add({"ShadowDepth", kDepthVertex, kDepthFragment, {}});
+  add({"Silhouette", kDepthVertex, kDepthFragment, {}});
   add({"Outline", kScreenVertex, kOutlineFragment, {}});
   return m;
 }

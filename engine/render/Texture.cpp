@@ -1,30 +1,18 @@
 #include "engine/render/Texture.h"
 
-#include <atomic>
 #include <filesystem>
-#include <mutex>
 #include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/render/GpuIds.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
-namespace {
-std::atomic<uint64_t> g_nextId{1};
-std::mutex g_mutex;
-std::vector<uint64_t>& Released() {
-  static std::vector<uint64_t> released;
-  return released;
-}
-}  // namespace
 
-Texture::Texture() : id_(g_nextId++) {}
+Texture::Texture() : id_(GpuIds::Textures().Next()) {}
 
-Texture::~Texture() {
-  std::lock_guard lock(g_mutex);
-  Released().push_back(id_);
-}
+Texture::~Texture() { GpuIds::Textures().Release(id_); }
 
 Texture* Texture::Find(const std::string& path) {
   if (path.empty()) return nullptr;
@@ -38,11 +26,6 @@ Texture* Texture::Find(const std::string& path) {
   return nullptr;
 }
 
-std::vector<uint64_t> Texture::TakeReleasedIds() {
-  std::lock_guard lock(g_mutex);
-  std::vector<uint64_t> out;
-  out.swap(Released());
-  return out;
-}
+std::vector<uint64_t> Texture::TakeReleasedIds() { return GpuIds::Textures().TakeReleased(); }
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/render/LetterBox.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ struct Window::Impl {
   int drawWidth = 0, drawHeight = 0;
   int gameX = 0, gameY = 0, gameWidth = 540, gameHeight = 960;
   bool mouseDown = false;
-  std::map<SDL_FingerID, int> fingers;  // touch id -> finger number (1..)
+  std::map<SDL_FingerID, int> fingers;  // touch id -> finger number
 
   ~Impl() {
     renderer.reset();  // needs its context
@@ -36,6 +36,14 @@ struct Window::Impl {
 };
 
 namespace {
+
+// A new touch takes the lowest free number, so the first finger down is the primary
+// pointer (0), as the left mouse button is.
+int LowestFreeFinger(const std::map<SDL_FingerID, int>& fingers) {
+  int n = 0;
+  while (std::any_of(fingers.begin(), fingers.end(), [n](const auto& f) { return f.second == n; })) ++n;
+  return n;
+}
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
@@ -91,7 +99,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  impl->renderer = std::make_unique<GlRenderer>(options.gles);
+  impl->renderer = std::make_unique<GlRenderer>(options.gles, options.samples);
   std::unique_ptr<Window> w(new Window(std::move(impl)));
   w->UpdateLayout();
   return w;
@@ -113,19 +121,8 @@ void Window::Detach(Engine& engine) {
 void Window::UpdateLayout() {
   Impl& m = *impl_;
   SDL_GL_GetDrawableSize(m.window, &m.drawWidth, &m.drawHeight);
-  m.drawWidth = std::max(m.drawWidth, 1);
-  m.drawHeight = std::max(m.drawHeight, 1);
-  // The largest 9:16 box that fits, centred.
-  if (int64_t(m.drawWidth) * 16 > int64_t(m.drawHeight) * 9) {
-    m.gameHeight = m.drawHeight;
-    m.gameWidth = std::max(1, m.drawHeight * 9 / 16);
-  } else {
-    m.gameWidth = m.drawWidth;
-    m.gameHeight = std::max(1, m.drawWidth * 16 / 9);
-  }
-  m.gameX = (m.drawWidth - m.gameWidth) / 2;
-  m.gameY = (m.drawHeight - m.gameHeight) / 2;
-  Screen::SetSize(m.gameWidth, m.gameHeight);
+  glm::ivec4 box = LetterBox(m.drawWidth, m.drawHeight);
+  m.gameX = box.x, m.gameY = box.y, m.gameWidth = box.z, m.gameHeight = box.w;
   if (attached_) attached_->GetSubsystem<Input>().SetScreenSize({m.gameWidth, m.gameHeight});
 }
 
@@ -165,15 +162,7 @@ bool Window::PollEvents() {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         glm::vec2 p = toGame(e.tfinger.x * float(windowW), e.tfinger.y * float(windowH));
-        if (e.type == SDL_FINGERDOWN) {
-          int n = 1;
-          for (bool taken = true; taken; ++n) {
-            taken = false;
-            for (auto& [id, f] : m.fingers) taken = taken || f == n;
-            if (!taken) break;
-          }
-          m.fingers[e.tfinger.fingerId] = n;
-        }
+        if (e.type == SDL_FINGERDOWN) m.fingers[e.tfinger.fingerId] = LowestFreeFinger(m.fingers);
         auto it = m.fingers.find(e.tfinger.fingerId);
         if (it == m.fingers.end()) break;
         PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down

@@ -20,11 +20,12 @@ struct WindowOptions {
   bool gles = false;       // OpenGL ES 3.0 instead of OpenGL 3.3 core
   bool offscreen = false;  // never shown (screenshots, tests)
   bool vsync = true;
+  int samples = 4;         // multisampling of the picture; 0 turns it off
   std::string title = "City Siege";
 };
 
-// A finger (0: the mouse, 1.. touches) in window pixels of the game's 9:16 box (origin
-// top-left, the input module's window coordinates).
+// A finger (0: the mouse or the first touch) in window pixels of the game's 9:16 box
+// (origin top-left, the input module's window coordinates).
 struct PointerEvent {
   int finger = 0;
   PointerPhase phase = PointerPhase::Down;

@@ -5,9 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Window.h"
 #include "tests/support/EngineFixture.h"
 
@@ -35,6 +43,55 @@ class OffscreenRenderTest : public testing_support::EngineFixture {
     camera->backgroundColor = {0.2f, 0.4f, 0.6f, 1.0f};
     AddQuad({0, 0, 5}, {1, 0, 0, 1});
     AddQuad({1.2f, 2.2f, 5}, {0, 1, 0, 1});
+  }
+  // Everything the renderer does in one picture: sky, sun with shadows, lit and unlit
+  // meshes, an outline, a transparent quad, a filled image and a label.
+  void BuildRichScene() {
+    auto* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 4, -6});
+    cam->transform().SetEulerAngles({25, 0, 0});
+    cam->AddComponent<engine::Camera>();
+    auto* outline = GameObject::Create("Outline", &cam->transform())->AddComponent<engine::OutlineEffect>();
+    outline->layers = engine::LayerMask{1u << 20};
+    auto* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({50, -30, 0});
+    sun->AddComponent<engine::Light>();
+    AddShape("Plane", "Lit", {0, 0, 5}, {0.6f, 0.85f, 0.45f, 1}, {1, 1, 1});
+    AddShape("Cube", "Lit", {-1, 0.5f, 4}, {1, 0.45f, 0.4f, 1}, {1, 1, 1})->SetLayer(20);
+    AddShape("Sphere", "Lit", {1.2f, 0.6f, 5}, {0.4f, 0.7f, 1, 1}, {1.2f, 1.2f, 1.2f});
+    auto* glass = AddShape("Quad", "Unlit", {0, 1, 3}, {1, 1, 1, 0.4f}, {1, 1, 1});
+    glass->GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetTransparent(true);
+    auto* canvas = engine::CreateUIObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* bar = engine::CreateUIObject("Bar", &canvas->transform());
+    engine::RectTransform::Of(*bar)->SetSizeDelta({600, 60});
+    auto* image = bar->AddComponent<engine::Image>();
+    image->type = engine::ImageType::Filled;
+    image->fillAmount = 0.6f;
+    image->material.shader = "FillBar";
+    image->material.SetColor("_TopLeftColor", {1, 0, 0, 1});
+    image->material.SetColor("_TopRightColor", {1, 1, 0, 1});
+    auto* text = engine::CreateUIObject("Text", &canvas->transform());
+    engine::RectTransform::Of(*text)->SetSizeDelta({800, 200});
+    engine::RectTransform::Of(*text)->SetAnchoredPosition({0, 300});
+    text->AddComponent<engine::Label>()->text = "CITY SIEGE";
+    // Every other material shader, so both kinds of context compile them all.
+    auto* ripple = AddShape("Quad", "TapRipple", {-2, 1, 3}, {1, 1, 1, 1}, {1, 1, 1});
+    ripple->GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetFloat("_R", 0.5f);
+    auto* icon = AddShape("Quad", "IconSweep", {2, 1, 3}, {1, 1, 1, 1}, {1, 1, 1});
+    icon->GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetFloat("_Progression", 1.0f);
+    AddShape("Cube", "UI", {0, 3, 8}, {1, 1, 1, 1}, {1, 1, 1});
+  }
+  GameObject* AddShape(const char* mesh, const char* shader, glm::vec3 at, glm::vec4 color, glm::vec3 scale) {
+    auto* go = GameObject::Create(mesh);
+    go->transform().SetPosition(at);
+    go->transform().SetLocalScale(scale);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::BuiltinMesh(mesh));
+    auto material = std::make_shared<engine::Material>(shader);
+    material->SetColor(color);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    return go;
   }
   void AddQuad(glm::vec3 at, glm::vec4 color) {
     auto* go = GameObject::Create("Quad");
@@ -69,6 +126,7 @@ class OffscreenRenderTest : public testing_support::EngineFixture {
   std::string ADD_FAILURE_OR_SKIP;
 };
 
+
 void ExpectColor(const Picture& p, int x, int y, glm::ivec3 want, const char* what) {
   glm::ivec4 got = p.At(x, y);
   EXPECT_NEAR(got.r, want.r, 3) << what << " at " << x << "," << y;
@@ -93,12 +151,83 @@ TEST_F(OffscreenRenderTest, ClearColourAndQuadsLandWhereTheCameraProjectsThem) {
   EXPECT_EQ(engine().GetSubsystem<engine::RenderSystem>().stats().drawCalls, 2);
 }
 
+TEST_F(OffscreenRenderTest, TexturesSampleWithTheMaterialsOffsetAndScale) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  engine::Texture2D picture(2, 1);  // left half blue, right half white
+  picture.SetPixel(0, 0, 0x0000FFFFu);
+  picture.SetPixel(1, 0, 0xFFFFFFFFu);
+  picture.filterMode = engine::FilterMode::Point;
+  engine::Material* m = engine().FindObjectsOfType<engine::MeshRenderer>()[0]->material();
+  m->SetColor({1, 1, 1, 1});
+  m->SetTexture("_MainTex", &picture);
+  Picture plain = Render(*window);
+  ExpectColor(plain, 30, 80, {0, 0, 255}, "left of the quad");
+  ExpectColor(plain, 60, 80, {255, 255, 255}, "right of the quad");
+  m->SetTextureOffset("_MainTex", {0.5f, 0});  // shifted by half: the colours swap sides
+  Picture shifted = Render(*window);
+  ExpectColor(shifted, 30, 80, {255, 255, 255}, "left of the shifted quad");
+  ExpectColor(shifted, 60, 80, {0, 0, 255}, "right of the shifted quad");
+}
+
+TEST_F(OffscreenRenderTest, MirroredMeshesStillShowTheirFront) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  engine().FindObjectsOfType<engine::MeshRenderer>()[0]->transform().SetLocalScale({-2, 2, 2});
+  ExpectColor(Render(*window), 45, 80, {255, 0, 0}, "mirrored red quad");
+}
+
+TEST_F(OffscreenRenderTest, OutlineRimsTheChosenLayersAndSwitchesOff) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  auto* outline = GameObject::Create("Outline", &engine::Camera::main()->transform())->AddComponent<engine::OutlineEffect>();
+  outline->layers = engine::LayerMask{1u << 20};
+  outline->color = {1, 1, 0, 1};
+  outline->width = 3;
+  engine().FindObjectsOfType<engine::MeshRenderer>()[0]->gameObject().SetLayer(20);  // the red quad
+  Picture on = Render(*window);
+  // The red quad spans the middle of the picture; just left of its edge is the rim.
+  engine::Camera* cam = engine::Camera::main();
+  glm::vec3 edge = cam->WorldToScreenPoint({-1, 0, 5});
+  int x = int(edge.x) - 2, y = cam->pixelHeight() - 1 - int(edge.y);
+  ExpectColor(on, x, y, {255, 255, 0}, "outline just outside the quad");
+  ExpectColor(on, 45, 80, {255, 0, 0}, "quad itself");
+  outline->SetEnabled(false);
+  Picture off = Render(*window);
+  ExpectColor(off, x, y, {51, 102, 153}, "no outline once switched off");
+}
+
+TEST_F(OffscreenRenderTest, RawImageShowsWhatAnotherCameraDrewIntoARenderTexture) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  const std::string preview = CITYSIEGE_FIXTURES_DIR "/resources/render/Preview";
+  auto* previewCamera = GameObject::Create("Preview Camera")->AddComponent<engine::Camera>();
+  previewCamera->targetTexture = engine::Resources::Load<engine::RenderTexture>(preview);
+  ASSERT_NE(previewCamera->targetTexture, nullptr);
+  previewCamera->clearFlags = engine::CameraClearFlags::SolidColor;
+  previewCamera->backgroundColor = {1, 1, 0, 1};
+  previewCamera->cullingMask = engine::LayerMask{0};
+  auto* canvas = engine::CreateUIObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* shown = engine::CreateUIObject("Preview", &canvas->transform());
+  engine::RectTransform::Of(*shown)->SetAnchoredPosition({0, -600});  // below the red quad
+  engine::RectTransform::Of(*shown)->SetSizeDelta({400, 400});
+  shown->AddComponent<engine::RawImage>()->texture = preview;
+  Picture p = Render(*window);
+  ExpectColor(p, 45, 80 + 50, {255, 255, 0}, "the render texture on the raw image");
+  ExpectColor(p, 45, 80, {255, 0, 0}, "the main camera's quad");
+}
+
 TEST_F(OffscreenRenderTest, OpenGlAndOpenGlEsDrawTheSamePicture) {
   Picture gl, es;
   {
     auto window = Open(false);
     if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
-    BuildScene();
+    BuildRichScene();
     gl = Render(*window);
   }
   {
@@ -106,10 +235,14 @@ TEST_F(OffscreenRenderTest, OpenGlAndOpenGlEsDrawTheSamePicture) {
     if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context on this machine: " << ADD_FAILURE_OR_SKIP;
     es = Render(*window);
   }
+  EXPECT_FALSE(log().ContainsPart("cannot be used")) << "a built-in shader failed to build";
   ASSERT_EQ(gl.rgba.size(), es.rgba.size());
   int differing = 0;
   for (size_t i = 0; i < gl.rgba.size(); ++i) differing += std::abs(int(gl.rgba[i]) - int(es.rgba[i])) > 8;
   EXPECT_LE(differing, int(gl.rgba.size() / 200)) << "pixels differ between OpenGL and OpenGL ES";
+  // And it is a picture, not an empty frame: sky at the top, ground lower down.
+  EXPECT_GT(gl.At(45, 2).b, gl.At(45, 2).r);
+  EXPECT_GT(gl.At(45, 150).g, gl.At(45, 150).b);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/ShaderLibrary.h"
 #include "tests/support/EngineFixture.h"
 
@@ -19,7 +18,6 @@ using engine::RenderPass;
 class RenderQueueTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize(540, 960);
     auto* go = GameObject::Create("Camera");
     camera = go->AddComponent<engine::Camera>();
     opaqueA = std::make_shared<engine::Material>("Lit");
@@ -60,6 +58,17 @@ TEST_F(RenderQueueTest, SameMeshAndMaterialIsOneInstancedBatch) {
   EXPECT_EQ(Instances(), 100);
   EXPECT_EQ(queue.instances().size(), 100u);
   for (auto& b : queue.batches()) EXPECT_TRUE(b.instanceCount == 50 || b.instanceCount == 30 || b.instanceCount == 20);
+}
+
+TEST_F(RenderQueueTest, MirroredObjectsGetTheirOwnBatch) {
+  Add("Cube", opaqueA, {0, 0, 10});
+  Add("Cube", opaqueA, {1, 0, 10})->transform().SetLocalScale({-1, 1, 1});
+  Add("Cube", opaqueA, {2, 0, 10})->transform().SetLocalScale({-1, -1, 1});  // two flips: not mirrored
+  Build();
+  ASSERT_EQ(queue.batches().size(), 2u);
+  int mirrored = 0;
+  for (auto& b : queue.batches()) mirrored += b.mirrored ? int(b.instanceCount) : 0;
+  EXPECT_EQ(mirrored, 1);
 }
 
 TEST_F(RenderQueueTest, CullsByLayerMaskViewAndEnabledFlags) {
