@@ -183,7 +183,9 @@ TEST_F(RunnerBehaviourTest, KillsPayIntoTheBalanceMeleeAndBullets) {
     int after = game::GameEconomy::PlayerMoney();
     e->TakeMeleeDamage(20);
     e->TakeBullet(game::WeaponType::ROCKET_GUN);
-    if (c.dead) EXPECT_EQ(game::GameEconomy::PlayerMoney(), after) << "a dead enemy pays once";
+    if (c.dead) {
+      EXPECT_EQ(game::GameEconomy::PlayerMoney(), after) << "a dead enemy pays once";
+    }
   }
 }
 
