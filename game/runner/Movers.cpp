@@ -13,6 +13,7 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(MoveRigidbodyForceStraight);
 ENGINE_REGISTER_COMPONENT(MoveRigidbodyRotationBased);
 ENGINE_REGISTER_COMPONENT(MoveTransformPosition);
+ENGINE_REGISTER_COMPONENT(MoveRigidbodyDollyCart);
 
 namespace {
 
@@ -42,6 +43,34 @@ void MoveRigidbodyRotationBased::Move() {
   body->SetVelocity(v);
   float starting = StartingForwardSpeed();
   AnimatorSetSpeedMultiplier(starting != 0 ? std::abs(forwardSpeed) / starting : 0);
+}
+
+void MoveRigidbodyDollyCart::Reflect(engine::Reflector& r) {
+  BaseMoveRigidbody::Reflect(r);
+  r("dollyCartSpeed", dollyCartSpeed);
+}
+
+void MoveRigidbodyDollyCart::Awake() {
+  engine::Transform* parent = transform().parent();
+  _dollyCart.Reset(parent ? parent->gameObject().GetComponent<engine::DollyCart>() : nullptr);
+  if (_dollyCart) _startingForwardSpeed = _dollyCart->speed;
+}
+
+void MoveRigidbodyDollyCart::Move() {
+  engine::Rigidbody* body = Body();
+  engine::DollyCart* cart = _dollyCart.get();
+  if (!body || body->isKinematic() || !cart) return;
+  body->SetVelocity(NormalizedOrZero(cart->transform().right() * InputValue::Value.x) * sideSpeed *
+                    engine::Time::fixedDeltaTime());
+  cart->speed = dollyCartSpeed;
+  float starting = StartingForwardSpeed();
+  AnimatorSetSpeedMultiplier(starting != 0 ? cart->speed / starting : 0);
+}
+
+void MoveRigidbodyDollyCart::StopMove() {
+  BaseMoveRigidbody::StopMove();
+  if (_dollyCart) _dollyCart->speed = 0;
+  AnimatorSetSpeedMultiplier(0);
 }
 
 void MoveTransformPosition::Move() {

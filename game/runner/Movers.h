@@ -1,6 +1,7 @@
 #pragma once
 // The other members of the mover family, for scenes that want them: a force-driven and a
 // rotation-driven body mover, and a transform mover without physics.
+#include "engine/camera/DollyCart.h"
 #include "game/runner/BaseMove.h"
 
 namespace game {
@@ -21,6 +22,23 @@ class MoveRigidbodyRotationBased : public BaseMoveRigidbody {
  public:
   void FixedUpdate() override { Move(); }
   void Move() override;
+};
+
+// Rides a path-following cart (its parent) and slides sideways on the steering.
+class MoveRigidbodyDollyCart : public BaseMoveRigidbody {
+  ENGINE_COMPONENT(MoveRigidbodyDollyCart)
+
+ public:
+  void Reflect(engine::Reflector& r) override;
+  void Awake() override;
+  void FixedUpdate() override { Move(); }
+  void Move() override;
+  void StopMove() override;
+
+  float dollyCartSpeed = 10;  // the cart's speed while riding
+
+ private:
+  engine::Ref<engine::DollyCart> _dollyCart;
 };
 
 // Moves the transform every frame, y steering forward and x sideways.
