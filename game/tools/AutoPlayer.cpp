@@ -29,7 +29,8 @@ namespace game {
 
 namespace {
 
-constexpr float kLookAhead = 28;     // m of track the player reads ahead
+constexpr float kLookAhead = 28;     // m of track the player reads ahead for money
+constexpr float kGateReach = 16;     // m before a gate row where it lines up with a gate
 constexpr float kObstacleReach = 14;  // m ahead where obstacles make it swerve
 constexpr float kLaneLimit = 3.6f;    // m either side it aims within
 constexpr float kWindowWidth = 540;
@@ -159,10 +160,14 @@ float AutoPlayer::TargetX(Player& player) const {
   const glm::vec3 p = player.transform().position();
   auto ahead = [&](const glm::vec3& at, float reach) { return at.z > p.z && at.z < p.z + reach; };
 
-  // Swerve around the obstacle nearest ahead, whatever else there is.
+  // Obstacles only take carried money: with money on the stack, swerve around the nearest
+  // one ahead, whatever else there is.
+  MoneyStackManager* stack = player.StackManager();
+  const bool carrying = stack && stack->MoneyCount() > 0;
   float nearestObstacle = kObstacleReach;
   float swerve = NAN;
   for (StationaryObstacle* obstacle : engine::FindObjectsOfType<StationaryObstacle>()) {
+    if (!carrying) break;
     glm::vec3 o = obstacle->transform().position();
     if (!ahead(o, nearestObstacle + 1) || o.z - p.z > nearestObstacle) continue;
     if (std::abs(o.x - p.x) > 2.4f) continue;
@@ -176,7 +181,7 @@ float AutoPlayer::TargetX(Player& player) const {
   BaseWeaponUpgradeGate* chosen = nullptr;
   int best = 0;
   for (BaseWeaponUpgradeGate* gate : engine::FindObjectsOfType<BaseWeaponUpgradeGate>()) {
-    if (gate->IsFinalGate() || !ahead(gate->transform().position(), kLookAhead)) continue;
+    if (gate->IsFinalGate() || !ahead(gate->transform().position(), kGateReach)) continue;
     int preference = GatePreference(*gate);
     if (preference > best) {
       best = preference;

@@ -11,6 +11,7 @@
 #include "game/runner/CameraManager.h"
 #include "game/runner/CameraShake.h"
 #include "game/runner/CollectableMoney.h"
+#include "game/runner/CollectableMoneyCollisionDedector.h"
 #include "game/runner/HandController.h"
 #include "game/runner/PlayerFollower.h"
 #include "game/runner/RunnerEnemy.h"
@@ -268,6 +269,48 @@ TEST_F(RunnerBehaviourTest, CameraShakesFollowTheCurrentCameraAndTheLastShakeGov
   Step();
   cameras->ShakeCamera(2.25f, 0.5f);  // the rig is blending to the new view
   EXPECT_EQ(cameras->gateCam2->Perlin()->amplitudeGain, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunnerBehaviourTest, TheWaveStartsAtTheNewestBundleAndEndsAtThePivot) {
+  ASSERT_TRUE(LoadTrack());
+  Carry(3);
+  for (int k = 0; k <= 3; ++k) {
+    auto* model = engine::GameObject::Create("Model" + std::to_string(k));
+    StackAt(k)->modelHolder.Reset(&model->transform());
+  }
+  Stack().DoMexicanWave();
+  Step();
+  EXPECT_GT(StackAt(3)->modelHolder->localScale().x, 1.0f);  // the newest, at once
+  EXPECT_EQ(StackAt(0)->modelHolder->localScale().x, 1.0f);  // the pivot's, 3 / 40 s late
+  StepSeconds(0.09);
+  EXPECT_GT(StackAt(0)->modelHolder->localScale().x, 1.0f);
+}
+
+TEST_F(RunnerBehaviourTest, BundlesAtTheFinalGateSlowTheRunnerOnceAPieceOfLevel) {
+  ASSERT_TRUE(LoadTrack());
+  FingerDown();
+  Step();
+  Carry(3);
+  game::BaseWeaponUpgradeGate* final = nullptr;
+  for (auto* gate : engine::FindObjectsOfType<game::BaseWeaponUpgradeGate>())
+    if (gate->IsFinalGate()) final = gate;
+  ASSERT_NE(final, nullptr);
+  auto* body = final->GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  std::vector<game::CollectableMoneyCollisionDedector*> detectors;
+  for (int k = 1; k <= 3; ++k)
+    detectors.push_back(StackAt(k)->gameObject().AddComponent<game::CollectableMoneyCollisionDedector>());
+  for (int k = 1; k <= 3; ++k) {
+    detectors[static_cast<size_t>(3 - k)]->OnTriggerEnter(*final->GetComponent<engine::Collider>());
+    EXPECT_EQ(Mover().IsRunningWithInput(), k == 1) << k;
+    Mover().SpeedUp();  // leave gated running: a second slow-down would show
+  }
+  EXPECT_EQ(Stack().MoneyCount(), 0);
+  EXPECT_EQ(Mover().forwardSpeed, 500);
 }
 
 }  // namespace
