@@ -4,10 +4,15 @@
 // expected ones.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "bench/support/FrameLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Prefab.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Store.h"
@@ -18,6 +23,7 @@
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/Player.h"
 #include "game/runner/RunnerEnemy.h"
+#include "game/weapons/Bullet.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponValues.h"
@@ -35,8 +41,26 @@ void BM_RunnerBusiest(benchmark::State& state) {
     game::WeaponValues::FireRateLevel = 57;  // a pause of 0: one volley a frame
     game::WeaponValues::BulletBurstLevel = 13;  // 25 bullets
     game::WeaponValues::BulletCaliberLevel = 4;
-    if (!e.scenes().LoadScene("GameScene1")) {
-      state.SkipWithError("GameScene1 does not load");
+    // The first game scene, with a bullet pool large enough for every bullet to fly its
+    // whole way (25 a frame for 0.67 s) instead of being taken again in flight.
+    std::string error;
+    auto scene = engine::ReadJsonFile((engine::ContentDir() / "scenes/GameScene1.json").string(), error);
+    if (!scene) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    for (auto& object : (*scene)["objects"]) {
+      if (object.value("prefab", "") != "prefabs/runner/Pools.json") continue;
+      object["components"] = engine::Json::array(
+          {{{"type", "ObjectPooler"},
+            {"Pools", engine::Json::array({{{"Tag", "M4A1"}, {"Template", "prefabs/runner/bullets/M4A1.json"}, {"Size", 1100}},
+                                           {{"Tag", "FloatingDamageText"}, {"Template", "prefabs/runner/FloatingDamageText.json"}, {"Size", 10}}})}}});
+    }
+    const auto file = std::filesystem::temp_directory_path() / "runner_busiest_scene.json";
+    std::ofstream(file) << scene->dump();
+    e.scenes().RegisterScene("RunnerBusiest", file.string());
+    if (!e.scenes().LoadScene("RunnerBusiest")) {
+      state.SkipWithError("the bench scene does not load");
       return;
     }
     e.StepFrame();
@@ -64,6 +88,7 @@ void BM_RunnerBusiest(benchmark::State& state) {
     bench_support::StepFramesCountingAllocations(state, e);
     state.counters["bullets_per_frame"] = 2 * player->WeaponController()->Information()->BulletBurst() + 1;
     state.counters["chain"] = player->StackManager()->MoneyCount();
+    state.counters["bullets_flying"] = static_cast<double>(engine::FindObjectsOfType<game::Bullet>().size());
   }
   engine::Prefs::SetStore(nullptr);
 }

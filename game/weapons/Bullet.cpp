@@ -10,6 +10,18 @@ ENGINE_REGISTER_COMPONENT(Bullet);
 
 void Bullet::OnDisable() {
   if (bulletTrail) bulletTrail->Clear();
+  // Back in the pool: what is left of its flight would only move an unseen bullet.
+  StopFlight();
+}
+
+void Bullet::SetFlight(engine::Tween& scale, engine::Tween& move) {
+  scaleTween_ = engine::TweenHandle(scale);
+  moveTween_ = engine::TweenHandle(move);
+}
+
+void Bullet::StopFlight() {
+  scaleTween_.Kill();
+  moveTween_.Kill();
 }
 
 void Bullet::HitPlayer() {

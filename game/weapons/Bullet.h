@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/fx/TrailRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/weapons/WeaponType.h"
 
 namespace game {
@@ -21,9 +22,16 @@ class Bullet : public engine::Behaviour {
   WeaponType BulletType() const { return bulletType; }
   // The bullet reached an enemy: a hit effect, and back to the pool.
   void HitPlayer();
+  // The tweens of the flight under way; a bullet taken again stops them first.
+  void SetFlight(engine::Tween& scale, engine::Tween& move);
+  void StopFlight();
 
   WeaponType bulletType = WeaponType::AXE;
   engine::Ref<engine::TrailRenderer> bulletTrail;
+
+ private:
+  engine::TweenHandle scaleTween_;
+  engine::TweenHandle moveTween_;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/runner/CameraManager.h"
 #include "game/runner/InputValue.h"
 #include "game/runner/Lookup.h"
+#include "game/weapons/Bullet.h"
 #include "game/weapons/WeaponAnimationController.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
@@ -89,19 +90,21 @@ void WeaponShootController::ThrowBullet() {
     engine::GameObject* bullet = _bullets[i];
     engine::Transform& t = bullet->transform();
     // A pool too small for the bullets in flight hands one out again: it starts afresh.
-    engine::Tweens::Kill(&t);
+    Bullet* shot = bullet->GetComponent<Bullet>();
+    if (shot) shot->StopFlight();
     _bulletDestination = SetBulletThrowAngle(static_cast<int>(i), count, spacing);
     t.LookAt(_bulletDestination);
     engine::Ref<engine::Transform> scaled(&t);
-    engine::DOScale(t, endScale, flight).SetEase(engine::Ease::Linear).OnComplete([scaled] {
+    engine::Tween& grow = engine::DOScale(t, endScale, flight).SetEase(engine::Ease::Linear).OnComplete([scaled] {
       if (scaled) scaled->SetLocalScale(glm::vec3(1));
     });
     engine::Ref<engine::GameObject> flying(bullet);
-    TweenExtension::DOMoveBySpeed(t, _bulletDestination, kBulletSpeedFactor / flight)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([flying] {
-          if (flying) flying->SetActive(false);
-        });
+    engine::Tween& move = TweenExtension::DOMoveBySpeed(t, _bulletDestination, kBulletSpeedFactor / flight)
+                              .SetEase(engine::Ease::Linear)
+                              .OnComplete([flying] {
+                                if (flying) flying->SetActive(false);
+                              });
+    if (shot) shot->SetFlight(grow, move);
   }
   if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn(tag, barrel->position(), *barrel);
   HapticManager::Haptic(HapticType::LightImpact);
