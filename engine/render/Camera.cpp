@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -64,8 +64,8 @@ Camera* Camera::main() {
 }
 
 glm::vec4 Camera::pixelRect() const {
-  float w = targetTexture ? float(targetTexture->width()) : float(Screen::width());
-  float h = targetTexture ? float(targetTexture->height()) : float(Screen::height());
+  glm::vec2 screen = targetTexture ? glm::vec2(targetTexture->width(), targetTexture->height()) : glm::vec2(Input::ScreenSize());
+  float w = screen.x, h = screen.y;
   glm::vec4 r = glm::clamp(rect, glm::vec4(0.0f), glm::vec4(1.0f));
   return {std::round(r.x * w), std::round(r.y * h), std::max(1.0f, std::round(r.z * w)), std::max(1.0f, std::round(r.w * h))};
 }

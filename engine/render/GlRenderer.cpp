@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/fx/FxSystem.h"
 #include "engine/fx/LineRenderer.h"
+#include "engine/input/Input.h"
 #include "engine/render/FxMesher.h"
 #include "engine/ui/UIMaterial.h"
 #include "engine/render/Light.h"
@@ -20,7 +21,6 @@
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
 #include "engine/render/ShaderLibrary.h"
 
 namespace engine {
@@ -130,7 +130,8 @@ void GlRenderer::RenderFrame(RenderSystem& system) {
   resources_->ReleaseDeleted();
   drawCalls_ = 0;
   instances_ = 0;
-  int w = Screen::width(), h = Screen::height();
+  glm::ivec2 screenSize = Input::ScreenSize();
+  int w = screenSize.x, h = screenSize.y;
   main_.Resize(w, h, samples_);
   resolved_.Resize(w, h, 0, false);
 

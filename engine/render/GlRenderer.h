@@ -1,7 +1,7 @@
 #pragma once
 // Engine-internal: draws a frame with OpenGL 3.3 core or OpenGL ES 3.0 into an offscreen
-// multisampled target the size of the Screen; the window shows it letter-boxed, screenshots
-// read it back.
+// multisampled target the size of the screen (Input::ScreenSize); the window shows it
+// letter-boxed, screenshots read it back.
 #include <map>
 #include <memory>
 #include <string>

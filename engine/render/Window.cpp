@@ -13,7 +13,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/render/LetterBox.h"
 
 namespace engine {
 
@@ -121,9 +121,8 @@ void Window::Detach(Engine& engine) {
 void Window::UpdateLayout() {
   Impl& m = *impl_;
   SDL_GL_GetDrawableSize(m.window, &m.drawWidth, &m.drawHeight);
-  glm::ivec4 box = Screen::LetterBox(m.drawWidth, m.drawHeight);
+  glm::ivec4 box = LetterBox(m.drawWidth, m.drawHeight);
   m.gameX = box.x, m.gameY = box.y, m.gameWidth = box.z, m.gameHeight = box.w;
-  Screen::SetSize(m.gameWidth, m.gameHeight);
   if (attached_) attached_->GetSubsystem<Input>().SetScreenSize({m.gameWidth, m.gameHeight});
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -22,7 +21,6 @@ void ExpectNear(const vec3& a, const vec3& b, float eps = 1e-3f) {
 
 class CameraTest : public testing_support::EngineFixture {
  protected:
-  void SetUp() override { engine::Screen::SetSize(540, 960); }
   Camera* MakeCamera(vec3 position = vec3(0), vec3 euler = vec3(0), const char* tag = "MainCamera") {
     auto* go = engine::GameObject::Create("Camera");
     go->SetTag(tag);

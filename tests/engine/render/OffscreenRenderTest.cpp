@@ -188,11 +188,11 @@ TEST_F(OffscreenRenderTest, OutlineRimsTheChosenLayersAndSwitchesOff) {
   outline->color = {1, 1, 0, 1};
   outline->width = 3;
   engine().FindObjectsOfType<engine::MeshRenderer>()[0]->gameObject().SetLayer(20);  // the red quad
+  Picture on = Render(*window);
   // The red quad spans the middle of the picture; just left of its edge is the rim.
   engine::Camera* cam = engine::Camera::main();
   glm::vec3 edge = cam->WorldToScreenPoint({-1, 0, 5});
   int x = int(edge.x) - 2, y = cam->pixelHeight() - 1 - int(edge.y);
-  Picture on = Render(*window);
   ExpectColor(on, x, y, {255, 255, 0}, "outline just outside the quad");
   ExpectColor(on, 45, 80, {255, 0, 0}, "quad itself");
   outline->SetEnabled(false);

@@ -7,7 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/render/ShaderLibrary.h"
 #include "tests/support/EngineFixture.h"
 
@@ -19,7 +18,6 @@ using engine::RenderPass;
 class RenderQueueTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize(540, 960);
     auto* go = GameObject::Create("Camera");
     camera = go->AddComponent<engine::Camera>();
     opaqueA = std::make_shared<engine::Material>("Lit");
