@@ -26,8 +26,8 @@ void ConfigurableJoint::OnValidate() {
   angularZLimit_.limit = std::abs(angularZLimit_.limit);
 }
 
-JointSpec ConfigurableJoint::spec() const {
-  JointSpec s;
+JointSettings ConfigurableJoint::settings() const {
+  JointSettings s;
   s.motions = motions_;
   s.linearLimit = linearLimit_.limit;
   s.lowAngularXLimit = lowAngularXLimit_.limit;
@@ -39,12 +39,12 @@ JointSpec ConfigurableJoint::spec() const {
 
 void ConfigurableJoint::SetMotion(JointAxis axis, JointMotion motion) {
   motions_[static_cast<size_t>(axis)] = motion;
-  SpecChanged();
+  SettingsChanged();
 }
 
 void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) {
   linearLimit_.limit = std::abs(limit.limit);
-  SpecChanged();
+  SettingsChanged();
 }
 
 void ConfigurableJoint::SetAngularLimits(float lowX, float highX, float y, float z) {
@@ -52,7 +52,7 @@ void ConfigurableJoint::SetAngularLimits(float lowX, float highX, float y, float
   highAngularXLimit_.limit = highX;
   angularYLimit_.limit = std::abs(y);
   angularZLimit_.limit = std::abs(z);
-  SpecChanged();
+  SettingsChanged();
 }
 
 }  // namespace engine

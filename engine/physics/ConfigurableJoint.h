@@ -18,7 +18,7 @@ class ConfigurableJoint : public Joint {
  public:
   void Reflect(Reflector& r) override;
   void OnValidate() override;
-  JointSpec spec() const override;
+  JointSettings settings() const override;
 
   JointMotion motion(JointAxis axis) const { return motions_[static_cast<size_t>(axis)]; }
   void SetMotion(JointAxis axis, JointMotion motion);

@@ -6,8 +6,8 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(FixedJoint);
 
-JointSpec FixedJoint::spec() const {
-  JointSpec s;
+JointSettings FixedJoint::settings() const {
+  JointSettings s;
   s.motions.fill(JointMotion::Locked);
   return s;
 }

@@ -8,7 +8,7 @@ class FixedJoint : public Joint {
   ENGINE_COMPONENT(FixedJoint)
 
  public:
-  JointSpec spec() const override;
+  JointSettings settings() const override;
 };
 
 }  // namespace engine

@@ -17,16 +17,16 @@ void Joint::Reflect(Reflector& r) {
 
 void Joint::SetConnectedBody(Rigidbody* body) {
   connectedBody_.Reset(body);
-  SpecChanged();
+  SettingsChanged();
 }
 
 void Joint::SetAnchor(const glm::vec3& anchor) {
   anchor_ = anchor;
-  SpecChanged();
+  SettingsChanged();
 }
 
-void Joint::SpecChanged() {
-  if (proxy_) PhysicsWorld::Get().SpecChanged(*this);
+void Joint::SettingsChanged() {
+  if (proxy_) PhysicsWorld::Get().SettingsChanged(*this);
 }
 
 void Joint::InternalEnable() { PhysicsWorld::Get().Add(*this); }

@@ -21,7 +21,7 @@ enum class JointMotion { Locked, Limited, Free };
 enum class JointAxis { X, Y, Z, AngularX, AngularY, AngularZ };
 
 // What the world builds: six motions and their limits.
-struct JointSpec {
+struct JointSettings {
   std::array<JointMotion, 6> motions{};  // by JointAxis
   float linearLimit = 0.0f;              // metres either side of the anchor, every limited axis
   float lowAngularXLimit = 0.0f, highAngularXLimit = 0.0f;  // degrees
@@ -38,15 +38,15 @@ class Joint : public Component {
   const glm::vec3& anchor() const { return anchor_; }
   void SetAnchor(const glm::vec3& anchor);
 
-  virtual JointSpec spec() const = 0;
+  virtual JointSettings settings() const = 0;
 
   // Internal: the physics world's record while the joint is in the world.
   physics_detail::JointProxy* proxy() const { return proxy_; }
   void SetProxy(physics_detail::JointProxy* p) { proxy_ = p; }
 
  protected:
-  // Subclasses call this when the spec changes; the joint forms again on the next step.
-  void SpecChanged();
+  // Subclasses call this when the settings change; the joint forms again on the next step.
+  void SettingsChanged();
 
   void InternalEnable() override;
   void InternalDisable() override;

@@ -391,8 +391,8 @@ void FormJoint(WorldState& s, JointProxy& j) {
   const btTransform frameA = a->com.inverse() * j.anchorA;
   const btTransform frameB = b ? b->com.inverse() * j.anchorB : j.anchorB;
   btRigidBody& bodyB = b ? *b->body : btTypedConstraint::getFixedBody();
-  const JointSpec spec = joint.spec();
-  bool allLocked = std::all_of(spec.motions.begin(), spec.motions.end(), [](JointMotion m) { return m == JointMotion::Locked; });
+  const JointSettings settings = joint.settings();
+  bool allLocked = std::all_of(settings.motions.begin(), settings.motions.end(), [](JointMotion m) { return m == JointMotion::Locked; });
   if (allLocked) {
     j.constraint = std::make_unique<btFixedConstraint>(*a->body, bodyB, frameA, frameB);
   } else {
@@ -404,10 +404,10 @@ void FormJoint(WorldState& s, JointProxy& j) {
     };
     btVector3 linLo, linHi, angLo, angHi;
     for (int i = 0; i < 3; ++i)
-      range(spec.motions[static_cast<size_t>(i)], -spec.linearLimit, spec.linearLimit, linLo[i], linHi[i]);
-    const float lo[3] = {glm::radians(spec.lowAngularXLimit), -glm::radians(spec.angularYLimit), -glm::radians(spec.angularZLimit)};
-    const float hi[3] = {glm::radians(spec.highAngularXLimit), glm::radians(spec.angularYLimit), glm::radians(spec.angularZLimit)};
-    for (int i = 0; i < 3; ++i) range(spec.motions[static_cast<size_t>(3 + i)], lo[i], hi[i], angLo[i], angHi[i]);
+      range(settings.motions[static_cast<size_t>(i)], -settings.linearLimit, settings.linearLimit, linLo[i], linHi[i]);
+    const float lo[3] = {glm::radians(settings.lowAngularXLimit), -glm::radians(settings.angularYLimit), -glm::radians(settings.angularZLimit)};
+    const float hi[3] = {glm::radians(settings.highAngularXLimit), glm::radians(settings.angularYLimit), glm::radians(settings.angularZLimit)};
+    for (int i = 0; i < 3; ++i) range(settings.motions[static_cast<size_t>(3 + i)], lo[i], hi[i], angLo[i], angHi[i]);
     c->setLinearLowerLimit(linLo);
     c->setLinearUpperLimit(linHi);
     c->setAngularLowerLimit(angLo);
@@ -602,7 +602,7 @@ void PhysicsWorld::Remove(Joint& j) {
   SwapRemove(s.joints, p);
 }
 
-void PhysicsWorld::SpecChanged(Joint& j) {
+void PhysicsWorld::SettingsChanged(Joint& j) {
   if (JointProxy* p = j.proxy()) {
     Dissolve(*state_, *p);
     state_->registrationsDirty = true;

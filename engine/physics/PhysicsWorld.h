@@ -44,7 +44,7 @@ class PhysicsWorld : public Subsystem {
   void SettingsChanged(Rigidbody& b);
   void Add(Joint& j);
   void Remove(Joint& j);
-  void SpecChanged(Joint& j);
+  void SettingsChanged(Joint& j);
 
   physics_detail::WorldState& state() { return *state_; }
 
