@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NavWalk.h"
 #include "tests/support/TempScene.h"
 
 using engine::GameObject;
@@ -108,17 +109,9 @@ TEST_P(NavColliderObstacleTest, AnAgentWalksRoundAStaticColliderObstacleOnCollid
   ASSERT_TRUE(agent->SetDestination({0, 0, 5}));
   Step();  // the crowd plans the path
   EXPECT_GT(agent->remainingDistance(), 10.5f);  // the way round is longer than straight
-  float widest = 0;
-  double t = 0;
-  while (t < 20 && glm::distance(agent->transform().position(), glm::vec3(0, 0, 5)) > 0.3f) {
-    Step();
-    t += 1.0 / 60.0;
-    const glm::vec3 p = agent->transform().position();
-    widest = std::max(widest, std::abs(p.x));
-    ASSERT_FALSE(std::abs(p.x) < c.inside.x && std::abs(p.z) < c.inside.y) << "walked through at " << p.x << ", " << p.z;
-  }
-  EXPECT_LT(t, 20);
-  EXPECT_GT(widest, c.widest);
+  const testing_support::NavWalk walk = testing_support::WalkRound(*agent, {0, 0, 5}, c.inside);
+  EXPECT_LT(walk.seconds, 20);
+  EXPECT_GT(walk.widest, c.widest);
   EXPECT_NEAR(agent->transform().position().y, 0.0f, 0.1f);
 }
 
@@ -167,7 +160,8 @@ TEST_F(NavColliderTest, ThereIsNoFloorInsideATallObstacle) {
 
 struct MarkingCase {
   const char* name;
-  void (*make)(GameObject& ground);  // ground: a 20 m box collider
+  bool marked;                       // the ground (a 20 m box collider) gets a walkable mark first
+  void (*change)(GameObject& ground);
   bool walkable;
 };
 
@@ -175,61 +169,36 @@ void PrintTo(const MarkingCase& c, std::ostream* os) { *os << c.name; }
 
 class NavColliderMarkingTest : public NavColliderTest, public testing::WithParamInterface<MarkingCase> {};
 
+engine::NavMeshModifier& OwnMark(GameObject& g) { return *g.GetComponent<engine::NavMeshModifier>(); }
+
 // Puts the ground under a new parent object that carries a walkable mark.
-engine::NavMeshModifier* MarkedParent(GameObject& ground) {
+void UnderMarkedParent(GameObject& ground) {
   GameObject* street = GameObject::Create("Street");
   ground.transform().SetParent(&street->transform());
-  return street->AddComponent<engine::NavMeshModifier>();
+  street->AddComponent<engine::NavMeshModifier>();
 }
 
 const MarkingCase kMarkings[] = {
-    {"Marked", [](GameObject& g) { g.AddComponent<engine::NavMeshModifier>(); }, true},
-    {"Unmarked", [](GameObject&) {}, false},
-    {"MarkedAsObstacle",
-     [](GameObject& g) { g.AddComponent<engine::NavMeshModifier>()->area = NavMeshArea::Obstacle; }, false},
-    {"Trigger",
+    {"Marked", true, [](GameObject&) {}, true},
+    {"Unmarked", false, [](GameObject&) {}, false},
+    {"MarkedAsObstacle", true, [](GameObject& g) { OwnMark(g).area = NavMeshArea::Obstacle; }, false},
+    {"Trigger", true, [](GameObject& g) { g.GetComponent<engine::BoxCollider>()->SetIsTrigger(true); }, false},
+    {"DisabledCollider", true, [](GameObject& g) { g.GetComponent<engine::BoxCollider>()->SetEnabled(false); }, false},
+    {"DisabledModifier", true, [](GameObject& g) { OwnMark(g).SetEnabled(false); }, false},
+    {"DynamicBody", true, [](GameObject& g) { g.AddComponent<engine::Rigidbody>()->SetUseGravity(false); }, false},
+    {"KinematicBody", true, [](GameObject& g) { g.AddComponent<engine::Rigidbody>()->SetIsKinematic(true); }, true},
+    {"MarkedParent", false, UnderMarkedParent, true},
+    {"ChildOverridesParent", true,
      [](GameObject& g) {
-       g.AddComponent<engine::NavMeshModifier>();
-       g.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+       UnderMarkedParent(g);
+       OwnMark(g).area = NavMeshArea::Obstacle;
      },
      false},
-    {"DisabledCollider",
+    {"DisabledChildMarkLeavesItToTheParent", true,
      [](GameObject& g) {
-       g.AddComponent<engine::NavMeshModifier>();
-       g.GetComponent<engine::BoxCollider>()->SetEnabled(false);
-     },
-     false},
-    {"DisabledModifier", [](GameObject& g) { g.AddComponent<engine::NavMeshModifier>()->SetEnabled(false); },
-     false},
-    {"DynamicBody",
-     [](GameObject& g) {
-       g.AddComponent<engine::NavMeshModifier>();
-       g.AddComponent<engine::Rigidbody>()->SetUseGravity(false);
-     },
-     false},
-    {"KinematicBody",
-     [](GameObject& g) {
-       g.AddComponent<engine::NavMeshModifier>();
-       g.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-     },
-     true},
-    {"MarkedParent",
-     [](GameObject& g) {
-       MarkedParent(g);
-     },
-     true},
-    {"ChildOverridesParent",
-     [](GameObject& g) {
-       MarkedParent(g);
-       g.AddComponent<engine::NavMeshModifier>()->area = NavMeshArea::Obstacle;
-     },
-     false},
-    {"DisabledChildModifierLeavesItToTheParent",
-     [](GameObject& g) {
-       MarkedParent(g);
-       auto* own = g.AddComponent<engine::NavMeshModifier>();
-       own->area = NavMeshArea::Obstacle;
-       own->SetEnabled(false);
+       UnderMarkedParent(g);
+       OwnMark(g).area = NavMeshArea::Obstacle;
+       OwnMark(g).SetEnabled(false);
      },
      true},
 };
@@ -237,7 +206,8 @@ const MarkingCase kMarkings[] = {
 TEST_P(NavColliderMarkingTest, OnlyEnabledSolidStaticMarkedCollidersAreGround) {
   GameObject* ground = Object("Ground", {0, -0.5f, 0});
   Box(ground, {20, 1, 20});
-  GetParam().make(*ground);
+  if (GetParam().marked) Mark(ground, NavMeshArea::Walkable);
+  GetParam().change(*ground);
   Step();
   EXPECT_EQ(NavSystem::Get().hasMesh(), GetParam().walkable);
   glm::vec3 onMesh;
