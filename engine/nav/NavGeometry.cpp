@@ -88,29 +88,30 @@ void NavGeometry::AddRound(const glm::vec3& center, const glm::mat3& axes, float
   const float step = glm::half_pi<float>() / kBands;
   const float r = radius / (std::cos(glm::pi<float>() / kSides) * std::cos(step / 2));
   const glm::vec3 axis = axes[1];
+  // Rings from the bottom up: the lower half's round the lower end, the upper half's round
+  // the upper end; a sphere's halves share the equator.
+  std::vector<std::pair<float, float>> rings;  // latitude, offset along the axis
+  for (int band = 1 - kBands; band <= 0; ++band) rings.emplace_back(band * step, -halfLength);
+  for (int band = halfLength > 0 ? 0 : 1; band < kBands; ++band) rings.emplace_back(band * step, halfLength);
   std::vector<glm::vec3> points{center - axis * (halfLength + r)};
-  for (int band = 1 - kBands; band < kBands; ++band) {
-    const float latitude = band * step;
-    for (float offset : {-halfLength, halfLength}) {
-      if ((band < 0 && offset > 0) || (band > 0 && offset < 0) || (band == 0 && offset > 0 && halfLength <= 0)) continue;
-      for (int i = 0; i < kSides; ++i) {
-        const float angle = glm::two_pi<float>() * i / kSides;
-        points.push_back(center + axis * (offset + r * std::sin(latitude)) +
-                         r * std::cos(latitude) * (std::cos(angle) * axes[0] + std::sin(angle) * axes[2]));
-      }
+  for (const auto& [latitude, offset] : rings) {
+    for (int i = 0; i < kSides; ++i) {
+      const float angle = glm::two_pi<float>() * i / kSides;
+      points.push_back(center + axis * (offset + r * std::sin(latitude)) +
+                       r * std::cos(latitude) * (std::cos(angle) * axes[0] + std::sin(angle) * axes[2]));
     }
   }
   points.push_back(center + axis * (halfLength + r));
-  const int rings = static_cast<int>(points.size() - 2) / kSides, top = static_cast<int>(points.size()) - 1;
+  const int ringCount = static_cast<int>(rings.size()), top = static_cast<int>(points.size()) - 1;
   std::vector<int> tris;
   for (int i = 0; i < kSides; ++i) {
     const int next = (i + 1) % kSides;
     tris.insert(tris.end(), {0, 1 + i, 1 + next});
-    for (int ring = 0; ring + 1 < rings; ++ring) {
+    for (int ring = 0; ring + 1 < ringCount; ++ring) {
       const int a = 1 + ring * kSides, b = a + kSides;
       tris.insert(tris.end(), {a + i, a + next, b + next, a + i, b + next, b + i});
     }
-    const int last = 1 + (rings - 1) * kSides;
+    const int last = 1 + (ringCount - 1) * kSides;
     tris.insert(tris.end(), {top, last + i, last + next});
   }
   AddSolid(points, tris, walkable);
