@@ -240,6 +240,9 @@ TEST_F(NavColliderTest, GroundLiesOnTheTopOfEachColliderShape) {
        {4, 3, 4}, 1.5f},
       {"mesh slab", {0, 0.7f, 0}, {1, 1, 1},
        [](GameObject& go) { go.AddComponent<engine::MeshCollider>()->SetVertices(BoxPoints({10, 1, 10})); }, {3, 2, 3}, 1.2f},
+      {"flat mesh", {0, 0.3f, 0}, {1, 1, 1},
+       [](GameObject& go) { go.AddComponent<engine::MeshCollider>()->SetVertices({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}); },
+       {3, 1, 3}, 0.3f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
