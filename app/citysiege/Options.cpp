@@ -18,7 +18,7 @@ bool ParseNumber(const char* text, T& out) {
 
 const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
-         "                 [--input FILE] [--screenshot FILE [--at S]] [--gles]\n"
+         "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay] [--levels N]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
@@ -28,7 +28,9 @@ const char* Usage() {
          "                   (window pixels of the 540x960 window, from the top-left)\n"
          "  --screenshot FILE  render offscreen and write a PNG at simulated second --at S, then exit\n"
          "  --at S           when --screenshot captures (default 0)\n"
-         "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n";
+         "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
+         "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
+         "  --levels N       stop after N completed levels\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -103,6 +105,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = name("a file");
       if (!v) return std::nullopt;
       o.inputFile = v;
+    } else if (flag == "--autoplay") {
+      o.autoplay = true;
+    } else if (flag == "--levels") {
+      const char* v = value();
+      long levels = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(v, levels) || levels < 1 || levels > 1000000) {
+        error = std::string("--levels: not a positive integer: ") + v;
+        return std::nullopt;
+      }
+      o.levels = static_cast<int>(levels);
     } else {
       error = "unknown flag: " + flag;
       return std::nullopt;

@@ -15,6 +15,8 @@ struct Options {
   double screenshotAt = 0;        // simulated seconds
   bool gles = false;              // OpenGL ES 3.0 instead of OpenGL 3.3 core
   std::string inputFile;  // scripted pointer events; empty: none
+  bool autoplay = false;  // the built-in player plays
+  std::optional<int> levels;  // stop after so many completed levels
 };
 
 // Parses argv; on a bad or unknown flag returns nullopt and sets error.

@@ -19,6 +19,8 @@
 #include "engine/platform/Store.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/core/LevelManager.h"
+#include "game/tools/AutoPlayer.h"
 
 namespace {
 
@@ -52,8 +54,17 @@ bool LoadFirstScene(engine::Engine& engine) {
   return false;
 }
 
-// Whether --frames or --seconds (or the hour-long default of unattended runs) says stop.
+// The built-in player of --autoplay, and the levels completed so far (--levels).
+game::AutoPlayer* g_autoplay = nullptr;
+int g_completedLevels = 0;
+
+void BeforeFrame() {
+  if (g_autoplay) g_autoplay->BeforeFrame();
+}
+
+// Whether --frames, --seconds, --levels (or the hour-long default of unattended runs) says stop.
 bool LimitReached(const citysiege::Options& o, long frame, double seconds) {
+  if (o.levels && g_completedLevels >= *o.levels) return true;
   if (o.frames && frame >= *o.frames) return true;
   if (o.seconds && seconds >= *o.seconds - 1e-9) return true;
   return !o.frames && !o.seconds && frame >= 60L * 60 * 60;
@@ -67,6 +78,7 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   if (!LoadFirstScene(engine)) return 1;
   for (long frame = 0; !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
+    BeforeFrame();
     manual->Advance(kHeadlessFrame);
     engine.Frame();
   }
@@ -89,6 +101,7 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
     long last = std::max(1L, long(std::ceil(options.screenshotAt / kHeadlessFrame - 1e-6)));
     for (long frame = 1; frame <= last; ++frame) {
       renderer.SetRenderingEnabled(frame == last);
+      BeforeFrame();
       manual->Advance(kHeadlessFrame);
       engine.Frame();
     }
@@ -117,6 +130,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
     auto next = std::chrono::steady_clock::now();
     for (long frame = 0; !LimitReached(options, frame, engine::Time::time()); ++frame) {
       if (!window.PollEvents()) break;  // also feeds the mouse and touches to the input
+      BeforeFrame();
       engine.Frame();
       window.Present();
       int fps = engine::Time::targetFrameRate();
@@ -163,6 +177,11 @@ int main(int argc, char** argv) {
   engine::SqliteStore store((dataDir / "prefs.sqlite").string());
   engine::Prefs::SetStore(&store);
 
+  std::unique_ptr<game::AutoPlayer> autoplay;
+  if (options->autoplay) autoplay = std::make_unique<game::AutoPlayer>(stdout);
+  g_autoplay = autoplay.get();
+  int levelsId = game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; });
+
   int exitCode = 0;
   std::unique_ptr<engine::Window> window;
   bool windowed = !options->headless || !options->screenshot.empty();
@@ -187,6 +206,9 @@ int main(int argc, char** argv) {
       exitCode = RunHeadless(*options, std::move(script));
   }
   window.reset();
+  game::LevelManager::LevelComplete().Remove(levelsId);
+  if (autoplay) autoplay->Finish();
+  g_autoplay = nullptr;
   engine::Prefs::SetStore(nullptr);
   engine::Log::CloseFile();
   return exitCode;

@@ -1,0 +1,83 @@
+#include "game/runner/CameraManager.h"
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/core/Manager.h"
+#include "game/runner/CameraShake.h"
+#include "game/runner/Handler.h"
+#include "game/runner/Lookup.h"
+#include "game/weapons/WeaponValues.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(CameraManager);
+
+void CameraManager::Reflect(engine::Reflector& r) {
+  r("cameraController", cameraController);
+  r("playerCam", playerCam);
+  r("gateCam", gateCam);
+  r("gateCam2", gateCam2);
+  r("levelEndCam", levelEndCam);
+}
+
+void CameraManager::Awake() {
+  const char* names[] = {"PlayerCam", "GateCam", "GateCam2", "ShooterCam"};
+  for (int i = 0; i < 4; ++i) animatorHashDictionary[static_cast<CameraState>(i)] = engine::Animator::StringToHash(names[i]);
+}
+
+void CameraManager::OnEnable() {
+  if (Manager* manager = Manager::Instance())
+    manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &CameraManager::SwitchToShooterCam));
+}
+
+void CameraManager::Switch(CameraState state) {
+  _currentCam = static_cast<int>(state);
+  if (cameraController) cameraController->Play(animatorHashDictionary[state]);
+}
+
+void CameraManager::SwitchToPlayerCam() { Switch(CameraState::PlayerCam); }
+
+void CameraManager::SwitchToGateCam() {
+  if (_switchedGateCam2) return;
+  Switch(CameraState::GateCam);
+}
+
+void CameraManager::SwitchToGateCam2() {
+  _switchedGateCam2 = true;
+  Switch(CameraState::GateCam2);
+}
+
+void CameraManager::SwitchToShooterCam() { Switch(CameraState::ShooterCam); }
+
+bool CameraManager::Blending() {
+  engine::CameraBrain* brain = CachedInScene(brain_);
+  return brain && brain->IsBlending();
+}
+
+CameraShake* CameraManager::Current() const {
+  switch (static_cast<CameraState>(_currentCam)) {
+    case CameraState::PlayerCam: return playerCam.get();
+    case CameraState::GateCam: return gateCam.get();
+    case CameraState::GateCam2: return gateCam2.get();
+    case CameraState::ShooterCam: return levelEndCam.get();
+  }
+  return nullptr;
+}
+
+void CameraManager::ShakeCamera(float intensity, float duration) {
+  if (Blending()) return;
+  if (CameraShake* shake = Current()) shake->Shake(intensity, duration, true);
+}
+
+void CameraManager::FireBulletShakeCamera() {
+  if (Blending()) return;
+  CameraShake* shake = Current();
+  if (!shake) return;
+  auto state = static_cast<CameraState>(_currentCam);
+  if (state == CameraState::PlayerCam || state == CameraState::ShooterCam)
+    shake->Shake(static_cast<float>(WeaponValues::BulletCaliberLevel) * 0.1f + 1.25f, 0.2f, true);
+  else
+    shake->Shake(1, 0.3f, true);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/runner/Enemy.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/runner/Lookup.h"
+
+namespace game {
+
+void Enemy::Reflect(engine::Reflector& r) {
+  r("maxHp", maxHp);
+  r("currentHp", currentHp);
+  r("enemyLevel", enemyLevel);
+  r("bodyCollider", bodyCollider);
+}
+
+engine::Rigidbody* Enemy::Rb() { return CachedOnObject(rb, *this); }
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/runner/MoneyStackManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "game/core/InGameUI.h"
+#include "game/core/Manager.h"
+#include "game/framework/ObjectPooler.h"
+#include "game/runner/Handler.h"
+#include "game/runner/CollectableMoney.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(MoneyStackManager);
+
+namespace {
+
+// Spherical interpolation of two points as vectors from the origin: direction and length
+// are blended separately, as the chain's rope-like swing wants.
+glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
+  glm::vec3 da = a / la, db = b / lb;
+  float dot = std::clamp(glm::dot(da, db), -1.0f, 1.0f);
+  float theta = std::acos(dot) * t;
+  glm::vec3 rel = db - da * dot;
+  float relLen = glm::length(rel);
+  glm::vec3 dir = relLen < 1e-6f ? da : da * std::cos(theta) + (rel / relLen) * std::sin(theta);
+  return dir * (la + (lb - la) * t);
+}
+
+}  // namespace
+
+void MoneyStackManager::Reflect(engine::Reflector& r) {
+  r("smoothSpeed", smoothSpeed);
+  r("distance", distance);
+  r("mexicanWaveDelayRate", mexicanWaveDelayRate);
+  r("stackDirection", stackDirection);
+  r("stackPivot", stackPivot);
+  r("moneyCountTextHolder", moneyCountTextHolder);
+  r("moneyCountText", moneyCountText);
+}
+
+void MoneyStackManager::Awake() {
+  _stackList.clear();
+  CollectableMoney* pivotMoney = stackPivot ? stackPivot->GetComponent<CollectableMoney>() : nullptr;
+  if (!pivotMoney) {
+    engine::Log::Error("MoneyStackManager on \"" + name() + "\" needs a stack pivot with a CollectableMoney", this);
+    return;
+  }
+  _stackList.emplace_back(pivotMoney);
+  SetMoneyIndexes();
+}
+
+void MoneyStackManager::OnEnable() {
+  if (auto* ui = engine::FindObjectOfType<InGameUI>(true)) ui->OnLevelStart.Add(Handler(this, &MoneyStackManager::SetMoneyTextActive));
+  // The scene's Manager removes the carried money after these two switches; this does it
+  // from here, as Manager cannot see the player's stack.
+  if (Manager* manager = Manager::Instance()) {
+    manager->OnSwitchToRunnerShooterGame.Add(Handler(this, &MoneyStackManager::RemoveAllMoney));
+    manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &MoneyStackManager::RemoveAllMoney));
+  }
+}
+
+void MoneyStackManager::FixedUpdate() {
+  if (_stackList.empty() || !_stackList[0]) return;
+  const glm::vec3 pivot = _stackList[0]->transform().position();
+  const glm::vec3& d = stackDirection;
+  const float t = smoothSpeed * engine::Time::fixedDeltaTime();
+  for (size_t k = 1; k < _stackList.size(); ++k) {
+    CollectableMoney* previous = _stackList[k - 1].get();
+    CollectableMoney* current = _stackList[k].get();
+    if (!previous || !current) continue;
+    engine::Transform& p = previous->transform();
+    engine::Transform& c = current->transform();
+    glm::vec3 pp = p.position();
+    glm::vec3 target(pp.x + d.x * distance, d.z > 0 ? pivot.y : pp.y + d.y * distance,
+                     d.y > 0 ? pivot.z : pp.z + d.z * distance);
+    c.SetPositionAndRotation(Slerp(c.position(), target, t), glm::slerp(c.rotation(), p.rotation(), t));
+  }
+}
+
+void MoneyStackManager::DoMexicanWave() {
+  const size_t n = _stackList.size();
+  for (size_t k = 0; k < n; ++k) {
+    if (CollectableMoney* money = _stackList[n - 1 - k].get())
+      money->CollectAnimation(static_cast<float>(k) / mexicanWaveDelayRate);
+  }
+}
+
+void MoneyStackManager::SetMoneyIndexes() {
+  for (size_t k = 1; k < _stackList.size(); ++k)
+    if (_stackList[k]) _stackList[k]->SetStackIndex(static_cast<int>(k));
+  if (moneyCountText) moneyCountText->text = "$" + std::to_string(std::max(0, MoneyCount()) * kShownWorth);
+}
+
+void MoneyStackManager::AddMoney(int amount) {
+  ObjectPooler* pooler = ObjectPooler::Instance();
+  if (!pooler || _stackList.empty()) return;
+  for (int i = 0; i < amount; ++i) {
+    glm::vec3 at = _stackList.back() ? _stackList.back()->transform().position() : transform().position();
+    engine::GameObject* go = pooler->Spawn("CollectableMoney", at, glm::quat(1, 0, 0, 0));
+    CollectableMoney* money = go ? go->GetComponent<CollectableMoney>() : nullptr;
+    if (!money) continue;
+    money->SetCollectedByPlayer();
+    _stackList.emplace_back(money);
+  }
+  SetMoneyIndexes();
+  DoMexicanWave();
+}
+
+void MoneyStackManager::CollectMoney(CollectableMoney& collectableMoney) {
+  if (_stackList.empty()) return;
+  _stackList.emplace_back(&collectableMoney);
+  collectableMoney.SetCollectedByPlayer();
+  SetMoneyIndexes();
+  DoMexicanWave();
+}
+
+CollectableMoney* MoneyStackManager::DetachLast() {
+  CollectableMoney* last = _stackList.back().get();
+  _stackList.pop_back();
+  if (last) last->SetDroppedByPlayer();
+  return last;
+}
+
+void MoneyStackManager::RemoveFromLastIndex() {
+  if (MoneyCount() < 1) return;
+  if (CollectableMoney* last = DetachLast()) last->Pop();
+  SetMoneyIndexes();
+}
+
+void MoneyStackManager::RemoveMoney(int amount) {
+  amount = std::min(amount, MoneyCount());
+  for (int i = 0; i < amount; ++i) {
+    engine::Log::Info("Removed money " + std::to_string(MoneyCount()));
+    if (CollectableMoney* last = DetachLast()) last->Pop();
+  }
+  SetMoneyIndexes();
+}
+
+void MoneyStackManager::RemoveAtFromLastIndexOfList(int index) {
+  if (index < 1 || index > MoneyCount()) return;
+  if (index == MoneyCount()) {
+    if (CollectableMoney* last = DetachLast()) last->Pop();
+  } else {
+    while (MoneyCount() >= index) {
+      if (CollectableMoney* loose = DetachLast()) loose->Sprink();
+    }
+  }
+  SetMoneyIndexes();
+}
+
+void MoneyStackManager::SetMoneyTextActive() {
+  if (moneyCountTextHolder) moneyCountTextHolder->gameObject().SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/runner/PlayerFollower.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/runner/MoveRigidbodyVelocityStraight.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(PlayerFollower);
+
+void PlayerFollower::Awake() { // Objects later in the scene are not awake yet; look among the inactive ones too.
+  _playerMovement.Reset(engine::FindObjectOfType<MoveRigidbodyVelocityStraight>(true)); }
+
+void PlayerFollower::Update() {
+  absoluteBorderX = kBorder;
+  if (_playerMovement) transform().SetPosition(_playerMovement->transform().position());
+  CalculateBorder();
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/runner/RunnerEnemy.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "game/framework/HapticManager.h"
+#include "game/framework/ObjectPooler.h"
+#include "game/runner/CameraManager.h"
+#include "game/ui/CurrencyUI.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(RunnerEnemy);
+
+void RunnerEnemy::TakeBullet(WeaponType bulletType) {
+  if (!_isAlive) return;
+  float damage = BulletDamage(bulletType);
+  if (damage > 0) TakeDamage(damage);
+}
+
+void RunnerEnemy::TakeMeleeDamage(float damageAmount) {
+  if (!_isAlive) return;
+  TakeDamage(damageAmount);
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->ShakeCamera(2.25f, 0.5f);
+}
+
+void RunnerEnemy::TakeDamage(float damageAmount) {
+  if (ObjectPooler* pooler = ObjectPooler::Instance())
+    pooler->Spawn("FloatingDamageText", transform().position() + glm::vec3(0, kDamageTextHeight, 0),
+                  glm::quat(1, 0, 0, 0));
+  float health = currentHp - damageAmount;
+  if (health <= 0) {
+    currentHp = 0;
+    Die();
+    HapticManager::Haptic(HapticType::HeavyImpact);
+  } else {
+    currentHp = health;
+    HapticManager::Haptic(HapticType::MediumImpact);
+  }
+}
+
+void RunnerEnemy::Die() {
+  if (!_isAlive) return;
+  _isAlive = false;
+  if (bodyCollider) bodyCollider->SetEnabled(false);
+  if (CurrencyUI* currency = CurrencyUI::Find()) currency->AddMoney(1, transform().position(), false);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/runner/StraightPathLimiterXAxis.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(StraightPathLimiterXAxis);
+
+void StraightPathLimiterXAxis::CalculateBorder() {
+  glm::vec3 p = transform().position();
+  if (p.x >= absoluteBorderX) p.x = absoluteBorderX;
+  if (p.x <= -absoluteBorderX) p.x = -absoluteBorderX;
+  if (p != transform().position()) transform().SetPosition(p);
+}
+
+}  // namespace game

@@ -1,0 +1,255 @@
+#include "game/tools/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/FingerMovement.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "game/core/GameEconomy.h"
+#include "game/core/InGameUI.h"
+#include "game/core/LevelManager.h"
+#include "game/core/Manager.h"
+#include "game/core/PlayerPrefKeys.h"
+#include "game/runner/CollectableMoney.h"
+#include "game/runner/MoneyStackManager.h"
+#include "game/runner/MoveRigidbodyVelocityStraight.h"
+#include "game/runner/Player.h"
+#include "game/runner/RunnerEnemy.h"
+#include "game/runner/StationaryObstacle.h"
+#include "game/weapons/BaseWeaponUpgradeGate.h"
+#include "game/weapons/BulletBurstUpgradeGate.h"
+#include "game/weapons/BulletCaliberUpgradeGate.h"
+#include "game/weapons/WeaponValues.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kLookAhead = 28;     // m of track the player reads ahead for money
+constexpr float kGateReach = 16;     // m before a gate row where it lines up with a gate
+constexpr float kObstacleReach = 14;  // m ahead where obstacles make it swerve
+constexpr float kLaneLimit = 3.6f;    // m either side it aims within
+constexpr float kWindowWidth = 540;
+
+const char* StateName(GameState s) { return s == GameState::ShooterGame ? "ShooterGame" : "RunnerGame"; }
+
+std::string Num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+// The gate a player would pick: the power gate, then the burst gate, then any; never a
+// maxed one.
+int GatePreference(BaseWeaponUpgradeGate& gate) {
+  if (gate.IsMaxLevel()) return -1;
+  if (dynamic_cast<BulletCaliberUpgradeGate*>(&gate)) return 3;
+  if (dynamic_cast<BulletBurstUpgradeGate*>(&gate)) return 2;
+  return 1;
+}
+
+}  // namespace
+
+void AutoPlayer::Report(const std::string& milestone, const std::string& fields) {
+  milestones_.push_back(milestone);
+  if (!out_) return;
+  std::fprintf(out_, "{\"t\":%s,\"autoplay\":\"%s\"%s%s}\n", Num(engine::Time::time()).c_str(), milestone.c_str(),
+               fields.empty() ? "" : ",", fields.c_str());
+  std::fflush(out_);
+}
+
+void AutoPlayer::BeforeFrame() {
+  Manager* manager = Manager::Instance();
+  if (manager != manager_.get()) {
+    if (manager_.get() == nullptr && started_) EndLevel(false);
+    if (manager) StartLevel(*manager);
+  }
+  if (!manager) return;
+  Player* player = Player::Instance();
+  if (!player) return;
+  auto& input = engine::Input::Get();
+  if (!fingerDown_) {
+    // The first touch is also the tap that starts the level.
+    finger_ = {kWindowWidth / 2, 620};
+    input.Inject(engine::PointerPhase::Down, finger_);
+    fingerDown_ = true;
+    return;
+  }
+  Observe(*player, *manager);
+  Steer(*player);
+}
+
+void AutoPlayer::StartLevel(Manager& manager) {
+  // A finger still down from the last scene goes up first; the next touch is a fresh tap.
+  if (fingerDown_) engine::Input::Get().Inject(engine::PointerPhase::Up, finger_);
+  fingerDown_ = false;
+  manager_.Reset(&manager);
+  started_ = false;
+  finalReported_ = false;
+  lastMoney_ = 0;
+  lastKills_ = 0;
+  lastLevels_ = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;
+  current_ = LevelRecord{};
+  current_.level = PlayerPrefKeys::CurrentLevel();
+  balanceAtStart_ = GameEconomy::PlayerMoney();
+}
+
+void AutoPlayer::EndLevel(bool complete) {
+  current_.complete = complete;
+  current_.money = GameEconomy::PlayerMoney() - balanceAtStart_;
+  current_.seconds = engine::Time::time() - levelStart_;
+  finished_.push_back(current_);
+  Report("level_end", "\"level\":" + std::to_string(current_.level) + ",\"result\":\"" +
+                          (complete ? "complete" : "fail") + "\"");
+  started_ = false;
+}
+
+void AutoPlayer::Observe(Player& player, Manager& manager) {
+  if (!started_ && LevelManager::IsLevelPlaying()) {
+    started_ = true;
+    levelStart_ = engine::Time::time();
+    Report("level_started", "\"level\":" + std::to_string(current_.level));
+  } else if (started_ && !LevelManager::IsLevelPlaying()) {
+    EndLevel(PlayerPrefKeys::CurrentLevel() > current_.level);
+    return;
+  }
+  MoneyStackManager* stack = player.StackManager();
+  int money = stack ? stack->MoneyCount() : 0;
+  if (money > lastMoney_) Report("money_collected", "\"carried\":" + std::to_string(money));
+  lastMoney_ = money;
+
+  int levels = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;
+  if (levels > lastLevels_)
+    Report("gate_level_up", "\"fireRate\":" + std::to_string(WeaponValues::FireRateLevel) +
+                                ",\"burst\":" + std::to_string(WeaponValues::BulletBurstLevel) +
+                                ",\"caliber\":" + std::to_string(WeaponValues::BulletCaliberLevel) +
+                                ",\"carried\":" + std::to_string(money));
+  lastLevels_ = levels;
+
+  int kills = 0;
+  std::array<int, 3> byLevel{};
+  for (RunnerEnemy* enemy : engine::FindObjectsOfType<RunnerEnemy>(true)) {
+    if (enemy->IsAlive()) continue;
+    ++kills;
+    int rank = std::clamp(static_cast<int>(enemy->enemyLevel), 0, 2);
+    ++byLevel[static_cast<size_t>(rank)];
+  }
+  if (kills > lastKills_)
+    Report("enemy_killed", "\"kills\":" + std::to_string(kills) + ",\"balance\":" + std::to_string(GameEconomy::PlayerMoney()));
+  lastKills_ = kills;
+  current_.kills = byLevel;
+
+  if (!finalReported_) {
+    for (BaseWeaponUpgradeGate* gate : engine::FindObjectsOfType<BaseWeaponUpgradeGate>()) {
+      if (!gate->IsFinalGate()) continue;
+      if (player.transform().position().z + 0.6f >= gate->transform().position().z &&
+          manager.CurrentGameState() == GameState::ShooterGame) {
+        finalReported_ = true;
+        Report("final_gate_entered", std::string("\"state\":\"") + StateName(manager.CurrentGameState()) +
+                                         "\",\"balance\":" + std::to_string(GameEconomy::PlayerMoney()));
+      }
+    }
+  }
+}
+
+float AutoPlayer::TargetX(Player& player) const {
+  const glm::vec3 p = player.transform().position();
+  auto ahead = [&](const glm::vec3& at, float reach) { return at.z > p.z && at.z < p.z + reach; };
+
+  // Obstacles only take carried money: with money on the stack, swerve around the nearest
+  // one ahead, whatever else there is.
+  MoneyStackManager* stack = player.StackManager();
+  const bool carrying = stack && stack->MoneyCount() > 0;
+  float nearestObstacle = kObstacleReach;
+  float swerve = NAN;
+  for (StationaryObstacle* obstacle : engine::FindObjectsOfType<StationaryObstacle>()) {
+    if (!carrying) break;
+    glm::vec3 o = obstacle->transform().position();
+    if (!ahead(o, nearestObstacle + 1) || o.z - p.z > nearestObstacle) continue;
+    if (std::abs(o.x - p.x) > 2.4f) continue;
+    nearestObstacle = o.z - p.z;
+    swerve = o.x + (p.x >= o.x ? 2.8f : -2.8f);
+    if (std::abs(swerve) > kLaneLimit) swerve = o.x + (p.x >= o.x ? -2.8f : 2.8f);
+  }
+  if (!std::isnan(swerve)) return swerve;
+
+  // The gate it likes best in the row ahead.
+  BaseWeaponUpgradeGate* chosen = nullptr;
+  int best = 0;
+  for (BaseWeaponUpgradeGate* gate : engine::FindObjectsOfType<BaseWeaponUpgradeGate>()) {
+    if (gate->IsFinalGate() || !ahead(gate->transform().position(), kGateReach)) continue;
+    int preference = GatePreference(*gate);
+    if (preference > best) {
+      best = preference;
+      chosen = gate;
+    }
+  }
+  if (chosen) return chosen->transform().position().x;
+
+  // A standing enemy close ahead pays for a melee blow.
+  for (RunnerEnemy* enemy : engine::FindObjectsOfType<RunnerEnemy>()) {
+    glm::vec3 e = enemy->transform().position();
+    if (enemy->IsAlive() && ahead(e, 9)) return e.x;
+  }
+
+  // The bundle that is cheapest to reach.
+  float bestCost = 1e9f;
+  float target = p.x;
+  for (CollectableMoney* money : engine::FindObjectsOfType<CollectableMoney>()) {
+    // The stack's own pivot bundle rides on the player; flying bundles cannot be taken.
+    if (money->BeingCarried() || money->transform().IsChildOf(player.transform())) continue;
+    if (money->moneyCollider && !money->moneyCollider->enabled()) continue;
+    glm::vec3 m = money->transform().position();
+    if (!ahead(m, kLookAhead)) continue;
+    float cost = (m.z - p.z) + 3 * std::abs(m.x - p.x);
+    if (cost < bestCost) {
+      bestCost = cost;
+      target = m.x;
+    }
+  }
+  return target;
+}
+
+void AutoPlayer::Steer(Player& player) {
+  auto& input = engine::Input::Get();
+  float target = std::clamp(TargetX(player), -kLaneLimit, kLaneLimit);
+  float dx = target - player.transform().position().x;
+  float speed = std::clamp(dx * 4, -8.0f, 8.0f);  // m/s wanted sideways
+
+  // Back from metres per second to finger pixels per frame, through the mover's side speed
+  // and the gesture's unit.
+  auto* mover = player.PlayerMovement();
+  auto* gesture = engine::FindObjectOfType<engine::FingerMovement>();
+  float perUnit = mover ? mover->sideSpeed * engine::Time::fixedDeltaTime() : 1;
+  float units = perUnit != 0 ? speed / perUnit : 0;
+  float pixels = units;
+  if (gesture && gesture->multiplier != 0) {
+    pixels = units / gesture->multiplier;
+    if (gesture->unit == engine::FingerDeltaUnit::ScreenFraction) pixels *= kWindowWidth;
+  }
+  float next = finger_.x + pixels;
+  if (next < 10 || next > kWindowWidth - 10) {
+    // Out of room on the glass: lift and put the finger down in the middle again.
+    input.Inject(engine::PointerPhase::Up, finger_);
+    finger_ = {kWindowWidth / 2, 620};
+    input.Inject(engine::PointerPhase::Down, finger_);
+    return;
+  }
+  finger_.x = next;
+  input.Inject(engine::PointerPhase::Move, finger_);
+}
+
+void AutoPlayer::Finish() {
+  if (!out_) return;
+  for (const LevelRecord& r : finished_) {
+    std::fprintf(out_, "{\"level\":%d,\"result\":\"%s\",\"money\":%d,\"kills\":[%d,%d,%d],\"seconds\":%s}\n", r.level,
+                 r.complete ? "complete" : "fail", r.money, r.kills[0], r.kills[1], r.kills[2], Num(r.seconds).c_str());
+  }
+  std::fflush(out_);
+}
+
+}  // namespace game

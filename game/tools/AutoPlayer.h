@@ -1,0 +1,66 @@
+#pragma once
+// AutoPlayer: a built-in player for unattended runs and scene tests. It plays the runner
+// phase as a fair player would, from what the scene shows: taps to start, keeps the finger
+// down (so gated running advances), steers toward money, enemies and the gate it wants and
+// away from obstacles, and runs on into the final gate. It reports what it saw as JSON
+// lines: {"t":S,"autoplay":"<milestone>",...}, and one line per finished level at the end.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Object.h"
+
+namespace game {
+
+class Manager;
+class Player;
+
+class AutoPlayer {
+ public:
+  explicit AutoPlayer(std::FILE* out = stdout) : out_(out) {}
+
+  // Reads the scene and queues this frame's pointer events; call before each frame.
+  void BeforeFrame();
+  // Writes one line per finished level.
+  void Finish();
+
+  int finishedLevels() const { return static_cast<int>(finished_.size()); }
+  // Milestones written so far, by name, for tests.
+  const std::vector<std::string>& milestones() const { return milestones_; }
+
+ private:
+  struct LevelRecord {
+    int level = 0;
+    bool complete = false;
+    int money = 0;
+    std::array<int, 3> kills{};
+    double seconds = 0;
+  };
+
+  void StartLevel(Manager& manager);
+  void EndLevel(bool complete);
+  void Observe(Player& player, Manager& manager);
+  void Steer(Player& player);
+  float TargetX(Player& player) const;
+  void Report(const std::string& milestone, const std::string& fields = "");
+
+  std::FILE* out_;
+  engine::Ref<Manager> manager_;
+  bool fingerDown_ = false;
+  glm::vec2 finger_{270, 620};
+  bool started_ = false;
+  bool finalReported_ = false;
+  int lastMoney_ = 0;
+  int lastLevels_ = 0;
+  int lastKills_ = 0;
+  int balanceAtStart_ = 0;
+  double levelStart_ = 0;
+  LevelRecord current_;
+  std::vector<LevelRecord> finished_;
+  std::vector<std::string> milestones_;
+};
+
+}  // namespace game

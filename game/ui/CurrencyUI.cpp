@@ -1,0 +1,195 @@
+#include "game/ui/CurrencyUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/UITweens.h"
+#include "engine/ui/CameraProjection.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameEconomy.h"
+#include "game/framework/BetterWaitForSeconds.h"
+#include "game/framework/HapticManager.h"
+#include "game/framework/ObjectPooler.h"
+#include "game/ui/MoneyIconGroup.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(CurrencyUI);
+
+CurrencyUI* CurrencyUI::Find() {
+  static engine::Ref<CurrencyUI> cached;
+  if (cached) return cached.get();
+  cached.Reset(engine::FindObjectOfType<CurrencyUI>(true));
+  if (!cached) engine::Log::Info("CurrencyUI missing !");
+  return cached.get();
+}
+
+void CurrencyUI::Reflect(engine::Reflector& r) {
+  r("target", target);
+  r("moneyIconTemplate", moneyIconTemplate);
+  r("moneyAnimationDuration", moneyAnimationDuration);
+}
+
+void CurrencyUI::Awake() {
+  moneyIconGroup.Reset(GetComponentInChildren<MoneyIconGroup>(true));
+  if (engine::Transform* holder = transform().Find("PlayerMoney"))
+    moneyText.Reset(holder->gameObject().GetComponentInChildren<engine::Label>(true));
+  Show(GameEconomy::PlayerMoney());
+  if (gameObject().activeInHierarchy() && moneyIconTemplate) {
+    if (ObjectPooler* pooler = ObjectPooler::Instance())
+      pooler->AddToPool("MoneyIcon", *moneyIconTemplate.get(), kIconPoolSize);
+  }
+  cam.Reset(engine::FindMainCamera());
+  transform().SetSiblingIndex(100);
+}
+
+int CurrencyUI::ShownMoney() const {
+  if (!moneyText) return 0;
+  const std::string& text = moneyText->text;
+  if (text.empty() || text.find_first_not_of("-0123456789") != std::string::npos) return 0;
+  try {
+    return std::stoi(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void CurrencyUI::Show(int value) {
+  if (moneyText) moneyText->text = std::to_string(value);
+}
+
+void CurrencyUI::ShowCeil(float value) { Show(static_cast<int>(std::ceil(value))); }
+
+void CurrencyUI::CatchUp() {
+  if (!gainWhileCounting_) return;
+  gainWhileCounting_ = false;
+  Show(GameEconomy::PlayerMoney());
+}
+
+void CurrencyUI::AddMoney(int amount) {
+  if (isMoneyCounting) {
+    // Booked at once like every gain; the running count shows it when it ends.
+    GameEconomy::AdjustPlayerMoney(amount);
+    gainWhileCounting_ = true;
+    return;
+  }
+  StartRoutine(SimpleGain(amount));
+}
+
+engine::Routine CurrencyUI::SimpleGain(int amount) {
+  int shown = GameEconomy::PlayerMoney();
+  int next = shown + amount;
+  isMoneyCounting = true;
+  GameEconomy::AdjustPlayerMoney(amount);
+  if (moneyIconGroup) moneyIconGroup->Init();
+  co_await *BetterWaitForSeconds::WaitRealtime(kBurstSeconds);
+  engine::Ref<CurrencyUI> self(this);
+  engine::Tween& count = engine::Tweens::Float(static_cast<float>(shown), static_cast<float>(next),
+                                               moneyAnimationDuration, [self](float v) {
+                                                 if (self) self->ShowCeil(v);
+                                               })
+                             .SetEase(engine::Ease::OutCubic)
+                             .SetLink(*this);
+  engine::TweenHandle running(count);
+  while (running.IsActive()) co_await engine::NextFrame{};
+  isMoneyCounting = false;
+  CatchUp();
+}
+
+void CurrencyUI::AddMoney(int amount, const glm::vec3& from, bool multiple) {
+  if (amount == 0) return;
+  StartRoutine(GainFrom(amount, from, multiple));
+}
+
+engine::Routine CurrencyUI::GainFrom(int amount, glm::vec3 from, bool multiple) {
+  int next = GameEconomy::PlayerMoney() + amount;
+  GameEconomy::AdjustPlayerMoney(amount);
+  glm::vec3 p = from;
+  if (auto* projection = dynamic_cast<engine::CameraProjection*>(cam.get())) p = projection->WorldToScreenPoint(from);
+  p.z = 0;
+  int icons = multiple ? std::clamp(amount, 1, 10) : 1;
+  ObjectPooler* pooler = ObjectPooler::Instance();
+  engine::Ref<CurrencyUI> self(this);
+  for (int i = 0; i < icons; ++i) {
+    engine::GameObject* icon = pooler ? pooler->Spawn("MoneyIcon", p, transform()) : nullptr;
+    if (icon && target) {
+      engine::Ref<engine::GameObject> flying(icon);
+      engine::DOMove(icon->transform(), target->position(), moneyAnimationDuration)
+          .SetEase(engine::Ease::InBack)
+          .SetId("icon")
+          .OnComplete([self, flying, next] {
+            if (!self) return;
+            if (engine::Transform* t = self->target.get()) {
+              engine::Tweens::Complete(t);
+              engine::DOPunchScale(*t, glm::vec3(0.9f), 0.2f, 2, 0.5f);
+            }
+            if (flying) flying->SetActive(false);
+            self->ShowCeil((static_cast<float>(self->ShownMoney()) + static_cast<float>(next)) / 2);
+          });
+    }
+    co_await *BetterWaitForSeconds::WaitRealtime(0.04f);
+  }
+  co_await *BetterWaitForSeconds::WaitRealtime(moneyAnimationDuration);
+  Show(next);
+}
+
+void CurrencyUI::SpendMoney(int amount, bool isAnimated) {
+  int before = GameEconomy::PlayerMoney();
+  isMoneyCounting = true;
+  GameEconomy::AdjustPlayerMoney(-amount);
+  engine::Tweens::Complete(engine::TweenId("SpendMoney"));
+  engine::Ref<CurrencyUI> self(this);
+  engine::Tweens::Float(static_cast<float>(before), static_cast<float>(before - amount), moneyAnimationDuration,
+                        [self](float v) {
+                          if (self) self->ShowCeil(v);
+                        })
+      .SetId("SpendMoney")
+      .SetEase(engine::Ease::OutCubic)
+      .SetLink(*this)
+      .OnComplete([self] {
+        if (!self) return;
+        self->isMoneyCounting = false;
+        self->CatchUp();
+      });
+  if (isAnimated) StartRoutine(FallingIcons(amount));
+}
+
+engine::Routine CurrencyUI::FallingIcons(int amount) {
+  int icons = std::clamp(amount, 1, 6);
+  ObjectPooler* pooler = ObjectPooler::Instance();
+  for (int i = 0; i < icons; ++i) {
+    engine::GameObject* icon = (pooler && target) ? pooler->Spawn("MoneyIcon", *target) : nullptr;
+    if (icon) {
+      engine::Transform& t = icon->transform();
+      std::string rotateId = "moneyRotate" + std::to_string(i);
+      glm::vec3 drop = glm::vec3(1, 0, 0) * engine::Random::Range(-100.0f, 100.0f) +
+                       glm::vec3(0, -1, 0) * engine::Random::Range(200.0f, 300.0f);
+      engine::DOLocalMove(t, drop, moneyAnimationDuration).SetEase(engine::Ease::OutCubic).OnComplete([rotateId] {
+        engine::Tweens::Kill(engine::TweenId(rotateId));
+      });
+      engine::DOLocalRotate(t, {0, 0, 360}, engine::Random::Range(0.5f, 1.0f), engine::RotateMode::FastBeyond360)
+          .SetEase(engine::Ease::OutCubic)
+          .SetLoops(-1, engine::LoopType::Incremental)
+          .SetId(rotateId);
+      if (auto* image = icon->GetComponentInChildren<engine::Image>(true)) {
+        engine::Ref<engine::Image> faded(image);
+        engine::Ref<engine::GameObject> shown(icon);
+        engine::DOFade(*image, 0, moneyAnimationDuration).OnComplete([faded, shown] {
+          if (shown) shown->SetActive(false);
+          if (faded) faded->color.a = 1;
+        });
+      }
+    }
+    co_await *BetterWaitForSeconds::WaitRealtime(0.1f);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/weapons/BaseWeaponUpgradeGate.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/Manager.h"
+#include "game/runner/Handler.h"
+
+namespace game {
+
+void BaseWeaponUpgradeGate::Reflect(engine::Reflector& r) {
+  r("upgradeText", upgradeText);
+  r("fillBar", fillBar);
+  r("levelUpParticle", levelUpParticle);
+  r("gateCollider", gateCollider);
+  r("isFinalGate", isFinalGate);
+  r("upgradeType", upgradeType);
+}
+
+void BaseWeaponUpgradeGate::OnEnable() {
+  Manager* manager = Manager::Instance();
+  if (!manager) return;
+  manager->OnPreapareRunnerGame.Add(Handler(this, &BaseWeaponUpgradeGate::SetGateProperties));
+  manager->OnSpendMoneyToUpgradeGate.Add(Handler(this, &BaseWeaponUpgradeGate::SetGateProperties));
+}
+
+void BaseWeaponUpgradeGate::BuryTheGate() {
+  engine::Transform* sinking = transform().parent();
+  if (!sinking) sinking = &transform();
+  engine::DOMoveY(*sinking, sinking->position().y - kBuryDepth, 0.5f).SetEase(engine::Ease::InOutBack);
+}
+
+void BaseWeaponUpgradeGate::PlayBlockCompletePulse() {
+  engine::Tweens::Complete(&transform());
+  engine::DOPunchScale(transform(), glm::vec3(1.05f), 0.2f, 10, 1);
+}
+
+void BaseWeaponUpgradeGate::Pay(float& nextUpgradeCost, float worth) {
+  if (nextUpgradeCost - worth <= 0) {
+    LevelUp();
+  } else {
+    HapticManager::Haptic(kPartialPaymentHaptic);
+    nextUpgradeCost -= worth;
+    SetGateProperties();
+  }
+  if (Manager* manager = Manager::Instance()) manager->SpendMoneyToUpgradeGate();
+}
+
+void BaseWeaponUpgradeGate::ShowFill(float units, int stages) {
+  int divisor = 2 * stages - 2;
+  if (divisor <= 0) {
+    if (!reportedStages_)
+      engine::Log::Error("Gate \"" + name() + "\" needs at least two stages to fill its bar, has " +
+                             std::to_string(stages), this);
+    reportedStages_ = true;
+    return;
+  }
+  shownFill_ = units / static_cast<float>(divisor);
+  if (fillBar) fillBar->SetFillAmount(shownFill_);
+}
+
+void BaseWeaponUpgradeGate::PlayLevelUpParticle() {
+  if (levelUpParticle) levelUpParticle->Play();
+}
+
+void BaseWeaponUpgradeGate::AnnounceWeaponUpgrade() {
+  if (Manager* manager = Manager::Instance()) manager->OnWeaponUpgrade.Invoke();
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/weapons/Bullet.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/framework/ParticlePooler.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(Bullet);
+
+void Bullet::OnDisable() {
+  if (bulletTrail) bulletTrail->Clear();
+  // Back in the pool: what is left of its flight would only move an unseen bullet.
+  StopFlight();
+}
+
+void Bullet::SetFlight(engine::Tween& scale, engine::Tween& move) {
+  scaleTween_ = engine::TweenHandle(scale);
+  moveTween_ = engine::TweenHandle(move);
+}
+
+void Bullet::StopFlight() {
+  scaleTween_.Kill();
+  moveTween_.Kill();
+}
+
+void Bullet::HitPlayer() {
+  if (bulletTrail) bulletTrail->Clear();
+  if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn("HitParticle", transform().position());
+  gameObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/weapons/ExplosiveBullet.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/framework/ParticlePooler.h"
+#include "game/runner/Enemy.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ExplosiveBullet);
+
+void ExplosiveBullet::Explosive(const glm::vec3& center, WeaponType type) {
+  if (ParticlePooler* particles = ParticlePooler::Instance())
+    particles->Spawn("G_ROCKET_GUN", center, engine::LookRotation(glm::vec3(0, 1, 0), glm::vec3(0, 0, 1)));
+  // An enemy with several colliders is hit once per collider.
+  for (engine::Collider* collider : engine::Physics::OverlapSphere(center, radius)) {
+    engine::Rigidbody* body = collider->attachedRigidbody();
+    if (!body) continue;
+    if (Enemy* enemy = body->GetComponent<Enemy>()) enemy->TakeBullet(type);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/weapons/WeaponShootController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/framework/BetterWaitForSeconds.h"
+#include "game/framework/HapticManager.h"
+#include "game/framework/Helper.h"
+#include "game/framework/ObjectPooler.h"
+#include "game/framework/ParticlePooler.h"
+#include "game/framework/TweenExtension.h"
+#include "game/runner/CameraManager.h"
+#include "game/runner/InputValue.h"
+#include "game/runner/Lookup.h"
+#include "game/weapons/Bullet.h"
+#include "game/weapons/WeaponAnimationController.h"
+#include "game/weapons/WeaponController.h"
+#include "game/weapons/WeaponInformation.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(WeaponShootController);
+
+game::WeaponController* WeaponShootController::WeaponController() { return CachedOnObject(_weaponController, *this); }
+
+void WeaponShootController::OnDisable() {
+  // Deactivation stops the routine with the object; let the next activation fire again.
+  _fireRoutine = {};
+}
+
+void WeaponShootController::CheckWeaponTrigger() {
+  game::WeaponController* controller = WeaponController();
+  WeaponInformation* info = controller ? controller->Information() : nullptr;
+  if (!info || !info->IsShooting() || !InputValue::HaveInput || _fireRoutine) return;
+  _fireRoutine = StartRoutine(TakeFire());
+}
+
+bool WeaponShootController::MayFire() {
+  game::WeaponController* controller = WeaponController();
+  WeaponInformation* info = controller ? controller->Information() : nullptr;
+  if (!info || !info->IsShooting()) return false;
+  return controller->IsRunnerWeapon() || InputValue::HaveInput;
+}
+
+engine::Routine WeaponShootController::TakeFire() {
+  while (MayFire()) {
+    game::WeaponController* controller = WeaponController();
+    WeaponInformation* info = controller->Information();
+    if (WeaponAnimationController* animation = controller->AnimationController())
+      animation->StartRoutine(animation->RecoilAnimation());
+    ThrowBullet();
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->FireBulletShakeCamera();
+    Helper::Log(info->FireRate());
+    co_await *BetterWaitForSeconds::WaitRealtime(info->FireRate());
+  }
+  _fireRoutine = {};
+}
+
+glm::vec3 WeaponShootController::SetBulletThrowAngle(int index, int, float spacing) {
+  WeaponInformation* info = WeaponController() ? WeaponController()->Information() : nullptr;
+  engine::Transform* barrel = info ? info->ActiveBarrel() : nullptr;
+  if (!barrel) return glm::vec3(0);
+  glm::vec3 base = barrel->position() + barrel->forward() * info->WeaponRange();
+  if (index == 0) return base;
+  glm::vec3 side = (index % 2 == 1) ? glm::vec3(-1, 0, 0) : glm::vec3(1, 0, 0);
+  return base + side * spacing * static_cast<float>((index + 1) / 2);
+}
+
+void WeaponShootController::ThrowBullet() {
+  game::WeaponController* controller = WeaponController();
+  WeaponInformation* info = controller->Information();
+  engine::Transform* barrel = info->ActiveBarrel();
+  if (!barrel) {
+    engine::Log::Error("Weapon \"" + name() + "\" has no barrel to fire from", this);
+    return;
+  }
+  ObjectPooler* pooler = ObjectPooler::Instance();
+  if (!pooler) return;
+  const std::string& tag = WeaponPoolTag(info->GetWeaponType());
+  const int count = 2 * info->BulletBurst() + 1;
+  for (int k = 0; k < count; ++k) {
+    if (engine::GameObject* bullet = pooler->Spawn(tag, barrel->position())) _bullets.push_back(bullet);
+  }
+  const float spacing = controller->IsRunnerWeapon() ? kRunnerSpacing : kLevelEndSpacing;
+  const float flight = info->BulletSpeed();
+  const float endScale = info->EndBulletScale();
+  for (size_t i = 0; i < _bullets.size(); ++i) {
+    engine::GameObject* bullet = _bullets[i];
+    engine::Transform& t = bullet->transform();
+    // A pool too small for the bullets in flight hands one out again: it starts afresh.
+    Bullet* shot = bullet->GetComponent<Bullet>();
+    if (shot) shot->StopFlight();
+    _bulletDestination = SetBulletThrowAngle(static_cast<int>(i), count, spacing);
+    t.LookAt(_bulletDestination);
+    engine::Ref<engine::Transform> scaled(&t);
+    engine::Tween& grow = engine::DOScale(t, endScale, flight).SetEase(engine::Ease::Linear).OnComplete([scaled] {
+      if (scaled) scaled->SetLocalScale(glm::vec3(1));
+    });
+    engine::Ref<engine::GameObject> flying(bullet);
+    engine::Tween& move = TweenExtension::DOMoveBySpeed(t, _bulletDestination, kBulletSpeedFactor / flight)
+                              .SetEase(engine::Ease::Linear)
+                              .OnComplete([flying] {
+                                if (flying) flying->SetActive(false);
+                              });
+    if (shot) shot->SetFlight(grow, move);
+  }
+  if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn(tag, barrel->position(), *barrel);
+  HapticManager::Haptic(HapticType::LightImpact);
+  _bullets.clear();
+}
+
+}  // namespace game

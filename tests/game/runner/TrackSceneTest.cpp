@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/core/GameEconomy.h"
+#include "game/core/Manager.h"
+#include "game/runner/RunnerEnemy.h"
+#include "game/weapons/BaseWeaponUpgradeGate.h"
+#include "game/weapons/WeaponController.h"
+#include "game/weapons/WeaponInformation.h"
+#include "game/weapons/WeaponValues.h"
+#include "game/runner/MoneyStackManager.h"
+#include "game/runner/MoveRigidbodyVelocityStraight.h"
+#include "game/runner/Player.h"
+#include "tests/game/runner/RunnerSceneKit.h"
+
+namespace {
+
+using runner_testing::RunnerScene;
+using TrackSceneTest = RunnerScene;
+
+// Taps to start and keeps the finger down at the middle of the screen to the end.
+TEST_F(TrackSceneTest, ARunCollectsPaysAGateKillsAndReachesTheFinalGate) {
+  ASSERT_TRUE(LoadTrack());
+  FingerDown();
+  Step();
+  EXPECT_TRUE(player->PlayerMovement()->IsRunning());
+  int most = 0, levels = 0, states = 0;
+  game::GameState last = manager->CurrentGameState();
+  for (int i = 0; i < 60 * 30 && player->transform().position().z < 95; ++i) {
+    Step();
+    most = std::max(most, player->StackManager()->MoneyCount());
+    levels = std::max(levels, game::WeaponValues::FireRateLevel + game::WeaponValues::BulletBurstLevel +
+                                  game::WeaponValues::BulletCaliberLevel);
+    if (manager->CurrentGameState() != last) ++states;
+    last = manager->CurrentGameState();
+  }
+  EXPECT_GE(most, 3);
+  EXPECT_EQ(levels, 2);  // four bundles of 10 pay two levels
+  EXPECT_EQ(states, 3);  // shooter at the gate, runner at the exit, shooter at the final gate
+  EXPECT_EQ(manager->CurrentGameState(), game::GameState::ShooterGame);
+  EXPECT_FALSE(player->PlayerMovement()->IsRunning());
+  auto* enemy = engine::FindObjectOfType<game::RunnerEnemy>();
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_FALSE(enemy->IsAlive());
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), 1);
+  auto* weapon = player->WeaponController();
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(static_cast<int>(weapon->Information()->GetWeaponType()), game::WeaponValues::BulletCaliberLevel);
+  ExpectCleanLog();
+}
+
+}  // namespace
+
+namespace {
+
+class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  LevelSceneTest() { runner_testing::SetContentWeaponCounts(); }
+};
+
+TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
+  ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
+  StepSeconds(1);
+  ASSERT_NE(game::Player::Instance(), nullptr);
+  EXPECT_EQ(engine::FindObjectsOfType<game::BaseWeaponUpgradeGate>().size() % 2, 1u);  // rows of two, one final
+  for (auto& e : log().entries())
+    if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,
+                         ::testing::Values("Tutorial1", "Tutorial2", "GameScene1", "GameScene2", "GameScene3",
+                                           "GameScene4", "GameScene5"));
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/GameEconomy.h"
+#include "game/framework/HapticManager.h"
+#include "game/framework/ObjectPooler.h"
+#include "game/ui/CurrencyUI.h"
+#include "tests/support/EngineFixture.h"
+
+using game::CurrencyUI;
+using game::GameEconomy;
+
+namespace {
+
+class CurrencyUITest : public testing_support::EngineFixture {
+ protected:
+  CurrencyUITest() {
+    game::HapticManager::ResetState();
+    GameEconomy::AdjustPlayerMoney(1000);
+    auto* poolObject = engine::GameObject::Create("Pools");
+    pooler = poolObject->AddComponent<game::ObjectPooler>();
+    auto* counter = engine::GameObject::Create("Currency");
+    counter->SetActive(false);
+    currency = counter->AddComponent<CurrencyUI>();
+    currency->moneyIconTemplate.prefab = engine::Prefab::Load(CITYSIEGE_FIXTURES_DIR "/prefabs/MoneyIcon.json");
+    auto* money = engine::GameObject::Create("PlayerMoney", &counter->transform());
+    label = engine::GameObject::Create("Text", &money->transform())->AddComponent<engine::Label>();
+    auto* icon = engine::GameObject::Create("Icon", &counter->transform());
+    icon->transform().SetPosition({500, 900, 0});
+    currency->target.Reset(&icon->transform());
+    counter->SetActive(true);
+  }
+  ~CurrencyUITest() override { game::HapticManager::ResetState(); }
+
+  int ActiveIcons() const {
+    int n = 0;
+    for (auto* t : pooler->transform().children()) n += t->gameObject().activeSelf() ? 1 : 0;
+    for (auto* t : currency->transform().children())
+      n += (t->gameObject().GetComponent<engine::Image>() && t->gameObject().activeSelf()) ? 1 : 0;
+    for (auto* t : currency->target->children()) n += t->gameObject().activeSelf() ? 1 : 0;
+    return n;
+  }
+
+  game::ObjectPooler* pooler = nullptr;
+  CurrencyUI* currency = nullptr;
+  engine::Label* label = nullptr;
+};
+
+TEST_F(CurrencyUITest, ShowsTheStoredMoneyAndPoolsItsIconsWhenCreated) {
+  EXPECT_EQ(label->text, "1000");
+  EXPECT_EQ(pooler->transform().childCount(), CurrencyUI::kIconPoolSize);
+}
+
+TEST_F(CurrencyUITest, ASimpleGainIsStoredAtOnceThenCountedAfterTheBurst) {
+  currency->AddMoney(500);
+  EXPECT_EQ(GameEconomy::PlayerMoney(), 1500);
+  EXPECT_TRUE(currency->IsMoneyCounting());
+  StepSeconds(1.2);
+  EXPECT_EQ(label->text, "1000");
+  StepSeconds(1.2);
+  EXPECT_EQ(label->text, "1500");
+  EXPECT_FALSE(currency->IsMoneyCounting());
+}
+
+TEST_F(CurrencyUITest, AGainDuringACountIsBookedAndShownWhenTheCountEnds) {
+  currency->AddMoney(500);
+  currency->AddMoney(100);
+  EXPECT_EQ(GameEconomy::PlayerMoney(), 1600);
+  StepSeconds(3);
+  EXPECT_EQ(label->text, "1600");
+}
+
+TEST_F(CurrencyUITest, AKilledEnemysCoinMovesTheNumberHalfWayThenToTheTotal) {
+  currency->AddMoney(1, {0, 0, 0}, false);
+  EXPECT_EQ(GameEconomy::PlayerMoney(), 1001);
+  EXPECT_EQ(ActiveIcons(), 1);
+  StepSeconds(0.9);
+  EXPECT_EQ(label->text, "1000");
+  StepSeconds(0.2);
+  EXPECT_EQ(label->text, "1001");  // ceil((1000 + 1001) / 2)
+  EXPECT_EQ(ActiveIcons(), 0);
+  StepSeconds(1.1);
+  EXPECT_EQ(label->text, "1001");
+}
+
+TEST_F(CurrencyUITest, IconsPerGainAndPerSpend) {
+  const struct {
+    int amount;
+    bool spend;
+    int icons;
+  } cases[] = {{25, false, 10}, {3, false, 3}, {3, true, 3}, {200, true, 6}};
+  for (const auto& c : cases) {
+    if (c.spend)
+      currency->SpendMoney(c.amount);
+    else
+      currency->AddMoney(c.amount, {0, 0, 0}, true);
+    StepSeconds(0.7);
+    EXPECT_EQ(ActiveIcons(), c.icons) << c.amount;
+    StepSeconds(3);
+    EXPECT_EQ(ActiveIcons(), 0) << c.amount;
+  }
+}
+
+TEST_F(CurrencyUITest, ASecondSpendFinishesTheFirstCountAndCountsOnFromThere) {
+  currency->SpendMoney(100, false);
+  StepSeconds(0.2);
+  currency->SpendMoney(50, false);
+  EXPECT_EQ(GameEconomy::PlayerMoney(), 850);
+  Step();
+  EXPECT_GE(std::stoi(label->text), 850);
+  EXPECT_LE(std::stoi(label->text), 900);
+  StepSeconds(1.1);
+  EXPECT_EQ(label->text, "850");
+  EXPECT_FALSE(currency->IsMoneyCounting());
+}
+
+}  // namespace
