@@ -9,14 +9,9 @@
 
 #include <glm/glm.hpp>
 
-namespace engine {
+#include "engine/core/Bounds.h"
 
-struct Bounds {
-  glm::vec3 min{0.0f};
-  glm::vec3 max{0.0f};
-  glm::vec3 center() const { return (min + max) * 0.5f; }
-  glm::vec3 extents() const { return (max - min) * 0.5f; }
-};
+namespace engine {
 
 struct SubMesh {
   uint32_t indexStart = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// Bounds: an axis-aligned box in world space. The same definition as the renderer's mesh
-// bounds (engine/render/Mesh.h), so that both modules speak of one type.
+// Bounds: an axis-aligned box (min and max corners, metres); mesh bounds in the renderer,
+// collider bounds in physics.
 #include <glm/glm.hpp>
 
 namespace engine {
