@@ -71,12 +71,23 @@ struct CanvasMesher::Context {
   }
   void Emit(Texture* texture, const UIMaterial* material, std::initializer_list<UiVertex> tri) {
     auto& draws = out->draws;
-    bool join = !draws.empty() && draws.back().texture == texture && draws.back().clipped == clipped &&
-                (!clipped || draws.back().clip == clip) &&
+    size_t first = out->vertices.size();
+    out->vertices.insert(out->vertices.end(), tri);
+    bool join = !draws.empty() && draws.back().clipped == clipped && (!clipped || draws.back().clip == clip) &&
                 (draws.back().material == material ||
                  (draws.back().material && material && *draws.back().material == *material));
-    if (!join) draws.push_back({texture, material, clipped, clip, uint32_t(out->vertices.size()), 0});
-    out->vertices.insert(out->vertices.end(), tri);
+    if (join && draws.back().texture != texture) {
+      // Plain colour and text share a draw: the plain part samples the atlas's white patch.
+      if (!texture && !material && Font::IsAtlas(draws.back().texture)) {
+        for (size_t i = first; i < out->vertices.size(); ++i) out->vertices[i].uv = Font::WhiteUv();
+      } else if (!draws.back().texture && !material && Font::IsAtlas(texture)) {
+        for (uint32_t i = 0; i < draws.back().vertexCount; ++i) out->vertices[draws.back().firstVertex + i].uv = Font::WhiteUv();
+        draws.back().texture = texture;
+      } else {
+        join = false;
+      }
+    }
+    if (!join) draws.push_back({texture, material, clipped, clip, uint32_t(first), 0});
     draws.back().vertexCount += uint32_t(tri.size());
   }
   // The rectangle [a, b] of the frame with texture coordinates [uvA, uvB].
@@ -101,7 +112,8 @@ std::vector<CanvasDrawList> CanvasMesher::Build(glm::ivec2 screen, const Camera*
   for (Canvas* c : roots) {
     if (c->screenSpace()) c->Refresh(screen);
     CanvasDrawList list;
-    BuildCanvas(*c, camera, list);
+    auto* own = dynamic_cast<const Camera*>(c->worldCamera.get());
+    BuildCanvas(*c, own ? own : camera, list);
     if (!list.draws.empty()) lists.push_back(std::move(list));
   }
   return lists;
@@ -110,6 +122,7 @@ std::vector<CanvasDrawList> CanvasMesher::Build(glm::ivec2 screen, const Camera*
 void CanvasMesher::BuildCanvas(const Canvas& canvas, const Camera* camera, CanvasDrawList& out) {
   out.canvas = &canvas;
   out.worldSpace = !canvas.screenSpace();
+  out.camera = camera;
   Context c{camera, out.worldSpace, &out};
   Walk(canvas.gameObject(), c);
 }

@@ -36,6 +36,7 @@ struct UiDraw {
 struct CanvasDrawList {
   const Canvas* canvas = nullptr;
   bool worldSpace = false;
+  const Camera* camera = nullptr;  // world space: the camera it is seen through
   std::vector<UiVertex> vertices;  // triangles
   std::vector<UiDraw> draws;
 };
@@ -43,7 +44,7 @@ struct CanvasDrawList {
 class CanvasMesher {
  public:
   // Every active root canvas, lowest sortingOrder first. camera: what world-space canvases
-  // are seen through, for text sizes and clip rectangles (may be null).
+  // without a camera of their own are seen through (may be null).
   static std::vector<CanvasDrawList> Build(glm::ivec2 screen, const Camera* camera);
   static void BuildCanvas(const Canvas& canvas, const Camera* camera, CanvasDrawList& out);
 

@@ -19,6 +19,13 @@ namespace engine {
 
 constexpr int kAtlasSize = 1024;
 constexpr int kPadding = 1;
+constexpr int kWhite = 3;  // the white patch in the atlas's corner, texels a side
+
+// Never destroyed: fonts cached in statics may outlive any other static.
+std::set<const Texture*>& Atlases() {
+  static auto* atlases = new std::set<const Texture*>();
+  return *atlases;
+}
 
 struct Font::Face {
   std::vector<uint8_t> data;
@@ -26,7 +33,20 @@ struct Font::Face {
   int ascent = 0, descent = 0, lineGap = 0;
 };
 
-Font::~Font() = default;
+Font::~Font() { Atlases().erase(atlas_.get()); }
+
+bool Font::IsAtlas(const Texture* texture) { return texture && Atlases().count(texture); }
+glm::vec2 Font::WhiteUv() { return glm::vec2(kWhite * 0.5f / float(kAtlasSize)); }
+
+void Font::StartAtlas() {
+  auto& px = atlas_->mutablePixels();
+  std::fill(px.begin(), px.end(), 0);
+  for (int y = 0; y < kWhite; ++y)
+    for (int x = 0; x < kWhite; ++x) atlas_->SetPixel(x, y, 0xFFFFFFFFu);
+  shelf_ = {kWhite + kPadding, 1};
+  shelfHeight_ = kWhite;
+  atlas_->Apply();
+}
 
 std::vector<uint32_t> DecodeUtf8(std::string_view s) {
   std::vector<uint32_t> out;
@@ -74,6 +94,8 @@ std::unique_ptr<Font> Font::FromData(std::vector<uint8_t> data, std::string& err
   stbtt_GetFontVMetrics(&f->face_->info, &f->face_->ascent, &f->face_->descent, &f->face_->lineGap);
   f->atlas_ = std::make_unique<Texture2D>(kAtlasSize, kAtlasSize);
   f->atlas_->wrapMode = WrapMode::Clamp;
+  f->StartAtlas();
+  Atlases().insert(f->atlas_.get());
   return f;
 }
 
@@ -130,10 +152,9 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
     if (!Pack(g.size, g.atlasPos)) {
       // Full: start a fresh atlas (text drawn this frame re-adds what it needs).
       glyphs_.clear();
+      layouts_.clear();
       ++generation_;
-      std::fill(atlas_->mutablePixels().begin(), atlas_->mutablePixels().end(), 0);
-      shelf_ = {1, 1};
-      shelfHeight_ = 0;
+      StartAtlas();
       if (!Pack(g.size, g.atlasPos)) g.size = {0, 0};
     }
   }
@@ -158,11 +179,17 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
 float Font::Advance(uint32_t codepoint, int pixelSize) { return GetGlyph(codepoint, pixelSize).advance; }
 
 TextLayout Font::Layout(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap) {
+  // Labels mostly show the same text frame after frame: keep what was laid out.
+  std::string key(utf8);
+  const float params[] = {pixelSize, boxSize.x, boxSize.y, align.x, align.y, wrap ? 1.0f : 0.0f};
+  key.append(reinterpret_cast<const char*>(params), sizeof params);
+  if (auto it = layouts_.find(key); it != layouts_.end()) return it->second;
   int generation = generation_;
   TextLayout out = LayoutOnce(utf8, pixelSize, boxSize, align, wrap);
   // The atlas was started afresh half-way: the first glyphs' places are gone, lay out again.
   if (generation != generation_) out = LayoutOnce(utf8, pixelSize, boxSize, align, wrap);
-  return out;
+  if (layouts_.size() >= 2048) layouts_.clear();
+  return layouts_[key] = out;
 }
 
 TextLayout Font::LayoutOnce(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap) {

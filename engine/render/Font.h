@@ -42,6 +42,9 @@ class Font {
   float LineHeight(float pixelSize) const;
 
   Texture2D& atlas() { return *atlas_; }
+  // Every atlas keeps a white patch, so plain-colour UI can share a draw with text.
+  static bool IsAtlas(const Texture* texture);
+  static glm::vec2 WhiteUv();
 
  private:
   struct Glyph {
@@ -59,7 +62,10 @@ class Font {
   std::unique_ptr<Face> face_;
   std::unique_ptr<Texture2D> atlas_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
-  glm::ivec2 shelf_{1, 1};  // next free spot
+  std::unordered_map<std::string, TextLayout> layouts_;  // by text and layout parameters
+  void StartAtlas();
+
+  glm::ivec2 shelf_{0, 0};  // next free spot
   int shelfHeight_ = 0;
   int generation_ = 0;  // bumped when the atlas starts afresh
 };

@@ -5,16 +5,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/BuiltinMeshes.h"
-#include "engine/render/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/fx/FxSystem.h"
 #include "engine/fx/LineRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/render/BuiltinMeshes.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FxMesher.h"
-#include "engine/ui/UIMaterial.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -22,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/ui/UIMaterial.h"
 
 namespace engine {
 namespace {
@@ -196,7 +196,9 @@ void GlRenderer::PrepareLight(RenderSystem& system, const Camera* main) {
   lc.x = std::floor(lc.x / texel) * texel;
   lc.y = std::floor(lc.y / texel) * texel;
   float half = d * 0.5f;
-  glm::mat4 proj = glm::orthoLH_NO(lc.x - half, lc.x + half, lc.y - half, lc.y + half, lc.z - d * 2.0f, lc.z + d * 2.0f);
+  // Depth from well behind the area (tall casters) to a little past it.
+  float nearZ = lc.z - d * 1.5f, farZ = lc.z + d;
+  glm::mat4 proj = glm::orthoLH_NO(lc.x - half, lc.x + half, lc.y - half, lc.y + half, nearZ, farZ);
   glm::mat4 lightVP = proj * view;
 
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -211,6 +213,7 @@ void GlRenderer::PrepareLight(RenderSystem& system, const Camera* main) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   light_.shadowMatrix = lightVP;
   light_.shadowStrength = std::clamp(l->shadowStrength, 0.0f, 1.0f);
+  light_.shadowBias = 2.0f * texel / (farZ - nearZ);  // two texels, in the map's depth units
 }
 
 void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScreen) {
@@ -233,9 +236,10 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
   View view{camera.viewProjectionMatrix(), camera.transform().position(), camera.fogColor,
             glm::vec2(camera.fogStart, camera.fogEnd)};
   queue_.Build(system.meshRenderers(), view.viewProjection, view.eye, camera.cullingMask, RenderPass::Color);
-  DrawQueue(queue_, view, nullptr, true, 0, queue_.firstTransparent());
+  DrawQueue(queue_, view, nullptr, true, 0, queue_.firstBackground());
   if (camera.clearFlags == CameraClearFlags::Skybox) {
-    // After the scene, depth-tested: only uncovered pixels pay for the sky.
+    // After opaque things, depth-tested: only uncovered pixels pay for the sky. Sky objects
+    // of the scene come next and cover it.
     Material* sky = camera.skyMaterial ? camera.skyMaterial.get() : &DefaultSky();
     const Mesh& sphere = *BuiltinMesh("Sphere");
     glm::mat4 model = glm::translate(glm::mat4(1.0f), view.eye) * glm::scale(glm::mat4(1.0f), glm::vec3(camera.farClipPlane * 1.8f));
@@ -243,11 +247,10 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
     glBufferData(GL_ARRAY_BUFFER, kInstanceStride, &model, GL_STREAM_DRAW);
     if (const ShaderSource* s = FindShader(sky->shader())) DrawBatch({&sphere, 0, sky, s, 0, 1}, view, nullptr);
   }
-  DrawQueue(queue_, view, nullptr, true, queue_.firstTransparent());
+  DrawQueue(queue_, view, nullptr, true, queue_.firstBackground());
   DrawEffects(camera, view);
-  if (&camera == Camera::main())
-    for (const CanvasDrawList& list : canvases_)
-      if (list.worldSpace) DrawCanvas(list, view);
+  for (const CanvasDrawList& list : canvases_)
+    if (list.worldSpace && list.camera == &camera) DrawCanvas(list, view);
   if (toScreen) DrawLines(system, view);
   if (const OutlineEffect* outline = OutlineEffect::For(camera)) DrawOutline(system, *outline, camera, view);
   glDisable(GL_SCISSOR_TEST);
@@ -301,6 +304,7 @@ void GlRenderer::BindFrameUniforms(const GlProgram& p, const View& view) {
   p.Set("u_AmbientGround", light_.ambientGround);
   p.Set("u_ShadowStrength", light_.shadowStrength);
   p.Set("u_ShadowMatrix", light_.shadowMatrix);
+  p.Set("u_ShadowBias", light_.shadowBias);
   int unit = p.Unit("u_ShadowMap");
   if (unit >= 0) {
     glActiveTexture(GL_TEXTURE0 + unit);

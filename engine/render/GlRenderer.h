@@ -34,9 +34,6 @@ class GlRenderer : public RenderBackend {
   std::vector<uint8_t> ReadPixels(int& width, int& height);
   // Draws the last frame into the window's framebuffer, centred in a box of that size.
   void PresentTo(int windowWidth, int windowHeight, int x, int y, int w, int h);
-  bool gles() const { return gles_; }
-  // Draw calls of the last frame.
-  int drawCalls() const { return drawCalls_; }
 
  private:
   struct FrameLight {
@@ -44,6 +41,7 @@ class GlRenderer : public RenderBackend {
     glm::vec3 color{1.0f};
     glm::vec3 ambientSky{0.6f}, ambientGround{0.4f};
     float shadowStrength = 0.0f;
+    float shadowBias = 0.0f;
     glm::mat4 shadowMatrix{1.0f};
   };
   struct View {

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"

@@ -80,8 +80,9 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
     return std::tuple(a.shader, a.material, a.mesh->id(), a.subMesh, a.mirrored, a.distance) <
            std::tuple(b.shader, b.material, b.mesh->id(), b.subMesh, b.mirrored, b.distance);
   });
-  firstTransparent_ = SIZE_MAX;
+  firstBackground_ = firstTransparent_ = SIZE_MAX;
   for (const Item& it : items_) {
+    if (it.queue == kQueueBackground && firstBackground_ == SIZE_MAX) firstBackground_ = batches_.size();
     // A transparent material never shares a batch with an opaque one.
     if (it.queue >= kQueueTransparent && firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
     bool join = !batches_.empty() && batches_.back().mesh == it.mesh && batches_.back().subMesh == it.subMesh &&
@@ -91,6 +92,7 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
     ++batches_.back().instanceCount;
   }
   if (firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
+  if (firstBackground_ == SIZE_MAX) firstBackground_ = firstTransparent_;
 }
 
 }  // namespace engine

@@ -35,7 +35,9 @@ class RenderQueue {
              LayerMask mask, RenderPass pass);
   const std::vector<DrawBatch>& batches() const { return batches_; }
   const std::vector<glm::mat4>& instances() const { return instances_; }
-  // Index of the first transparent batch (batches().size() when there is none).
+  // Index of the first sky (background) batch and of the first transparent one; each is
+  // the next one's index when there is none.
+  size_t firstBackground() const { return firstBackground_; }
   size_t firstTransparent() const { return firstTransparent_; }
 
   // What a renderer without a material draws with.
@@ -56,6 +58,7 @@ class RenderQueue {
   std::vector<Item> items_;
   std::vector<DrawBatch> batches_;
   std::vector<glm::mat4> instances_;
+  size_t firstBackground_ = 0;
   size_t firstTransparent_ = 0;
 };
 

@@ -32,10 +32,8 @@ class RenderSystem : public Subsystem {
 
   // Not owned; null detaches.
   void SetBackend(RenderBackend* backend) { backend_ = backend; }
-  RenderBackend* backend() const { return backend_; }
   // Screenshot runs skip drawing until the frame they capture.
   void SetRenderingEnabled(bool enabled) { renderingEnabled_ = enabled; }
-  bool renderingEnabled() const { return renderingEnabled_; }
 
   void Add(MeshRenderer* renderer);
   void Remove(MeshRenderer* renderer);

@@ -16,7 +16,7 @@ void RenderTexture::Reflect(Reflector& r) {
 
 void RenderTexture::OnValidate() {
   if (width_ < 1 || height_ < 1 || width_ > 4096 || height_ > 4096) {
-    Log::Warning("RenderTexture: size " + std::to_string(width_) + "x" + std::to_string(height_) +
+    Log::Warning((path().empty() ? std::string() : path() + ".json: ") + "RenderTexture: size " + std::to_string(width_) + "x" + std::to_string(height_) +
                  " is outside 1..4096; clamped");
     SetSize(width_, height_);
   }

@@ -68,6 +68,7 @@ uniform vec3 u_AmbientSky;
 uniform vec3 u_AmbientGround;
 uniform sampler2DShadow u_ShadowMap;
 uniform float u_ShadowStrength;
+uniform float u_ShadowBias;
 uniform vec3 u_CameraPos;
 uniform vec4 u_FogColor;
 uniform vec2 u_FogRange;
@@ -76,7 +77,7 @@ float ShadowTerm() {
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
   if (u_ShadowStrength <= 0.0 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   // One tap: the linear depth-compare filter already blends 2x2 texels.
-  float s = texture(u_ShadowMap, vec3(p.xy, p.z - 0.0015));
+  float s = texture(u_ShadowMap, vec3(p.xy, p.z - u_ShadowBias));
   return mix(1.0, s, u_ShadowStrength);
 }
 void main() {

@@ -8,12 +8,11 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/LetterBox.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/LetterBox.h"
 
 namespace engine {
 
@@ -21,7 +20,6 @@ struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unique_ptr<GlRenderer> renderer;
-  bool gles = false;
   int drawWidth = 0, drawHeight = 0;
   int gameX = 0, gameY = 0, gameWidth = 540, gameHeight = 960;
   bool mouseDown = false;
@@ -36,6 +34,14 @@ struct Window::Impl {
 };
 
 namespace {
+
+// A finger (0: the mouse or the first touch) in window pixels of the game's 9:16 box
+// (origin top-left, the input module's window coordinates).
+struct PointerEvent {
+  int finger = 0;
+  PointerPhase phase = PointerPhase::Down;
+  glm::vec2 position{0.0f};
+};
 
 // A new touch takes the lowest free number, so the first finger down is the primary
 // pointer (0), as the left mouse button is.
@@ -71,7 +77,6 @@ bool InitVideo(bool offscreen, std::string& error) {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
   if (!InitVideo(options.offscreen, error)) return nullptr;
   auto impl = std::make_unique<Impl>();
-  impl->gles = options.gles;
   const char* wanted = options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -128,7 +133,7 @@ void Window::UpdateLayout() {
 
 bool Window::PollEvents() {
   Impl& m = *impl_;
-  pointerEvents_.clear();
+  std::vector<PointerEvent> events;
   int windowW = 1, windowH = 1;
   SDL_GetWindowSize(m.window, &windowW, &windowH);
   // Window points to pixels of the game's box, both from the top-left.
@@ -152,11 +157,11 @@ bool Window::PollEvents() {
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
           m.mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-          pointerEvents_.push_back({0, m.mouseDown ? PointerPhase::Down : PointerPhase::Up, toGame(float(e.button.x), float(e.button.y))});
+          events.push_back({0, m.mouseDown ? PointerPhase::Down : PointerPhase::Up, toGame(float(e.button.x), float(e.button.y))});
         }
         break;
       case SDL_MOUSEMOTION:
-        if (m.mouseDown) pointerEvents_.push_back({0, PointerPhase::Move, toGame(float(e.motion.x), float(e.motion.y))});
+        if (m.mouseDown) events.push_back({0, PointerPhase::Move, toGame(float(e.motion.x), float(e.motion.y))});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -168,7 +173,7 @@ bool Window::PollEvents() {
         PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                              : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                       : PointerPhase::Move;
-        pointerEvents_.push_back({it->second, phase, p});
+        events.push_back({it->second, phase, p});
         if (e.type == SDL_FINGERUP) m.fingers.erase(it);
         break;
       }
@@ -177,7 +182,7 @@ bool Window::PollEvents() {
   }
   if (attached_) {
     Input& input = attached_->GetSubsystem<Input>();
-    for (const PointerEvent& p : pointerEvents_) input.Inject(p.phase, p.position, p.finger);
+    for (const PointerEvent& p : events) input.Inject(p.phase, p.position, p.finger);
   }
   return keepRunning;
 }
@@ -196,8 +201,6 @@ bool Window::SavePng(const std::string& file, std::string& error) {
   return WritePng(file, w, h, pixels, error);
 }
 
-bool Window::gles() const { return impl_->gles; }
 std::string Window::glVersion() const { return reinterpret_cast<const char*>(glGetString(GL_VERSION)); }
-int Window::drawCalls() const { return impl_->renderer->drawCalls(); }
 
 }  // namespace engine

@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
-#include "engine/input/InputScript.h"
-
 namespace engine {
 
 class Engine;
@@ -22,14 +18,6 @@ struct WindowOptions {
   bool vsync = true;
   int samples = 4;         // multisampling of the picture; 0 turns it off
   std::string title = "City Siege";
-};
-
-// A finger (0: the mouse or the first touch) in window pixels of the game's 9:16 box
-// (origin top-left, the input module's window coordinates).
-struct PointerEvent {
-  int finger = 0;
-  PointerPhase phase = PointerPhase::Down;
-  glm::vec2 position{0.0f};
 };
 
 class Window {
@@ -47,17 +35,13 @@ class Window {
   // Handles pending events (pointers go to the attached engine's input); false once Escape
   // was pressed or the window closed.
   bool PollEvents();
-  // Pointer events of the last PollEvents, in order.
-  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
   // Shows the frame the engine drew last.
   void Present();
   // The frame drawn last: rows top to bottom, RGBA.
   std::vector<uint8_t> ReadPixels(int& width, int& height);
   bool SavePng(const std::string& file, std::string& error);
 
-  bool gles() const;
   std::string glVersion() const;
-  int drawCalls() const;
 
  private:
   struct Impl;
@@ -66,7 +50,6 @@ class Window {
 
   std::unique_ptr<Impl> impl_;
   Engine* attached_ = nullptr;
-  std::vector<PointerEvent> pointerEvents_;
 };
 
 }  // namespace engine

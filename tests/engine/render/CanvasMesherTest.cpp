@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasMesher.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Canvas.h"
@@ -157,6 +158,50 @@ TEST_F(CanvasMesherTest, DrawOrderFollowsTheHierarchyAndRunsOfOneTextureShareADr
   EXPECT_EQ(l.vertices[0].color, glm::vec4(1, 0, 0, 1));  // the first child first
   back->material.shader = "FillBar";
   EXPECT_EQ(Build().draws.size(), 2u);
+}
+
+TEST_F(CanvasMesherTest, PlainPanelsAndTheirTextShareOneDraw) {
+  for (int i = 0; i < 3; ++i) {  // leaderboard rows: a panel, then its label
+    Image* row = Add({0, 200.0f * i}, {600, 150});
+    auto* label = Add<Label>({0, 0}, {500, 100}, &row->transform());
+    label->text = "Row";
+  }
+  CanvasDrawList l = Build();
+  ASSERT_EQ(l.draws.size(), 1u);
+  EXPECT_TRUE(Font::IsAtlas(l.draws[0].texture));
+  EXPECT_EQ(l.vertices[0].uv, Font::WhiteUv());  // the first panel samples the white patch
+}
+
+TEST_F(CanvasMesherTest, WorldSpaceCanvasesStayInTheWorldSeenThroughTheirCamera) {
+  auto* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag("MainCamera");
+  auto* cam = camObject->AddComponent<Camera>();
+  GameObject* bar = CreateUIObject("HealthBar");
+  auto* canvasComp = bar->AddComponent<Canvas>();
+  canvasComp->renderMode = RenderMode::WorldSpace;
+  bar->transform().SetLocalScale({1, 1, 1});  // undo the screen-space scaling it woke up with
+  bar->transform().SetPosition({0, 0, 10});
+  RectTransform::Of(*bar)->SetSizeDelta({2, 0.5f});
+  auto* label = Add<Label>({0, 0}, {2, 0.5f}, &bar->transform());
+  label->text = "100";
+  label->fontSize = 0.4f;  // metres
+  GameObject::Destroy(canvas);  // only the world canvas
+  Step();
+  auto lists = CanvasMesher::Build({540, 960}, cam);
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_TRUE(lists[0].worldSpace);
+  EXPECT_EQ(lists[0].camera, cam);
+  ASSERT_FALSE(lists[0].vertices.empty());
+  for (auto& v : lists[0].vertices) {
+    EXPECT_NEAR(v.position.z, 10, 1e-3f);
+    EXPECT_LE(std::abs(v.position.x), 1.0f);
+  }
+  // Glyphs are rasterised at the size they show: 0.4 m at 10 m is about 0.4 / (2 tan 30 * 10) of 960 px.
+  float tall = 0;
+  for (size_t i = 0; i + 1 < lists[0].vertices.size(); ++i)
+    tall = std::max(tall, std::abs(lists[0].vertices[i].position.y - lists[0].vertices[i + 1].position.y));
+  EXPECT_GT(tall, 0.15f);
+  EXPECT_LT(tall, 0.45f);
 }
 
 TEST_F(CanvasMesherTest, CanvasesDrawInSortingOrder) {

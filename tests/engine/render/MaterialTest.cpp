@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/EngineFixture.h"
 
@@ -92,6 +93,17 @@ TEST_F(MaterialTest, ComponentFieldsTakeAPathOrAnInlineMaterialAndWriteThemBack)
   ASSERT_EQ(ctx.errors.size(), 2u);
   EXPECT_NE(ctx.errors[0].find("MeshRenderer.materials[0]: no material \"render/Nope\""), std::string::npos) << ctx.errors[0];
   EXPECT_NE(ctx.errors[1].find("materials[1]: expected a material path or a material object"), std::string::npos);
+}
+
+TEST_F(MaterialTest, RenderTextureSizesAreKeptUsable) {
+  auto* rt = engine::Resources::Load<engine::RenderTexture>(kFixtures + "Huge");
+  ASSERT_NE(rt, nullptr);
+  EXPECT_EQ(rt->width(), 1);
+  EXPECT_EQ(rt->height(), 4096);
+  EXPECT_TRUE(log().ContainsPart("Huge.json: RenderTexture: size 0x99999 is outside 1..4096; clamped"));
+  EXPECT_EQ(engine::Texture::Find(kFixtures + "Huge"), rt);
+  EXPECT_EQ(engine::Texture::Find(kFixtures + "Nothing"), nullptr);
+  EXPECT_TRUE(log().ContainsPart("Nothing\" not found"));
 }
 
 TEST_F(MaterialTest, PicturesLoadFromPngFilesBottomRowFirst) {

@@ -171,6 +171,38 @@ TEST_F(OffscreenRenderTest, TexturesSampleWithTheMaterialsOffsetAndScale) {
   ExpectColor(shifted, 60, 80, {0, 0, 255}, "right of the shifted quad");
 }
 
+TEST_F(OffscreenRenderTest, BrokenRuntimeMeshesDrawWhatIsValidAndNothingElse) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+  mesh->indices = {0, 1, 2, 0, 2, 7};            // the second triangle points past the vertices
+  mesh->subMeshes = {{0, 6}, {3, 300}};         // and the second sub-mesh past the indices
+  mesh->MarkModified();
+  auto* go = GameObject::Create("Broken");
+  go->transform().SetPosition({0, -2.5f, 5});
+  go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+  go->AddComponent<engine::MeshRenderer>();
+  Picture p = Render(*window);
+  ExpectColor(p, 45, 80, {255, 0, 0}, "the rest of the scene");
+}
+
+TEST_F(OffscreenRenderTest, TheScenesSkyObjectCoversTheCamerasSky) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildScene();
+  engine::Camera::main()->clearFlags = engine::CameraClearFlags::Skybox;
+  Picture plain = Render(*window);
+  EXPECT_GT(plain.At(2, 2).b, 200) << "the default sky is light blue overhead";
+  auto* sky = AddShape("Sphere", "Sky", {0, 0, 0}, {1, 1, 1, 1}, {200, 200, 200});
+  engine::Material* m = sky->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+  for (const char* band : {"_TopColor", "_HorizonColor", "_BottomColor"}) m->SetColor(band, {1, 0, 1, 1});
+  Picture p = Render(*window);
+  ExpectColor(p, 2, 2, {255, 0, 255}, "the sky object's gradient");
+  ExpectColor(p, 45, 80, {255, 0, 0}, "the scene in front of it");
+}
+
 TEST_F(OffscreenRenderTest, MirroredMeshesStillShowTheirFront) {
   auto window = Open(false);
   if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;

@@ -128,6 +128,8 @@ TEST_F(RenderQueueTest, SkyIsNeverCulledAndDrawsAfterOpaqueThings) {
   ASSERT_EQ(queue.batches().size(), 2u);
   EXPECT_EQ(queue.batches()[0].material, opaqueA.get());
   EXPECT_EQ(queue.batches()[1].shader->name, "Sky");
+  EXPECT_EQ(queue.firstBackground(), 1u);
+  EXPECT_EQ(queue.firstTransparent(), 2u);
 }
 
 TEST_F(RenderQueueTest, RendererWithoutMaterialDrawsTheDefaultLitOne) {
