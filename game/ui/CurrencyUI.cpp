@@ -11,13 +11,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/CameraProjection.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameEconomy.h"
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/ObjectPooler.h"
+#include "game/framework/TweenExtension.h"
 #include "game/ui/MoneyIconGroup.h"
 
 namespace game {
@@ -182,7 +182,7 @@ engine::Routine CurrencyUI::FallingIcons(int amount) {
       if (auto* image = icon->GetComponentInChildren<engine::Image>(true)) {
         engine::Ref<engine::Image> faded(image);
         engine::Ref<engine::GameObject> shown(icon);
-        engine::DOFade(*image, 0, moneyAnimationDuration).OnComplete([faded, shown] {
+        TweenExtension::DOAlpha(*image, 0, moneyAnimationDuration).OnComplete([faded, shown] {
           if (shown) shown->SetActive(false);
           if (faded) faded->color.a = 1;
         });
