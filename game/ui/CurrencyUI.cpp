@@ -81,14 +81,16 @@ void CurrencyUI::AddMoney(int amount) {
     gainWhileCounting_ = true;
     return;
   }
-  StartRoutine(SimpleGain(amount));
+  // Booked before the animation starts, so that a counter that cannot animate (hidden)
+  // still pays.
+  int shown = GameEconomy::PlayerMoney();
+  GameEconomy::AdjustPlayerMoney(amount);
+  if (!gameObject().activeInHierarchy()) return;
+  isMoneyCounting = true;
+  StartRoutine(SimpleGain(shown, shown + amount));
 }
 
-engine::Routine CurrencyUI::SimpleGain(int amount) {
-  int shown = GameEconomy::PlayerMoney();
-  int next = shown + amount;
-  isMoneyCounting = true;
-  GameEconomy::AdjustPlayerMoney(amount);
+engine::Routine CurrencyUI::SimpleGain(int shown, int next) {
   if (moneyIconGroup) moneyIconGroup->Init();
   co_await *BetterWaitForSeconds::WaitRealtime(kBurstSeconds);
   engine::Ref<CurrencyUI> self(this);
@@ -106,12 +108,12 @@ engine::Routine CurrencyUI::SimpleGain(int amount) {
 
 void CurrencyUI::AddMoney(int amount, const glm::vec3& from, bool multiple) {
   if (amount == 0) return;
-  StartRoutine(GainFrom(amount, from, multiple));
-}
-
-engine::Routine CurrencyUI::GainFrom(int amount, glm::vec3 from, bool multiple) {
   int next = GameEconomy::PlayerMoney() + amount;
   GameEconomy::AdjustPlayerMoney(amount);
+  if (gameObject().activeInHierarchy()) StartRoutine(GainFrom(amount, next, from, multiple));
+}
+
+engine::Routine CurrencyUI::GainFrom(int amount, int next, glm::vec3 from, bool multiple) {
   glm::vec3 p = from;
   if (auto* projection = dynamic_cast<engine::CameraProjection*>(cam.get())) p = projection->WorldToScreenPoint(from);
   p.z = 0;
@@ -159,7 +161,7 @@ void CurrencyUI::SpendMoney(int amount, bool isAnimated) {
         self->isMoneyCounting = false;
         self->CatchUp();
       });
-  if (isAnimated) StartRoutine(FallingIcons(amount));
+  if (isAnimated && gameObject().activeInHierarchy()) StartRoutine(FallingIcons(amount));
 }
 
 engine::Routine CurrencyUI::FallingIcons(int amount) {

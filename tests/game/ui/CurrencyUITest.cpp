@@ -145,3 +145,16 @@ TEST_F(CurrencyUITest, AGainsBurstFliesEveryIconHomeAndSettlesTheTarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CurrencyUITest, AHiddenCounterStillBooksEveryChange) {
+  currency->gameObject().SetActive(false);
+  currency->AddMoney(1, {0, 0, 0}, false);
+  currency->AddMoney(100);
+  currency->SpendMoney(50);
+  EXPECT_EQ(GameEconomy::PlayerMoney(), 1051);
+  EXPECT_FALSE(log().ContainsPart("Routine not started"));
+}
+
+}  // namespace
