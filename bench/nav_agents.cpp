@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBox.h"
+#include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace {
 
@@ -16,6 +18,14 @@ void Box(glm::vec3 position, glm::vec3 size) {
   auto* go = engine::GameObject::Create("Box");
   go->transform().SetPosition(position);
   go->AddComponent<T>()->size = size;
+}
+
+// The same box as a box collider marked for the navigation mesh.
+void MarkedCollider(glm::vec3 position, glm::vec3 size, engine::NavMeshArea area) {
+  auto* go = engine::GameObject::Create("Collider");
+  go->transform().SetPosition(position);
+  go->AddComponent<engine::BoxCollider>()->SetSize(size);
+  go->AddComponent<engine::NavMeshModifier>()->area = area;
 }
 
 void BM_NavAgentsFrame(benchmark::State& state) {
@@ -49,12 +59,20 @@ void BM_NavAgentsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NavAgentsFrame)->Arg(60)->Unit(benchmark::kMillisecond);
 
-// Building the mesh of a 100 m square city with 25 buildings, once per scene start.
+// Building the mesh of a 100 m square city with 25 buildings, once per scene start: from
+// nav boxes (0) or from marked box colliders (1).
 void BM_NavMeshBuild(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
   engine::Engine e(std::make_unique<engine::ManualClock>());
-  Box<engine::NavMeshSurface>({0, -0.5f, 0}, {100, 1, 100});
-  for (int i = 0; i < 25; ++i) Box<engine::NavMeshObstacle>({-40.0f + 20.0f * (i % 5), 5, -40.0f + 20.0f * (i / 5)}, {8, 10, 8});
+  const bool colliders = state.range(0) == 1;
+  const glm::vec3 groundAt{0, -0.5f, 0}, groundSize{100, 1, 100}, buildingSize{8, 10, 8};
+  if (colliders) MarkedCollider(groundAt, groundSize, engine::NavMeshArea::Walkable);
+  else Box<engine::NavMeshSurface>(groundAt, groundSize);
+  for (int i = 0; i < 25; ++i) {
+    const glm::vec3 at{-40.0f + 20.0f * (i % 5), 5, -40.0f + 20.0f * (i / 5)};
+    if (colliders) MarkedCollider(at, buildingSize, engine::NavMeshArea::Obstacle);
+    else Box<engine::NavMeshObstacle>(at, buildingSize);
+  }
   engine::NavSystem& nav = engine::NavSystem::Get();
   for (auto _ : state) {
     nav.MarkDirty();
@@ -62,7 +80,7 @@ void BM_NavMeshBuild(benchmark::State& state) {
   }
   state.counters["polygons"] = nav.polygonCount();
 }
-BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavMeshBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

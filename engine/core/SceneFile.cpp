@@ -242,6 +242,7 @@ class Builder {
     }
     std::string path = parentPath + (parentPath.empty() ? "" : "/") + name;
     ApplyKeys(*go, j, scope, path, depth, j.contains("prefab"));
+    if (j.contains("prefab") && j.contains("overrides")) ApplyOverrides(*go, j["overrides"], scope, path, depth);
     return go;
   }
 
@@ -253,7 +254,7 @@ class Builder {
       ctx_.objectPath = path;
       ctx_.componentType.clear();
       ctx_.scope = scope;
-      if (key == "prefab" || key == "components" || key == "children") continue;
+      if (key == "prefab" || key == "components" || key == "children" || key == "overrides") continue;
       if (key == "id") {
         if (!value.is_string()) ctx_.Fail("\"id\" must be a string");
         else go.SetId(value.get<std::string>());
@@ -302,6 +303,34 @@ class Builder {
       }
       for (size_t i = 0; i < children.size(); ++i)
         BuildObject(children[i], &go.transform(), scope, path, depth, "[" + std::to_string(i) + "]");
+    }
+  }
+
+  // {"<id path inside the prefab>": {object keys}}: the same keys as an instance's own,
+  // applied to an object deep in the instance; references in them belong to the outer file.
+  void ApplyOverrides(GameObject& root, const Json& overrides, int scope, const std::string& path, int depth) {
+    ctx_.objectPath = path;
+    ctx_.componentType.clear();
+    if (!overrides.is_object()) {
+      ctx_.Fail("\"overrides\" must map id paths to objects");
+      return;
+    }
+    for (auto& [target, keys] : overrides.items()) {
+      GameObject* at = &root;
+      for (const std::string& id : SplitPath(target)) {
+        at = at ? FindChildById(*at, id) : nullptr;
+      }
+      ctx_.objectPath = path;
+      ctx_.componentType.clear();
+      if (!at) {
+        ctx_.Fail("override of unknown object \"" + target + "\"");
+        continue;
+      }
+      if (!keys.is_object()) {
+        ctx_.Fail("override of \"" + target + "\" must be an object");
+        continue;
+      }
+      ApplyKeys(*at, keys, scope, path + "/" + at->name(), depth, true);
     }
   }
 

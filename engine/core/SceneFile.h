@@ -10,7 +10,8 @@
 // UI objects carry "rectTransform" instead of "transform". A prefab instance takes the
 // prefab's tree, then the instance's own keys: name, tag, layer, active, transform fields,
 // components (fields merged into the first component of the same type, or added) and
-// children (added).
+// children (added). "overrides" applies the same keys to objects deeper in the instance:
+// {"overrides": {"hud/label": {"components": [{"type": "Label", "text": "Go"}]}}}.
 //
 // References: {"ref": "player/rightHand", "component": "RightHand"} - ids joined by "/".
 // In a scene, paths start at the file's top-level objects; in a prefab they start below

@@ -13,8 +13,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshBox.h"
+#include "engine/nav/NavMeshModifier.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -76,18 +78,23 @@ struct NavSystem::World {
   }
 };
 
-NavSystem::NavSystem() : world_(std::make_unique<World>()) {}
+NavSystem::NavSystem() : world_(std::make_unique<World>()) {
+  // Both subsystems live until the engine ends, after its last object.
+  PhysicsWorld::Get().colliderEnabledChanged.Add([this](Collider& c, bool) {
+    if (NavMeshModifier::Deciding(c)) dirty_ = true;
+  });
+}
 NavSystem::~NavSystem() = default;
 
 NavSystem& NavSystem::Get() { return Engine::Current().GetSubsystem<NavSystem>(); }
 
-void NavSystem::Add(NavMeshBox& box) {
-  if (std::find(boxes_.begin(), boxes_.end(), &box) == boxes_.end()) boxes_.push_back(&box);
+void NavSystem::Add(NavMeshSource& source) {
+  if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
   dirty_ = true;
 }
 
-void NavSystem::Remove(NavMeshBox& box) {
-  std::erase(boxes_, &box);
+void NavSystem::Remove(NavMeshSource& source) {
+  std::erase(sources_, &source);
   dirty_ = true;
 }
 
@@ -110,22 +117,10 @@ void NavSystem::Build() {
   for (NavMeshAgent* a : agents_) a->DropCrowdSlot();
   world_ = std::make_unique<World>();
 
-  std::vector<float> vertices;
-  std::vector<int> triangles;
-  std::vector<unsigned char> areas;
-  bool anyWalkable = false;
-  for (NavMeshBox* box : boxes_) {
-    const size_t first = triangles.size() / 3;
-    box->AppendTriangles(vertices, triangles);
-    const size_t count = triangles.size() / 3 - first;
-    areas.resize(first + count, RC_NULL_AREA);
-    if (box->walkable()) {
-      anyWalkable = true;
-      rcMarkWalkableTriangles(nullptr, settings_.agentMaxSlope, vertices.data(), static_cast<int>(vertices.size() / 3),
-                              &triangles[first * 3], static_cast<int>(count), &areas[first]);
-    }
-  }
-  if (!anyWalkable) return;
+  NavGeometry geometry(settings_.agentMaxSlope);
+  for (NavMeshSource* source : sources_) source->AddGeometry(geometry);
+  if (!geometry.anyWalkable() || geometry.triangles().empty()) return;
+  const std::vector<float>& vertices = geometry.vertices();
 
   const NavMeshBuildSettings& s = settings_;
   rcConfig cfg{};
@@ -143,7 +138,7 @@ void NavSystem::Build() {
   cfg.detailSampleDist = cfg.cs * 6.0f;
   cfg.detailSampleMaxError = cfg.ch * 1.0f;
   const int nv = static_cast<int>(vertices.size() / 3);
-  const int nt = static_cast<int>(triangles.size() / 3);
+  const int nt = static_cast<int>(geometry.triangles().size() / 3);
   rcCalcBounds(vertices.data(), nv, cfg.bmin, cfg.bmax);
   cfg.bmax[1] += s.agentHeight;  // room above the highest floor
   // Floors at whole multiples of the cell height land a tenth of a cell below a voxel top
@@ -156,7 +151,8 @@ void NavSystem::Build() {
   Heightfield hf(rcAllocHeightfield());
   if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return fail("heightfield");
-  if (!rcRasterizeTriangles(&ctx, vertices.data(), nv, triangles.data(), areas.data(), nt, *hf, cfg.walkableClimb))
+  if (!rcRasterizeTriangles(&ctx, vertices.data(), nv, geometry.triangles().data(), geometry.areas().data(), nt, *hf,
+                            cfg.walkableClimb))
     return fail("rasterising");
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
@@ -165,6 +161,11 @@ void NavSystem::Build() {
   CompactHeightfield chf(rcAllocCompactHeightfield());
   if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
     return fail("compact heightfield");
+  // No floor inside an obstacle, even where a tall one leaves headroom over the ground;
+  // cut before erosion so that agents keep their radius from the cut too.
+  for (const NavGeometry::Footprint& f : geometry.footprints())
+    rcMarkConvexPolyArea(&ctx, f.outline.data(), static_cast<int>(f.outline.size() / 3), f.minY - s.agentMaxClimb,
+                         f.maxY, RC_NULL_AREA, *chf);
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("erosion");
   if (!rcBuildDistanceField(&ctx, *chf)) return fail("distance field");
   if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("regions");

@@ -1,7 +1,8 @@
 #pragma once
-// The navigation subsystem: builds the navigation mesh from the enabled NavMeshSurface and
-// NavMeshObstacle boxes (when the scene starts, and again after they change) and moves
-// every NavMeshAgent through a shared crowd once per frame, after Update and the routines.
+// The navigation subsystem: builds the navigation mesh from the enabled sources (boxes and
+// the colliders NavMeshModifier marks; when the scene starts, and again after they change)
+// and moves every NavMeshAgent through a shared crowd once per frame, after Update and the
+// routines.
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace engine {
 
 class NavMeshAgent;
-class NavMeshBox;
+class NavMeshSource;
 
 struct NavMeshBuildSettings {
   float cellSize = 0.2f;      // m, horizontal voxel
@@ -53,12 +54,12 @@ class NavSystem : public Subsystem {
   NavMeshBuildSettings& settings() { return settings_; }
   void MarkDirty() { dirty_ = true; }
 
-  void Add(NavMeshBox& box);
-  void Remove(NavMeshBox& box);
+  void Add(NavMeshSource& source);
+  void Remove(NavMeshSource& source);
   void Add(NavMeshAgent& agent);
   void Remove(NavMeshAgent& agent);
 
-  // Builds now if the boxes changed; false when there is no usable mesh.
+  // Builds now if the sources changed; false when there is no usable mesh.
   bool EnsureBuilt();
   bool hasMesh() const;
   int polygonCount() const;
@@ -84,7 +85,7 @@ class NavSystem : public Subsystem {
   void ResetCrowd(int capacity);
 
   NavMeshBuildSettings settings_;
-  std::vector<NavMeshBox*> boxes_;
+  std::vector<NavMeshSource*> sources_;
   std::vector<NavMeshAgent*> agents_;
   std::unique_ptr<World> world_;
   bool dirty_ = true;

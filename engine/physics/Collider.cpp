@@ -59,10 +59,17 @@ void Collider::ShapeChanged() {
   if (proxy_) PhysicsWorld::Get().ShapeChanged(*this);
 }
 
-void Collider::InternalEnable() { PhysicsWorld::Get().Add(*this); }
+void Collider::InternalEnable() {
+  PhysicsWorld& w = PhysicsWorld::Get();
+  w.Add(*this);
+  w.colliderEnabledChanged(*this, true);
+}
 
 void Collider::InternalDisable() {
-  if (PhysicsWorld* w = PhysicsWorld::Find()) w->Remove(*this);
+  if (PhysicsWorld* w = PhysicsWorld::Find()) {
+    w->Remove(*this);
+    w->colliderEnabledChanged(*this, false);
+  }
 }
 
 void Collider::InternalDestroy() {

@@ -4,6 +4,7 @@
 // transforms, then deliver contacts. Components reach it through Engine::GetSubsystem.
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Subsystem.h"
 
 namespace engine {
@@ -39,6 +40,9 @@ class PhysicsWorld : public Subsystem {
   void Remove(Collider& c);
   void Destroyed(Collider& c);
   void ShapeChanged(Collider& c);
+  // Raised after a collider joins the world (enabled on an active object: true) or leaves
+  // it (disabled or deactivated: false), for modules that follow colliders (navigation).
+  Event<Collider&, bool> colliderEnabledChanged;
   void Add(Rigidbody& b);
   void Remove(Rigidbody& b);
   void SettingsChanged(Rigidbody& b);

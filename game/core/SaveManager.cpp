@@ -1,16 +1,42 @@
 #include "game/core/SaveManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/Manager.h"
+#include "game/core/PlayerPrefKeys.h"
+#include "game/weapons/WeaponInformation.h"
+#include "game/weapons/WeaponModel.h"
+#include "game/weapons/WeaponValues.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(SaveManager);
 
+void SaveManager::Reflect(engine::Reflector& r) { r("_weaponInformation", _weaponInformation); }
+
 void SaveManager::Start() { SetGateAndGunProperties(); }
 
 void SaveManager::SetGateAndGunProperties() {
+  WeaponValues::FireRateLevel = PlayerPrefKeys::CurrentFireRateLevel();
+  WeaponValues::BulletBurstLevel = PlayerPrefKeys::CurrentBulletBurstLevel();
+  WeaponValues::BulletCaliberLevel = PlayerPrefKeys::CurrentBulletCaliberLevel();
+  if (WeaponInformation* info = _weaponInformation.get()) {
+    // The counts come from the authored model, before the weapon's first recompute.
+    if (WeaponModel* model = info->Model()) {
+      WeaponValues::FireRateAttachmentCount = model->FireRateAttachmentCount();
+      WeaponValues::FireBurstAttachmentCount = model->FireBurstAttachmentCount();
+    }
+    WeaponValues::WeaponCount = info->WeaponCount();
+  } else {
+    engine::Log::Warning("SaveManager: no weapon information set; gate bars keep their counts", this);
+  }
   if (Manager* manager = Manager::Instance()) manager->PrepareGame();
+}
+
+void SaveManager::SaveGateAndGunProperties() {
+  PlayerPrefKeys::SetCurrentFireRateLevel(WeaponValues::FireRateLevel);
+  PlayerPrefKeys::SetCurrentBulletBurstLevel(WeaponValues::BulletBurstLevel);
+  PlayerPrefKeys::SetCurrentBulletCaliberLevel(WeaponValues::BulletCaliberLevel);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/SceneFile.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/TempScene.h"
 
 using testing_support::Linker;
 using testing_support::Recorder;
@@ -90,6 +91,32 @@ TEST_F(SerializationTest, PrefabInstancesResolveFromTheirRoot) {
   EXPECT_EQ(&la->target->transform().root(), &a->transform());
   EXPECT_EQ(&lb->target->transform().root(), &b->transform());
   EXPECT_EQ(la->transformRef.get(), &a->transform());
+}
+
+TEST_F(SerializationTest, OverridesReachObjectsDeepInAPrefabInstance) {
+  const std::string prefab = CITYSIEGE_FIXTURES_DIR "/prefabs/Linked.json";
+  testing_support::TempScene scene("Overrides", R"({"objects": [
+    {"id": "gun", "prefab": ")" + prefab + R"(",
+     "overrides": {"barrel": {"name": "Muzzle", "components": [{"type": "Recorder", "label": "deep"},
+                                                            {"type": "Linker", "target": {"ref": "target"}}]}}},
+    {"id": "target", "name": "Target"}]})");
+  ASSERT_TRUE(engine().scenes().LoadScene("Overrides"));
+  auto* gun = engine().FindObjectOfType<Linker>();
+  ASSERT_NE(gun, nullptr);
+  engine::GameObject& barrel = gun->transform().GetChild(0)->gameObject();
+  EXPECT_EQ(barrel.name(), "Muzzle");
+  EXPECT_EQ(barrel.GetComponent<Recorder>()->label, "deep");
+  EXPECT_EQ(gun->target.get(), &barrel);  // the prefab's own reference still points inside it
+  ASSERT_NE(barrel.GetComponent<Linker>(), nullptr);
+  EXPECT_EQ(barrel.GetComponent<Linker>()->target->name(), "Target");  // the scene's reference
+}
+
+TEST_F(SerializationTest, OverrideOfAnUnknownObjectIsReported) {
+  const std::string prefab = CITYSIEGE_FIXTURES_DIR "/prefabs/Linked.json";
+  testing_support::TempScene scene("BadOverride", R"({"objects": [
+    {"name": "Gun", "prefab": ")" + prefab + R"(", "overrides": {"nope": {"name": "X"}}}]})");
+  EXPECT_FALSE(engine().scenes().LoadScene("BadOverride"));
+  EXPECT_TRUE(log().ContainsPart("Gun: override of unknown object \"nope\""));
 }
 
 // A scene file written to a temp dir for each bad case.

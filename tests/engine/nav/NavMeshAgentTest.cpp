@@ -5,6 +5,7 @@
 #include "engine/nav/NavMeshBox.h"
 #include "engine/nav/NavSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NavWalk.h"
 
 using engine::NavMeshAgent;
 
@@ -58,18 +59,9 @@ TEST_F(NavMeshAgentTest, AnAgentWalksAroundAnObstacleToItsDestination) {
   EXPECT_TRUE(agent->hasPath());
   Step();  // the crowd plans the path
   EXPECT_GT(agent->remainingDistance(), 10.5f);  // the way round is longer than straight
-  float widest = 0;
-  double t = 0;
-  while (t < 20 && glm::distance(agent->transform().position(), glm::vec3(0, 0, 5)) > 0.3f) {
-    Step();
-    t += 1.0 / 60.0;
-    glm::vec3 p = agent->transform().position();
-    widest = std::max(widest, std::abs(p.x));
-    ASSERT_FALSE(std::abs(p.x) < 5.0f && std::abs(p.z) < 0.5f) << "walked through the wall at " << p.x << ", " << p.z;
-    ASSERT_LE(glm::length(agent->velocity()), agent->speed + 0.01f);
-  }
-  EXPECT_LT(t, 20);
-  EXPECT_GT(widest, 5.0f);
+  const testing_support::NavWalk walk = testing_support::WalkRound(*agent, {0, 0, 5}, {5.0f, 0.5f});
+  EXPECT_LT(walk.seconds, 20);
+  EXPECT_GT(walk.widest, 5.0f);
   StepSeconds(1.0);
   EXPECT_LT(glm::length(agent->velocity()), 0.05f);
   EXPECT_LT(agent->remainingDistance(), 0.1f);

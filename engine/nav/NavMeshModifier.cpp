@@ -1,0 +1,34 @@
+#include "engine/nav/NavMeshModifier.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/nav/NavGeometry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(NavMeshModifier);
+
+void NavMeshModifier::Reflect(Reflector& r) { r("area", area); }
+
+void NavMeshModifier::AddGeometry(NavGeometry& geometry) const {
+  for (const Collider* c : gameObject().GetComponentsInChildren<Collider>()) {
+    if (!c->enabled() || c->isTrigger() || Deciding(*c) != this) continue;
+    const Rigidbody* body = c->attachedRigidbody();
+    if (body && !body->isKinematic()) continue;
+    geometry.AddCollider(*c, area == NavMeshArea::Walkable);
+  }
+}
+
+const NavMeshModifier* NavMeshModifier::Deciding(const Collider& collider) {
+  for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+    for (const auto& component : t->gameObject().components()) {
+      auto* modifier = dynamic_cast<const NavMeshModifier*>(component.get());
+      if (modifier && modifier->isActiveAndEnabled()) return modifier;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace engine
