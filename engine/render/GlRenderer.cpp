@@ -150,17 +150,17 @@ void GlRenderer::RenderFrame(RenderSystem& system) {
   canvases_ = CanvasMesher::Build({w, h}, Camera::main());
   for (Camera* c : cameras)
     if (!c->targetTexture) RenderCamera(system, *c, true);
-  // Screen-space canvases over everything, in screen pixels.
-  glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Screen-space canvases over everything, in screen pixels, after the resolve: flat
+  // rectangles and text gain nothing from multisampling.
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved_.fbo);
   glViewport(0, 0, w, h);
   View screen{glm::orthoLH_NO(0.0f, float(w), 0.0f, float(h), -100000.0f, 100000.0f), glm::vec3(0.0f),
               glm::vec4(0.0f), glm::vec2(0.0f)};
   for (const CanvasDrawList& list : canvases_)
     if (!list.worldSpace) DrawCanvas(list, screen);
-
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
-  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
   RenderStats& stats = system.stats();
