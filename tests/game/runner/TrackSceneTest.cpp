@@ -62,7 +62,7 @@ namespace {
 
 class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {
  protected:
-  LevelSceneTest() { runner_testing::SetContentWeaponCounts(); }
+  LevelSceneTest() { runner_testing::ResetWeaponValues(); }
 };
 
 TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
