@@ -36,11 +36,6 @@ void BM_RunnerBusiest(benchmark::State& state) {
   engine::Prefs::SetStore(&store);
   {
     engine::Engine e(std::make_unique<engine::ManualClock>());
-    game::WeaponValues::FireRateAttachmentCount = game::WeaponValues::FireBurstAttachmentCount = 3;
-    game::WeaponValues::WeaponCount = 7;
-    game::WeaponValues::FireRateLevel = 57;  // a pause of 0: one volley a frame
-    game::WeaponValues::BulletBurstLevel = 13;  // 25 bullets
-    game::WeaponValues::BulletCaliberLevel = 4;
     // The first game scene, with a bullet pool large enough for every bullet to fly its
     // whole way (25 a frame for 0.67 s) instead of being taken again in flight.
     std::string error;
@@ -67,6 +62,10 @@ void BM_RunnerBusiest(benchmark::State& state) {
     engine::Input::Get().Inject(engine::PointerPhase::Down, {270, 620});
     e.StepFrame();
     game::Player* player = game::Player::Instance();
+    // Over the stored levels the scene started from.
+    game::WeaponValues::FireRateLevel = 57;     // a pause of 0: one volley a frame
+    game::WeaponValues::BulletBurstLevel = 13;  // 25 bullets
+    game::WeaponValues::BulletCaliberLevel = 4;
     game::Manager::Instance()->PrepareGame();
     // The run stays at its start, so that no gate takes the chain during the measurement.
     player->PlayerMovement()->StopRun();
@@ -77,7 +76,7 @@ void BM_RunnerBusiest(benchmark::State& state) {
       auto* enemy = engine::Instantiate(*enemyPrefab, {-4.0f + static_cast<float>(i % 6) * 1.6f, 0, 12.0f + (i / 6) * 6.0f},
                                         glm::quat(1, 0, 0, 0), &player->transform())
                         ->GetComponent<game::RunnerEnemy>();
-      enemy->currentHp = 1e9f;  // they stand through the whole run
+      enemy->currentHp = 1e6f;  // they stand through the whole run
     }
     for (int i = 0; i < 40; ++i) {
       auto* bundle = engine::Instantiate(*bundlePrefab, {0, 0.6f, -5.0f - i}, glm::quat(1, 0, 0, 0));
@@ -88,6 +87,9 @@ void BM_RunnerBusiest(benchmark::State& state) {
     bench_support::StepFramesCountingAllocations(state, e);
     state.counters["bullets_per_frame"] = 2 * player->WeaponController()->Information()->BulletBurst() + 1;
     state.counters["chain"] = player->StackManager()->MoneyCount();
+    int hurt = 0;
+    for (auto* enemy : engine::FindObjectsOfType<game::RunnerEnemy>()) hurt += enemy->currentHp < 1e6f ? 1 : 0;
+    state.counters["enemies_hit"] = hurt;
     state.counters["bullets_flying"] = static_cast<double>(engine::FindObjectsOfType<game::Bullet>().size());
   }
   engine::Prefs::SetStore(nullptr);

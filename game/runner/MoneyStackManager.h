@@ -26,7 +26,8 @@ class MoneyStackManager : public engine::Behaviour {
   void OnEnable() override;
   void FixedUpdate() override;
 
-  int MoneyCount() const { return static_cast<int>(_stackList.size()) - 1; }
+  // Carried bundles; 0 also for a stack whose pivot was missing.
+  int MoneyCount() const { return _stackList.empty() ? 0 : static_cast<int>(_stackList.size()) - 1; }
   engine::Label* MoneyCountText() const { return moneyCountText.get(); }
   const std::vector<engine::Ref<CollectableMoney>>& StackList() const { return _stackList; }
 

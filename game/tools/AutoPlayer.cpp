@@ -166,8 +166,9 @@ float AutoPlayer::TargetX(Player& player) const {
   const bool carrying = stack && stack->MoneyCount() > 0;
   float nearestObstacle = kObstacleReach;
   float swerve = NAN;
-  for (StationaryObstacle* obstacle : engine::FindObjectsOfType<StationaryObstacle>()) {
-    if (!carrying) break;
+  const std::vector<StationaryObstacle*> obstacles =
+      carrying ? engine::FindObjectsOfType<StationaryObstacle>() : std::vector<StationaryObstacle*>{};
+  for (StationaryObstacle* obstacle : obstacles) {
     glm::vec3 o = obstacle->transform().position();
     if (!ahead(o, nearestObstacle + 1) || o.z - p.z > nearestObstacle) continue;
     if (std::abs(o.x - p.x) > 2.4f) continue;

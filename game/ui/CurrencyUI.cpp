@@ -11,13 +11,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/UITweens.h"
 #include "engine/ui/CameraProjection.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameEconomy.h"
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/ObjectPooler.h"
+#include "game/framework/TweenExtension.h"
 #include "game/ui/MoneyIconGroup.h"
 
 namespace game {
@@ -81,14 +81,16 @@ void CurrencyUI::AddMoney(int amount) {
     gainWhileCounting_ = true;
     return;
   }
-  StartRoutine(SimpleGain(amount));
+  // Booked before the animation starts, so that a counter that cannot animate (hidden)
+  // still pays.
+  int shown = GameEconomy::PlayerMoney();
+  GameEconomy::AdjustPlayerMoney(amount);
+  if (!gameObject().activeInHierarchy()) return;
+  isMoneyCounting = true;
+  StartRoutine(SimpleGain(shown, shown + amount));
 }
 
-engine::Routine CurrencyUI::SimpleGain(int amount) {
-  int shown = GameEconomy::PlayerMoney();
-  int next = shown + amount;
-  isMoneyCounting = true;
-  GameEconomy::AdjustPlayerMoney(amount);
+engine::Routine CurrencyUI::SimpleGain(int shown, int next) {
   if (moneyIconGroup) moneyIconGroup->Init();
   co_await *BetterWaitForSeconds::WaitRealtime(kBurstSeconds);
   engine::Ref<CurrencyUI> self(this);
@@ -106,12 +108,12 @@ engine::Routine CurrencyUI::SimpleGain(int amount) {
 
 void CurrencyUI::AddMoney(int amount, const glm::vec3& from, bool multiple) {
   if (amount == 0) return;
-  StartRoutine(GainFrom(amount, from, multiple));
-}
-
-engine::Routine CurrencyUI::GainFrom(int amount, glm::vec3 from, bool multiple) {
   int next = GameEconomy::PlayerMoney() + amount;
   GameEconomy::AdjustPlayerMoney(amount);
+  if (gameObject().activeInHierarchy()) StartRoutine(GainFrom(amount, next, from, multiple));
+}
+
+engine::Routine CurrencyUI::GainFrom(int amount, int next, glm::vec3 from, bool multiple) {
   glm::vec3 p = from;
   if (auto* projection = dynamic_cast<engine::CameraProjection*>(cam.get())) p = projection->WorldToScreenPoint(from);
   p.z = 0;
@@ -159,7 +161,7 @@ void CurrencyUI::SpendMoney(int amount, bool isAnimated) {
         self->isMoneyCounting = false;
         self->CatchUp();
       });
-  if (isAnimated) StartRoutine(FallingIcons(amount));
+  if (isAnimated && gameObject().activeInHierarchy()) StartRoutine(FallingIcons(amount));
 }
 
 engine::Routine CurrencyUI::FallingIcons(int amount) {
@@ -182,7 +184,7 @@ engine::Routine CurrencyUI::FallingIcons(int amount) {
       if (auto* image = icon->GetComponentInChildren<engine::Image>(true)) {
         engine::Ref<engine::Image> faded(image);
         engine::Ref<engine::GameObject> shown(icon);
-        engine::DOFade(*image, 0, moneyAnimationDuration).OnComplete([faded, shown] {
+        TweenExtension::DOAlpha(*image, 0, moneyAnimationDuration).OnComplete([faded, shown] {
           if (shown) shown->SetActive(false);
           if (faded) faded->color.a = 1;
         });

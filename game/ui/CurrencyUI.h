@@ -49,8 +49,8 @@ class CurrencyUI : public engine::Behaviour {
   float moneyAnimationDuration = 1;  // s of counting and flying
 
  private:
-  engine::Routine SimpleGain(int amount);
-  engine::Routine GainFrom(int amount, glm::vec3 from, bool multiple);
+  engine::Routine SimpleGain(int shown, int next);
+  engine::Routine GainFrom(int amount, int next, glm::vec3 from, bool multiple);
   engine::Routine FallingIcons(int amount);
   void Show(int value);
   void ShowCeil(float value);

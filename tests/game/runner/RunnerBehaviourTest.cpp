@@ -13,6 +13,7 @@
 #include "game/runner/CollectableMoney.h"
 #include "game/runner/CollectableMoneyCollisionDedector.h"
 #include "game/runner/HandController.h"
+#include "game/runner/RightHandAnimationController.h"
 #include "game/runner/PlayerFollower.h"
 #include "game/runner/RunnerEnemy.h"
 #include "game/runner/StraightPathLimiterXAxis.h"
@@ -311,6 +312,45 @@ TEST_F(RunnerBehaviourTest, BundlesAtTheFinalGateSlowTheRunnerOnceAPieceOfLevel)
   }
   EXPECT_EQ(Stack().MoneyCount(), 0);
   EXPECT_EQ(Mover().forwardSpeed, 500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunnerBehaviourTest, TheAxeThrowStartsHalfASecondAfterTheHandComesForward) {
+  ASSERT_TRUE(LoadTrack());
+  manager->PrepareGame();
+  auto* right = player->HandController()->RightHand();
+  auto* animation = right->RightHandAnimationController();
+  engine::Animator* animator = animation->_animator.get();
+  ASSERT_NE(animator, nullptr);
+  const int axeThrow = engine::Animator::StringToHash("AxeThrow");
+  manager->SwitchToRunnerShooterGame();
+  StepSeconds(0.4);
+  EXPECT_NE(animator->GetCurrentStateInfo().nameHash, axeThrow);
+  StepSeconds(0.2);
+  EXPECT_EQ(animator->GetCurrentStateInfo().nameHash, axeThrow);
+  EXPECT_TRUE(animation->_positionConstraint->constraintActive);
+  EXPECT_NEAR(animator->GetFloat("AxeSpeed"), 1 / 1.2f, 1e-5f);
+
+  // A melee blow releases the hand from the axe; its pose is reset a frame later.
+  animation->_positionConstraint->transform().SetLocalPosition({1, 1, 1});
+  animation->PlayMeleeAtackAnimation();
+  EXPECT_FALSE(animation->_positionConstraint->constraintActive);
+  EXPECT_FALSE(animation->_rotationConstraint->constraintActive);
+  Step(2);
+  EXPECT_EQ(animation->_positionConstraint->transform().localPosition(), glm::vec3(-0.129f, -0.422f, 0.06f));
+}
+
+TEST_F(RunnerBehaviourTest, AnyOtherWeaponPlaysShootingAtOnce) {
+  ASSERT_TRUE(LoadTrack());
+  game::WeaponValues::BulletCaliberLevel = 2;
+  manager->PrepareGame();
+  engine::Animator* animator = player->HandController()->RightHand()->RightHandAnimationController()->_animator.get();
+  manager->SwitchToRunnerShooterGame();
+  Step();
+  EXPECT_EQ(animator->GetCurrentStateInfo().nameHash, engine::Animator::StringToHash("Shooting"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,6 +10,8 @@
 #include "game/core/Manager.h"
 #include "game/runner/RunnerEnemy.h"
 #include "game/weapons/BaseWeaponUpgradeGate.h"
+#include "engine/core/Time.h"
+#include "game/tools/AutoPlayer.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponValues.h"
@@ -58,7 +62,7 @@ namespace {
 
 class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {
  protected:
-  LevelSceneTest() { runner_testing::SetContentWeaponCounts(); }
+  LevelSceneTest() { runner_testing::ResetWeaponValues(); }
 };
 
 TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
@@ -68,6 +72,29 @@ TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
   EXPECT_EQ(engine::FindObjectsOfType<game::BaseWeaponUpgradeGate>().size() % 2, 1u);  // rows of two, one final
   for (auto& e : log().entries())
     if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
+}
+
+// Every track is one a fair player can run: money to collect, a gate to pay, an enemy to
+// beat and a final gate at its end, within 30 to 60 s of running.
+TEST_P(LevelSceneTest, TheAutoplayPlayerRunsItIntoTheFinalGate) {
+  ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
+  game::AutoPlayer autoplay(nullptr);
+  double started = -1;
+  auto saw = [&](const char* m) {
+    return std::find(autoplay.milestones().begin(), autoplay.milestones().end(), m) != autoplay.milestones().end();
+  };
+  for (int frame = 0; frame < 60 * 90 && !saw("final_gate_entered"); ++frame) {
+    autoplay.BeforeFrame();
+    Step();
+    if (started < 0 && saw("level_started")) started = engine::Time::time();
+  }
+  ASSERT_TRUE(saw("final_gate_entered"));
+  double seconds = engine::Time::time() - started;
+  EXPECT_GE(seconds, 30);
+  EXPECT_LE(seconds, 60);
+  EXPECT_TRUE(saw("money_collected"));
+  EXPECT_TRUE(saw("gate_level_up"));
+  EXPECT_TRUE(saw("enemy_killed"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,

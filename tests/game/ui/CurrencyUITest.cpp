@@ -7,6 +7,8 @@
 #include "game/framework/HapticManager.h"
 #include "game/framework/ObjectPooler.h"
 #include "game/ui/CurrencyUI.h"
+#include "game/ui/MoneyIconAnimations.h"
+#include "game/ui/MoneyIconGroup.h"
 #include "tests/support/EngineFixture.h"
 
 using game::CurrencyUI;
@@ -30,6 +32,14 @@ class CurrencyUITest : public testing_support::EngineFixture {
     auto* icon = engine::GameObject::Create("Icon", &counter->transform());
     icon->transform().SetPosition({500, 900, 0});
     currency->target.Reset(&icon->transform());
+    auto* group = engine::GameObject::Create("Burst", &counter->transform());
+    for (int i = 0; i < 3; ++i) {
+      burst.push_back(engine::GameObject::Create("Icon" + std::to_string(i), &group->transform()));
+      burst.back()->AddComponent<game::MoneyIconAnimations>();
+      burst.back()->transform().SetPosition({100.0f * i, 100, 0});
+      burst.back()->SetActive(false);
+    }
+    group->AddComponent<game::MoneyIconGroup>()->target = currency->target;
     counter->SetActive(true);
   }
   ~CurrencyUITest() override { game::HapticManager::ResetState(); }
@@ -46,6 +56,7 @@ class CurrencyUITest : public testing_support::EngineFixture {
   game::ObjectPooler* pooler = nullptr;
   CurrencyUI* currency = nullptr;
   engine::Label* label = nullptr;
+  std::vector<engine::GameObject*> burst;
 };
 
 TEST_F(CurrencyUITest, ShowsTheStoredMoneyAndPoolsItsIconsWhenCreated) {
@@ -114,6 +125,36 @@ TEST_F(CurrencyUITest, ASecondSpendFinishesTheFirstCountAndCountsOnFromThere) {
   StepSeconds(1.1);
   EXPECT_EQ(label->text, "850");
   EXPECT_FALSE(currency->IsMoneyCounting());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CurrencyUITest, AGainsBurstFliesEveryIconHomeAndSettlesTheTarget) {
+  const auto& icons = burst;
+  currency->AddMoney(500);
+  for (auto* icon : icons) EXPECT_TRUE(icon->activeSelf());
+  StepSeconds(1.9);
+  for (auto* icon : icons) {
+    EXPECT_FALSE(icon->activeSelf());
+    EXPECT_EQ(icon->transform().position().y, 100);  // back where it started
+  }
+  StepSeconds(1);
+  EXPECT_EQ(currency->target->localScale(), glm::vec3(1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CurrencyUITest, AHiddenCounterStillBooksEveryChange) {
+  currency->gameObject().SetActive(false);
+  currency->AddMoney(1, {0, 0, 0}, false);
+  currency->AddMoney(100);
+  currency->SpendMoney(50);
+  EXPECT_EQ(GameEconomy::PlayerMoney(), 1051);
+  EXPECT_FALSE(log().ContainsPart("Routine not started"));
 }
 
 }  // namespace

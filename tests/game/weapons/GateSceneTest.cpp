@@ -80,3 +80,17 @@ TEST_F(GateSceneTest, TheLabelsJumpToTheNextBlockAtLevelSix) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GateSceneTest, ARunThroughSinksTheGatesHolderSevenUnits) {
+  auto* gate = MakeLabelledGate("A");
+  engine::Transform* holder = gate->transform().parent();
+  holder->SetPosition({0, 0.5f, 10});
+  gate->BuryTheGate();
+  StepSeconds(0.6);
+  EXPECT_NEAR(holder->position().y, -6.5f, 1e-4f);
+  EXPECT_EQ(holder->position().z, 10);
+}
+
+}  // namespace
