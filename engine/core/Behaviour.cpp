@@ -17,14 +17,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
-  if (enabled && !enableCalled_) {
-    enableCalled_ = true;
-    InternalEnable();
-  } else if (!enabled && enableCalled_) {
-    enableCalled_ = false;
-    InternalDisable();
-  }
+  RefreshEnabled();
 }
 
 bool Behaviour::isActiveAndEnabled() const {

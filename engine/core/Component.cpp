@@ -7,6 +7,18 @@ namespace engine {
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
+void Component::RefreshEnabled() {
+  if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
+  const bool enabled = enabledSelf();
+  if (enabled && !enableCalled_) {
+    enableCalled_ = true;
+    InternalEnable();
+  } else if (!enabled && enableCalled_) {
+    enableCalled_ = false;
+    InternalDisable();
+  }
+}
+
 bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
 
 }  // namespace engine

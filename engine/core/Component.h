@@ -52,6 +52,9 @@ class Component : public Object {
   virtual void InternalDestroy() {}
   // Plain components count as always enabled.
   virtual bool enabledSelf() const { return true; }
+  // For components with an enabled flag, after it changed: runs InternalEnable or
+  // InternalDisable when the flag and the object's activity call for it.
+  void RefreshEnabled();
 
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;

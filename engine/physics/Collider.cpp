@@ -22,14 +22,7 @@ void Collider::Reflect(Reflector& r) {
 void Collider::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
-  if (enabled && !enableCalled_) {
-    enableCalled_ = true;
-    InternalEnable();
-  } else if (!enabled && enableCalled_) {
-    enableCalled_ = false;
-    InternalDisable();
-  }
+  RefreshEnabled();
 }
 
 void Collider::SetIsTrigger(bool trigger) {

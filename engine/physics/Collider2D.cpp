@@ -27,14 +27,7 @@ void Collider2D::Reflect(Reflector& r) {
 void Collider2D::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
-  if (enabled && !enableCalled_) {
-    enableCalled_ = true;
-    InternalEnable();
-  } else if (!enabled && enableCalled_) {
-    enableCalled_ = false;
-    InternalDisable();
-  }
+  RefreshEnabled();
 }
 
 glm::vec2 Collider2D::WorldCenter() const {
