@@ -76,9 +76,15 @@ out vec4 o_Color;
 float ShadowTerm() {
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
   if (u_ShadowStrength <= 0.0 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-  // One tap: the linear depth-compare filter already blends 2x2 texels.
-  float s = texture(u_ShadowMap, vec3(p.xy, p.z - u_ShadowBias));
-  return mix(1.0, s, u_ShadowStrength);
+  // Four taps two texels apart, each blending 2x2 texels by the linear depth-compare filter:
+  // soft edges without the map's squares showing up close to the camera.
+  vec2 texel = 1.0 / vec2(textureSize(u_ShadowMap, 0));
+  float z = p.z - u_ShadowBias;
+  float s = texture(u_ShadowMap, vec3(p.xy + vec2(-1.0, -1.0) * texel, z)) +
+            texture(u_ShadowMap, vec3(p.xy + vec2(1.0, -1.0) * texel, z)) +
+            texture(u_ShadowMap, vec3(p.xy + vec2(-1.0, 1.0) * texel, z)) +
+            texture(u_ShadowMap, vec3(p.xy + vec2(1.0, 1.0) * texel, z));
+  return mix(1.0, s * 0.25, u_ShadowStrength);
 }
 void main() {
   vec4 albedo = _Color * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
