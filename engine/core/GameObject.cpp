@@ -106,6 +106,32 @@ void GameObject::RefreshActive(bool parentActive) {
   for (Transform* child : children) child->gameObject().RefreshActive(activeInHierarchy_);
 }
 
+void GameObject::WakeLoaded(const std::vector<GameObject*>& roots) {
+  std::vector<Ref<GameObject>> alive(roots.begin(), roots.end());
+  for (GameObject* go : roots) {
+    Transform* p = go->transform().parent();
+    go->MarkActiveQuietly(p ? p->gameObject().activeInHierarchy() : true);
+  }
+  for (auto& ref : alive)
+    if (GameObject* go = ref.get()) go->WakeMarked();
+}
+
+void GameObject::MarkActiveQuietly(bool parentActive) {
+  activeInHierarchy_ = parentActive && activeSelf_ && !dormant_;
+  for (Transform* child : transform_->children()) child->gameObject().MarkActiveQuietly(activeInHierarchy_);
+}
+
+void GameObject::WakeMarked() {
+  // A callback may deactivate or re-parent what comes later; each object is looked at as it
+  // stands when its turn comes.
+  Ref<GameObject> self(this);
+  if (activeInHierarchy_) Activate();
+  if (!self) return;
+  std::vector<Ref<Transform>> children(transform_->children().begin(), transform_->children().end());
+  for (auto& child : children)
+    if (Transform* t = child.get()) t->gameObject().WakeMarked();
+}
+
 void GameObject::Activate() {
   for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
     Component* c = components_[i].get();

@@ -74,7 +74,9 @@ class GameObject : public Object {
   static GameObject* CreateDormant(std::string name, Scene* scene);
   void SetActiveSelfDormant(bool active) { activeSelf_ = active; }
   void SetDormant(bool dormant) { dormant_ = dormant; }
-  void RefreshActiveFromLoad(bool parentActive) { RefreshActive(parentActive); }
+  // Wakes freshly loaded trees: every object that will be active counts as active first, so
+  // look-ups made in Awake find the whole load; then Awake and OnEnable run object by object.
+  static void WakeLoaded(const std::vector<GameObject*>& roots);
   // Puts a RectTransform or another Transform subtype in place of the plain one.
   // Only before any child or component depends on it (loading time).
   void ReplaceTransform(std::unique_ptr<Transform> transform);
@@ -89,6 +91,8 @@ class GameObject : public Object {
   void RefreshActive(bool parentActive);
   void Activate();
   void Deactivate();
+  void MarkActiveQuietly(bool parentActive);
+  void WakeMarked();
 
   Transform* transform_ = nullptr;  // always components_[0]
   std::vector<std::unique_ptr<Component>> components_;

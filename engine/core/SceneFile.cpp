@@ -428,14 +428,8 @@ bool BuildObjects(const Json& objects, BuildOptions& options, std::vector<GameOb
 }
 
 void ActivateBuilt(const std::vector<GameObject*>& roots) {
-  std::vector<Ref<GameObject>> alive(roots.begin(), roots.end());
   for (GameObject* go : roots) ClearDormant(*go);
-  for (auto& ref : alive) {
-    GameObject* go = ref.get();
-    if (!go) continue;
-    Transform* p = go->transform().parent();
-    go->RefreshActiveFromLoad(p ? p->gameObject().activeInHierarchy() : true);
-  }
+  GameObject::WakeLoaded(roots);
 }
 
 // --- writing ---

@@ -4,11 +4,27 @@
 #include "engine/core/GameObject.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/TempScene.h"
+#include "engine/core/TypeRegistry.h"
 
 using testing_support::Journal;
 using testing_support::Recorder;
 
 namespace {
+
+// Looks for a recorder while it wakes up.
+class Seeker : public engine::Behaviour {
+  ENGINE_COMPONENT(Seeker)
+
+ public:
+  Recorder* found = nullptr;
+  bool foundAwake = false;
+  void Awake() override {
+    found = engine::FindObjectOfType<Recorder>();
+    foundAwake = found && Journal().size() > 0;
+  }
+};
+ENGINE_REGISTER_COMPONENT(Seeker);
 
 class LifeCycleTest : public testing_support::EngineFixture {
  protected:
@@ -26,6 +42,18 @@ TEST_F(LifeCycleTest, SceneLoadWakesObjectByObjectThenStartsBeforeFirstUpdate) {
   Step();
   EXPECT_EQ(Journal(), (std::vector<std::string>{"A.Start", "A1.Start", "B.Start", "A.Update", "A1.Update",
                                                  "B.Update"}));
+}
+
+TEST_F(LifeCycleTest, AwakeFindsObjectsLaterInTheSameLoad) {
+  testing_support::TempScene scene("Seeking", R"({"objects": [
+    {"name": "Seeker", "components": [{"type": "Seeker"}]},
+    {"name": "Later", "children": [{"name": "Deep", "components": [{"type": "Recorder"}]}]},
+    {"name": "Hidden", "active": false, "components": [{"type": "Recorder"}]}]})");
+  ASSERT_TRUE(engine().scenes().LoadScene("Seeking"));
+  auto* seeker = engine().FindObjectOfType<Seeker>();
+  ASSERT_NE(seeker->found, nullptr);
+  EXPECT_EQ(seeker->found->name(), "Deep");  // active-to-be, not the inactive one
+  EXPECT_FALSE(seeker->foundAwake);          // found before its own Awake ran
 }
 
 TEST_F(LifeCycleTest, InactiveObjectWakesOnlyWhenActivated) {
