@@ -8,8 +8,7 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(PlayerFollower);
 
-void PlayerFollower::Awake() { // Objects later in the scene are not awake yet; look among the inactive ones too.
-  _playerMovement.Reset(engine::FindObjectOfType<MoveRigidbodyVelocityStraight>(true)); }
+void PlayerFollower::Awake() { _playerMovement.Reset(engine::FindObjectOfType<MoveRigidbodyVelocityStraight>()); }
 
 void PlayerFollower::Update() {
   absoluteBorderX = kBorder;
