@@ -4,6 +4,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/core/UIManager.h"
 #include "game/framework/HapticManager.h"
+#include "game/runner/CameraManager.h"
+#include "game/runner/MoneyStackManager.h"
+#include "game/runner/Player.h"
 
 namespace game {
 
@@ -22,12 +25,20 @@ void Manager::SwitchToRunnerGame() {
 void Manager::SwitchToRunnerShooterGame() {
   OnSwitchToRunnerShooterGame.Invoke();
   _gameState = GameState::ShooterGame;
+  RemoveCarriedMoney();
 }
 
 void Manager::SwitchToLevelEndShooterGame() {
   if (_gameState == GameState::ShooterGame) return;
   OnSwitchToLevelEndShooterGame.Invoke();
   _gameState = GameState::ShooterGame;
+  RemoveCarriedMoney();
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->SwitchToShooterCam();
+}
+
+void Manager::RemoveCarriedMoney() {
+  Player* player = Player::Instance();
+  if (MoneyStackManager* stack = player ? player->StackManager() : nullptr) stack->RemoveMoney(stack->MoneyCount());
 }
 
 void Manager::LevelEndShooterGameOver() {

@@ -21,9 +21,10 @@ class Manager : public engine::Singleton<Manager> {
   void SpendMoneyToUpgradeGate();
   // Back to running, after the exit behind a normal gate.
   void SwitchToRunnerGame();
-  // A normal upgrade gate was entered.
+  // A normal upgrade gate was entered; the carried money goes.
   void SwitchToRunnerShooterGame();
-  // The final gate was entered; ignored while already shooting.
+  // The final gate was entered; ignored while already shooting. The carried money goes and
+  // the cameras move to the shooter view.
   void SwitchToLevelEndShooterGame();
   // The city phase is over.
   void LevelEndShooterGameOver();
@@ -45,6 +46,9 @@ class Manager : public engine::Singleton<Manager> {
   engine::Ref<engine::ParticleSystem> levelEndConfetti;
 
  private:
+  // Empties the player's money stack.
+  void RemoveCarriedMoney();
+
   GameState _gameState = GameState::RunnerGame;
 };
 

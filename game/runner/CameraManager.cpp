@@ -25,11 +25,6 @@ void CameraManager::Awake() {
   for (int i = 0; i < 4; ++i) animatorHashDictionary[static_cast<CameraState>(i)] = engine::Animator::StringToHash(names[i]);
 }
 
-void CameraManager::OnEnable() {
-  if (Manager* manager = Manager::Instance())
-    manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &CameraManager::SwitchToShooterCam));
-}
-
 void CameraManager::Switch(CameraState state) {
   _currentCam = static_cast<int>(state);
   if (cameraController) cameraController->Play(animatorHashDictionary[state]);

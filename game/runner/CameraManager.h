@@ -24,7 +24,6 @@ class CameraManager : public engine::Singleton<CameraManager> {
   void Awake() override;
   // Manager moves to the shooter view at the level end; it cannot see this component, so
   // the switch is subscribed from here.
-  void OnEnable() override;
 
   void SwitchToPlayerCam();
   void SwitchToGateCam();

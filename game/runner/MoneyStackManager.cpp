@@ -60,12 +60,6 @@ void MoneyStackManager::Awake() {
 
 void MoneyStackManager::OnEnable() {
   if (auto* ui = engine::FindObjectOfType<InGameUI>(true)) ui->OnLevelStart.Add(Handler(this, &MoneyStackManager::SetMoneyTextActive));
-  // The scene's Manager removes the carried money after these two switches; this does it
-  // from here, as Manager cannot see the player's stack.
-  if (Manager* manager = Manager::Instance()) {
-    manager->OnSwitchToRunnerShooterGame.Add(Handler(this, &MoneyStackManager::RemoveAllMoney));
-    manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &MoneyStackManager::RemoveAllMoney));
-  }
 }
 
 void MoneyStackManager::FixedUpdate() {
