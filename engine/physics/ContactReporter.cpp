@@ -133,10 +133,10 @@ void DeliverExits(std::vector<Record>& exits) {
   for (const Record& r : exits) Deliver(r, Phase::Exit, nullptr);
 }
 
-}  // namespace
-
-void ReportContacts(WorldState& s) {
-  std::vector<Record> current;
+// Runs on the buffers taken out of the world state, so that a step reported from inside a
+// callback gets empty ones of its own.
+void Report(WorldState& s, ContactBuffers& buffers) {
+  std::vector<Record>& current = buffers.current;
   const uint64_t step = ++s.steps;
   const int manifolds = s.dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
@@ -158,11 +158,14 @@ void ReportContacts(WorldState& s) {
       current.push_back(MakeRecord(*a, *b, m));
     }
   }
-  std::vector<Record> enters, stays, exits;
+  std::vector<Record>& enters = buffers.enters;
+  std::vector<Record>& stays = buffers.stays;
+  std::vector<Record>& exits = buffers.exits;
   s.contacts.Update(current, enters, stays, exits);
   if (Engine::Current().tearingDown()) return;
 
-  std::vector<std::array<Collision, 2>> described(enters.size());
+  std::vector<std::array<Collision, 2>>& described = buffers.described;
+  described.resize(enters.size());
   for (size_t i = 0; i < enters.size(); ++i)
     if (!enters[i].trigger) described[i] = Describe(enters[i]);
 
@@ -175,6 +178,16 @@ void ReportContacts(WorldState& s) {
     if (late.empty()) break;
     DeliverExits(late);
   }
+}
+
+}  // namespace
+
+void ReportContacts(WorldState& s) {
+  ContactBuffers buffers = std::move(s.contactBuffers);
+  buffers.Clear();
+  Report(s, buffers);
+  buffers.Clear();  // keeps the storage, not the records' holds on objects
+  s.contactBuffers = std::move(buffers);
 }
 
 void ReportExitsNow(WorldState& s, uint64_t key) {

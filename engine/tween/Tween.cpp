@@ -72,6 +72,30 @@ Tween& Tween::OnComplete(Callback f) {
   return *this;
 }
 
+void Tween::ResetForReuse(float duration) {
+  Release();
+  relative_ = false;
+  ease_ = Tweens::defaultEase;
+  sequenced_ = false;
+  duration_ = std::max(0.0f, duration);
+  delay_ = delayElapsed_ = position_ = 0;
+  loops_ = 1;
+  loopType_ = LoopType::Restart;
+  timeScale_ = 1;
+  updateType_ = UpdateType::Game;
+  speedBased_ = started_ = complete_ = killed_ = paused_ = false;
+  lastLoop_ = 0;
+  id_ = TweenId();
+  target_ = nullptr;
+  ++generation_;
+}
+
+void Tween::Release() {
+  link_.reset();
+  curve_.reset();
+  onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = nullptr;
+}
+
 float Tween::FullLength() const { return delay_ + duration_ * static_cast<float>(std::max(1, loops_)); }
 
 int Tween::completedLoops() const {

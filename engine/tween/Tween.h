@@ -7,7 +7,8 @@
 //   DOMove(t, {0, 0, 30}, 2).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo).OnComplete(f);
 //
 // The start value is read when the tween starts (after its delay). A finished tween runs
-// its completion and is dropped; keep a TweenHandle, not a reference, to reach it later.
+// its completion and is dropped; keep a TweenHandle, not a reference, to reach it later:
+// the manager reuses a dropped tween's object for a later tween of the same kind.
 //
 // Time: game time by default (pauses with timeScale 0); SetUpdate(UpdateType::Real) for
 // real time. Loops: a count, or -1 for endless; Restart jumps back, Yoyo goes back and
@@ -95,6 +96,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float elapsed() const { return position_; }
   int completedLoops() const;
   bool linkDead() const { return link_ && !link_->alive; }
+  // Counts the lives of this object: a handle holds the one it was made in.
+  uint32_t generation() const { return generation_; }
 
   // The manager's step: dt in the tween's own time.
   void Advance(float dt);
@@ -107,6 +110,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual float Startup() = 0;
   // Writes the value at eased progress e (0..1 of one loop); loop is the loop index.
   virtual void Apply(float e, int loop, bool callbacks) = 0;
+
+  // Back to a new tween's state for another life (a pooled type's Reuse calls it).
+  void ResetForReuse(float duration);
+  // Drops what the finished tween holds (callbacks, link) while it waits in the pool.
+  virtual void Release();
 
   float EaseOf(float t) const;
   bool incremental() const { return loopType_ == LoopType::Incremental; }
@@ -133,6 +141,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool paused_ = false;
   int lastLoop_ = 0;
   uint64_t createdPass_ = 0;
+  uint32_t generation_ = 0;
+  int poolIndex_ = -1;  // the manager's pool for this type; -1: not pooled
   TweenId id_;
   const void* target_ = nullptr;
   std::shared_ptr<ObjectLife> link_;
@@ -146,10 +156,10 @@ struct TweenWait;
 class TweenHandle {
  public:
   TweenHandle() = default;
-  TweenHandle(Tween& t) : tween_(t.weak_from_this()) {}
+  TweenHandle(Tween& t) : tween_(t.weak_from_this()), generation_(t.generation()) {}
   Tween* get() const {
     auto t = tween_.lock();
-    return t && t->IsActive() ? t.get() : nullptr;
+    return t && t->generation() == generation_ && t->IsActive() ? t.get() : nullptr;
   }
   bool IsActive() const { return get() != nullptr; }
   void Kill(bool complete = false) {
@@ -164,6 +174,7 @@ class TweenHandle {
 
  private:
   std::weak_ptr<Tween> tween_;
+  uint32_t generation_ = 0;  // a reused object is another tween
 };
 
 // Waits while the tween plays: until it completes or is killed.

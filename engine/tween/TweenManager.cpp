@@ -15,6 +15,20 @@ void TweenManager::Add(std::shared_ptr<Tween> tween) {
   tweens_.push_back(std::move(tween));
 }
 
+int TweenManager::NextPoolIndex() {
+  static int next = 0;
+  return next++;
+}
+
+void TweenManager::Recycle(std::shared_ptr<Tween>& tween) {
+  // Held elsewhere (a sequence, a caller's copy): not ours to reuse.
+  if (tween->poolIndex_ < 0 || tween->sequenced_ || tween.use_count() > 1) return;
+  const auto index = static_cast<size_t>(tween->poolIndex_);
+  if (pools_.size() <= index) pools_.resize(index + 1);
+  tween->Release();
+  pools_[index].push_back(std::move(tween));
+}
+
 void TweenManager::OnAfterRoutines() {
   const TimeState& t = Engine::Current().time();
   Update(static_cast<float>(t.deltaTime), static_cast<float>(t.unscaledDeltaTime));
@@ -33,7 +47,9 @@ void TweenManager::Update(float gameDelta, float realDelta) {
     tw.Advance(tw.updateType_ == UpdateType::Real ? realDelta : gameDelta);
     if (tw.complete_) tw.killed_ = true;
   }
-  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->killed_ || t->sequenced_; });
+  for (auto& t : tweens_)
+    if (t->killed_ || t->sequenced_) Recycle(t);  // moves the pooled ones out
+  std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return !t || t->killed_ || t->sequenced_; });
 }
 
 size_t TweenManager::activeCount() const {

@@ -25,12 +25,32 @@ class TweenManager : public Subsystem {
   static TweenManager& Get();
   TweenManager();
 
+  // A type with Reuse(constructor arguments) is pooled: a dropped tween's object comes
+  // back for the next one, so a steady stream of short tweens stops allocating.
   template <class T, class... Args>
   T& Make(Args&&... args) {
-    auto t = std::make_shared<T>(std::forward<Args>(args)...);
-    T& ref = *t;
-    Add(std::move(t));
-    return ref;
+    if constexpr (requires(T& t) { t.Reuse(std::forward<Args>(args)...); }) {
+      const int index = PoolIndex<T>();
+      if (static_cast<size_t>(index) < pools_.size() && !pools_[index].empty()) {
+        std::shared_ptr<Tween> reused = std::move(pools_[index].back());
+        pools_[index].pop_back();
+        T& ref = static_cast<T&>(*reused);
+        ref.Reuse(std::forward<Args>(args)...);
+        ref.poolIndex_ = index;
+        Add(std::move(reused));
+        return ref;
+      }
+      auto t = std::make_shared<T>(std::forward<Args>(args)...);
+      t->poolIndex_ = index;
+      T& ref = *t;
+      Add(std::move(t));
+      return ref;
+    } else {
+      auto t = std::make_shared<T>(std::forward<Args>(args)...);
+      T& ref = *t;
+      Add(std::move(t));
+      return ref;
+    }
   }
 
   void OnAfterRoutines() override;
@@ -50,10 +70,19 @@ class TweenManager : public Subsystem {
 
  private:
   void Add(std::shared_ptr<Tween> tween);
+  // Keeps a dropped tween for reuse when it is pooled and nothing else holds it.
+  void Recycle(std::shared_ptr<Tween>& tween);
+  static int NextPoolIndex();
+  template <class T>
+  static int PoolIndex() {
+    static const int index = NextPoolIndex();
+    return index;
+  }
   template <class Match>
   int ForEachMatch(Match match, const std::function<void(Tween&)>& action);
 
   std::vector<std::shared_ptr<Tween>> tweens_;
+  std::vector<std::vector<std::shared_ptr<Tween>>> pools_;  // by PoolIndex
   uint64_t pass_ = 1;
 };
 

@@ -56,6 +56,16 @@ class ValueTween : public Tween {
 
   ValueTween(Getter getter, Setter setter, T end, float duration)
       : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+  // Another life for a pooled object, as if just made with these.
+  void Reuse(Getter getter, Setter setter, T end, float duration) {
+    ResetForReuse(duration);
+    getter_ = std::move(getter);
+    setter_ = std::move(setter);
+    start_ = T{};
+    end_ = end;
+    from_.reset();
+    snapping_ = false;
+  }
 
   // Starts from this value instead of the current one.
   ValueTween& From(T start) {
@@ -71,6 +81,11 @@ class ValueTween : public Tween {
   const T& endValue() const { return end_; }
 
  protected:
+  void Release() override {
+    Tween::Release();
+    getter_ = nullptr;
+    setter_ = nullptr;
+  }
   float Startup() override {
     start_ = from_ ? *from_ : getter_();
     if (relative_) end_ = TweenMath<T>::Add(start_, end_);

@@ -94,16 +94,16 @@ void WeaponShootController::ThrowBullet() {
     if (shot) shot->StopFlight();
     _bulletDestination = SetBulletThrowAngle(static_cast<int>(i), count, spacing);
     t.LookAt(_bulletDestination);
-    engine::Ref<engine::Transform> scaled(&t);
+    // Both tweens are linked to t: their completions run only while the bullet lives, so
+    // plain pointers do (and keep the callbacks within std::function's own storage).
+    engine::Transform* scaled = &t;
     engine::Tween& grow = engine::DOScale(t, endScale, flight).SetEase(engine::Ease::Linear).OnComplete([scaled] {
-      if (scaled) scaled->SetLocalScale(glm::vec3(1));
+      scaled->SetLocalScale(glm::vec3(1));
     });
-    engine::Ref<engine::GameObject> flying(bullet);
+    engine::GameObject* flying = bullet;
     engine::Tween& move = TweenExtension::DOMoveBySpeed(t, _bulletDestination, kBulletSpeedFactor / flight)
                               .SetEase(engine::Ease::Linear)
-                              .OnComplete([flying] {
-                                if (flying) flying->SetActive(false);
-                              });
+                              .OnComplete([flying] { flying->SetActive(false); });
     if (shot) shot->SetFlight(grow, move);
   }
   if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn(tag, barrel->position(), *barrel);

@@ -1,5 +1,6 @@
 #pragma once
 // Internal: the Bullet world behind PhysicsWorld and the bookkeeping around it.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/detail/PairTracker.h"
 #include "engine/physics/detail/Proxies.h"
@@ -29,6 +31,15 @@ struct LayeredDispatcher : btCollisionDispatcher {
   // From the first body with parts on several layers on, every pair is checked.
   void WatchLayers();
   const CollisionMatrix* matrix;
+};
+
+// A step's contact lists, kept from step to step so that reporting reuses their storage.
+struct ContactBuffers {
+  std::vector<PairRecord<Collider>> current, enters, stays, exits;
+  std::vector<std::array<Collision, 2>> described;
+  void Clear() {
+    current.clear(), enters.clear(), stays.clear(), exits.clear(), described.clear();
+  }
 };
 
 struct WorldState {
@@ -54,6 +65,7 @@ struct WorldState {
   int addedSinceOptimize = 0;  // broadphase insertions since its trees were last rebuilt
 
   PairTracker<Collider> contacts;
+  ContactBuffers contactBuffers;
 };
 
 // The collider behind a hit or contact on obj (childIndex: the compound child, or -1).

@@ -194,6 +194,41 @@ TEST_F(Tweening, DestroyedTargetsTweensDieQuietly) {
   EXPECT_EQ(Tweens::Kill(static_cast<const void*>(go)), 0);  // safe on a dead target
 }
 
+TEST_F(Tweening, AReusedTweenStartsAfreshAndOldHandlesLetItBe) {
+  Transform& t = NewTransform();
+  int oldCompletes = 0;
+  Tween& first = DOLocalMoveX(t, 1, 0.2f).SetDelay(0.1f).SetLoops(3, LoopType::Yoyo).SetId("old").OnComplete([&] {
+    ++oldCompletes;
+  });
+  TweenHandle old(first);
+  Frames(10);  // finished and dropped
+  EXPECT_FALSE(old.IsActive());
+  Tween& second = DOLocalMoveX(t, 10, 1).SetEase(Ease::Linear);
+  ASSERT_EQ(&second, &first);  // the same object in a new life
+  EXPECT_FALSE(old.IsActive());
+  old.Kill();
+  old.Complete();
+  EXPECT_FALSE(Tweens::IsTweening("old"));
+  Frames(5);  // no delay or loops carried over: halfway from where it started
+  EXPECT_NEAR(t.localPosition().x, 1 + 9 * 0.5f, 1e-4);
+  Frames(6);
+  EXPECT_NEAR(t.localPosition().x, 10, 1e-4);
+  EXPECT_EQ(oldCompletes, 1);  // the old callback went with the old life
+}
+
+TEST_F(Tweening, ATweenInASequenceIsNotReusedWhileTheSequencePlays) {
+  Transform& a = NewTransform();
+  Transform& b = NewTransform();
+  Sequence& s = Tweens::MakeSequence();
+  Tween& child = DOLocalMoveX(a, 10, 1).SetEase(Ease::Linear);
+  s.Append(child);
+  Frames(2);
+  Tween& other = DOLocalMoveX(b, 1, 1);
+  EXPECT_NE(&other, &child);
+  Frames(5);
+  EXPECT_NEAR(a.localPosition().x, 7, 1e-4);
+}
+
 TEST_F(Tweening, RotationsShortestWayOrByEulerAngles) {
   Transform& t = NewTransform();
   DOLocalRotate(t, {0, 0, 270}, 1).SetEase(Ease::Linear);  // the short way is -90
