@@ -29,13 +29,25 @@ class Event {
   size_t size() const { return handlers_.size(); }
 
   void Invoke(Args... args) const {
-    auto snapshot = handlers_;
+    // Handlers run from a copy (they may change the list or destroy its owner). The copy's
+    // storage is kept for the next call, so an event raised every frame does not allocate;
+    // never freed, so that an event raised while the program ends still finds it.
+    static thread_local auto* spare = new std::vector<std::vector<Entry>>();
+    std::vector<Entry> snapshot;
+    if (!spare->empty()) {
+      snapshot = std::move(spare->back());
+      spare->pop_back();
+    }
+    snapshot.assign(handlers_.begin(), handlers_.end());
     for (auto& h : snapshot) h.second(args...);
+    snapshot.clear();
+    spare->push_back(std::move(snapshot));
   }
   void operator()(Args... args) const { Invoke(args...); }
 
  private:
-  std::vector<std::pair<int, Handler>> handlers_;
+  using Entry = std::pair<int, Handler>;
+  std::vector<Entry> handlers_;
   int nextId_ = 1;
 };
 
