@@ -8,7 +8,9 @@ namespace engine {
 
 std::vector<glm::vec3> OffsetTween::PunchPath(glm::vec3 punch, int vibrato, float elasticity) {
   const int swings = std::max(1, vibrato);
-  std::vector<glm::vec3> path{glm::vec3(0)};
+  std::vector<glm::vec3> path;
+  path.reserve(static_cast<size_t>(swings) + 2);
+  path.push_back(glm::vec3(0));
   for (int k = 0; k < swings; ++k) {
     float size = static_cast<float>(swings - k) / static_cast<float>(swings);
     float side = k % 2 == 0 ? 1.0f : -std::clamp(elasticity, 0.0f, 1.0f);
@@ -20,7 +22,9 @@ std::vector<glm::vec3> OffsetTween::PunchPath(glm::vec3 punch, int vibrato, floa
 
 std::vector<glm::vec3> OffsetTween::ShakePath(glm::vec3 strength, float duration, int vibrato, bool fadeOut) {
   const int points = std::max(2, static_cast<int>(static_cast<float>(std::max(1, vibrato)) * duration));
-  std::vector<glm::vec3> path{glm::vec3(0)};
+  std::vector<glm::vec3> path;
+  path.reserve(static_cast<size_t>(points) + 2);
+  path.push_back(glm::vec3(0));
   for (int k = 0; k < points; ++k) {
     float fade = fadeOut ? static_cast<float>(points - k) / static_cast<float>(points) : 1.0f;
     glm::vec3 r(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
@@ -33,6 +37,21 @@ std::vector<glm::vec3> OffsetTween::ShakePath(glm::vec3 strength, float duration
 OffsetTween::OffsetTween(Getter getter, Setter setter, std::vector<glm::vec3> path, float duration)
     : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), path_(std::move(path)) {
   if (path_.size() < 2) path_ = {glm::vec3(0), glm::vec3(0)};
+}
+
+void OffsetTween::Reuse(Getter getter, Setter setter, std::vector<glm::vec3> path, float duration) {
+  ResetForReuse(duration);
+  getter_ = std::move(getter);
+  setter_ = std::move(setter);
+  path_ = std::move(path);
+  if (path_.size() < 2) path_ = {glm::vec3(0), glm::vec3(0)};
+  start_ = glm::vec3(0);
+}
+
+void OffsetTween::Release() {
+  Tween::Release();
+  getter_ = nullptr;
+  setter_ = nullptr;
 }
 
 float OffsetTween::Startup() {

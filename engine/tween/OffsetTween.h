@@ -22,8 +22,11 @@ class OffsetTween : public Tween {
   static std::vector<glm::vec3> ShakePath(glm::vec3 strength, float duration, int vibrato, bool fadeOut);
 
   OffsetTween(Getter getter, Setter setter, std::vector<glm::vec3> path, float duration);
+  // Another life for a pooled object, as if just made with these.
+  void Reuse(Getter getter, Setter setter, std::vector<glm::vec3> path, float duration);
 
  protected:
+  void Release() override;
   float Startup() override;
   void Apply(float e, int loop, bool callbacks) override;
 

@@ -142,8 +142,10 @@ void PointerRouter::OnInput() {
   }
   if (Input::Fingers().empty() && pointers_.empty()) return;
 
-  // Copied: handlers may inject input or change the UI.
-  std::vector<Finger> fingers = Input::Fingers();
+  // Copied: handlers may inject input or change the UI. Into kept storage, moved out for
+  // the loop so that a nested call has its own.
+  std::vector<Finger> fingers = std::move(fingersCopy_);
+  fingers.assign(Input::Fingers().begin(), Input::Fingers().end());
   for (const Finger& f : fingers) {
     PointerState& st = State(f.index);
     PointerEventData data;
@@ -202,6 +204,7 @@ void PointerRouter::OnInput() {
       std::erase_if(pointers_, [id](const PointerState& p) { return p.id == id; });
     }
   }
+  fingersCopy_ = std::move(fingers);
 }
 
 }  // namespace engine

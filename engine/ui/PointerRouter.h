@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Subsystem.h"
+#include "engine/input/Input.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ class PointerRouter : public Subsystem {
   void SendTo(PointerEventKind kind, GameObject* go, PointerEventData& data);
 
   std::vector<PointerState> pointers_;
+  std::vector<Finger> fingersCopy_;  // storage for each frame's copy of the fingers
   uint64_t lastFrame_ = ~uint64_t{0};
   glm::ivec2 lastScreen_{0};
 };
