@@ -15,7 +15,14 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return {};
-  auto record = std::make_unique<RoutineRecord>();
+  std::unique_ptr<RoutineRecord> record;
+  if (spare_.empty()) {
+    record = std::make_unique<RoutineRecord>();
+  } else {
+    record = std::move(spare_.back());
+    spare_.pop_back();
+    *record = RoutineRecord{};
+  }
   record->id = nextId_++;
   record->scheduler = this;
   record->host = host;
@@ -25,7 +32,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
   h.promise().record = record.get();
   RoutineRecord* r = record.get();
   records_.push_back(std::move(record));
-  byId_.emplace(r->id, r);
+  ++live_;
   if (host) host->routineCount_++;
   RoutineHandle handle{r->id};
   Resume(*r);
@@ -45,15 +52,15 @@ void RoutineScheduler::Finish(RoutineRecord& r) {
   r.top = {};
   r.leaf = {};
   r.finished = true;
-  byId_.erase(r.id);
+  --live_;
   if (r.host) r.host->routineCount_--;
   dirty_ = true;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-  auto it = byId_.find(handle.id);
-  if (it == byId_.end()) return;
-  RoutineRecord& r = *it->second;
+  RoutineRecord* found = Find(handle.id);
+  if (!found) return;
+  RoutineRecord& r = *found;
   if (r.running) {
     r.stopRequested = true;  // finished once it suspends
   } else {
@@ -73,7 +80,13 @@ void RoutineScheduler::StopAll(const Behaviour* host) {
   }
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return byId_.count(handle.id) > 0; }
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return Find(handle.id) != nullptr; }
+
+RoutineRecord* RoutineScheduler::Find(uint64_t id) const {
+  auto it = std::lower_bound(records_.begin(), records_.end(), id,
+                             [](const std::unique_ptr<RoutineRecord>& r, uint64_t key) { return r->id < key; });
+  return it != records_.end() && (*it)->id == id && (*it)->top ? it->get() : nullptr;
+}
 
 bool RoutineScheduler::Ready(const RoutineRecord& r) const {
   const RoutineWait& w = r.wait;
@@ -102,8 +115,13 @@ void RoutineScheduler::Tick() {
 
 void RoutineScheduler::Compact() {
   if (!dirty_) return;
-  records_.erase(std::remove_if(records_.begin(), records_.end(), [](const auto& r) { return !r->top; }),
-                 records_.end());
+  // In place, keeping the start order; finished records wait in spare_ for reuse.
+  size_t kept = 0;
+  for (size_t i = 0; i < records_.size(); ++i) {
+    if (!records_[i]->top) spare_.push_back(std::move(records_[i]));
+    else if (kept++ != i) records_[kept - 1] = std::move(records_[i]);
+  }
+  records_.resize(kept);
   dirty_ = false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Owns every running routine and resumes the ready ones once per frame.
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -41,7 +40,7 @@ class RoutineScheduler {
   void Stop(RoutineHandle handle);
   void StopAll(const Behaviour* host);
   bool IsRunning(RoutineHandle handle) const;
-  size_t count() const { return byId_.size(); }
+  size_t count() const { return live_; }
 
   // Resumes every routine whose wait is over; allocates nothing.
   void Tick();
@@ -54,9 +53,12 @@ class RoutineScheduler {
   void Resume(RoutineRecord& r);
   void Finish(RoutineRecord& r);
   void Compact();
+  // The live record of a routine, or null.
+  RoutineRecord* Find(uint64_t id) const;
 
-  std::vector<std::unique_ptr<RoutineRecord>> records_;
-  std::unordered_map<uint64_t, RoutineRecord*> byId_;
+  std::vector<std::unique_ptr<RoutineRecord>> records_;  // in start order, so by id
+  std::vector<std::unique_ptr<RoutineRecord>> spare_;    // finished ones, for the next starts
+  size_t live_ = 0;
   uint64_t nextId_ = 1;
   bool dirty_ = false;
 };
