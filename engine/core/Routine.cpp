@@ -1,7 +1,10 @@
 #include "engine/core/Routine.h"
 
+#include <array>
 #include <exception>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
@@ -16,6 +19,41 @@ void Routine::WaitAwaiter::await_suspend(Handle h) noexcept {
   if (wait.kind == RoutineWait::Kind::GameTime) wait.until += now.gameTime;
   if (wait.kind == RoutineWait::Kind::RealTime) wait.until += now.realTime;
   record->wait = wait;
+}
+
+namespace {
+
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 32;  // frames up to 2 KiB are kept
+
+// Ended frames by size class. Never freed: a routine may end while the program exits.
+std::array<std::vector<void*>, kFrameClasses>& SpareFrames() {
+  static thread_local auto* spare = new std::array<std::vector<void*>, kFrameClasses>();
+  return *spare;
+}
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep - 1; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+  const std::size_t c = FrameClass(size);
+  if (c >= kFrameClasses) return ::operator new(size);
+  std::vector<void*>& spare = SpareFrames()[c];
+  if (spare.empty()) return ::operator new((c + 1) * kFrameStep);
+  void* frame = spare.back();
+  spare.pop_back();
+  return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t c = FrameClass(size);
+  if (c >= kFrameClasses) return ::operator delete(frame);
+  try {
+    SpareFrames()[c].push_back(frame);
+  } catch (const std::bad_alloc&) {
+    ::operator delete(frame);
+  }
 }
 
 void Routine::promise_type::unhandled_exception() {

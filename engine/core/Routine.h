@@ -13,6 +13,7 @@
 // A routine stops when its host's object is deactivated or destroyed; disabling the
 // component alone does not stop it.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -75,6 +76,10 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames are kept by size for the next routines, so starting one allocates nothing
+    // once a frame of its size has ended before.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     WaitAwaiter await_transform(NextFrame);
     WaitAwaiter await_transform(WaitForSeconds w);
