@@ -5,11 +5,32 @@
 #include "engine/core/Random.h"
 
 namespace engine {
+namespace {
+
+// Storage of the paths that reused tweens let go, for the next paths made.
+constexpr size_t kSparePaths = 16;
+std::vector<std::vector<glm::vec3>>& SparePaths() {
+  static thread_local auto* spare = new std::vector<std::vector<glm::vec3>>();  // never freed: exit-safe
+  return *spare;
+}
+
+std::vector<glm::vec3> NewPath(size_t size) {
+  std::vector<glm::vec3> path;
+  auto& spare = SparePaths();
+  if (!spare.empty()) {
+    path = std::move(spare.back());
+    spare.pop_back();
+    path.clear();
+  }
+  path.reserve(size);
+  return path;
+}
+
+}  // namespace
 
 std::vector<glm::vec3> OffsetTween::PunchPath(glm::vec3 punch, int vibrato, float elasticity) {
   const int swings = std::max(1, vibrato);
-  std::vector<glm::vec3> path;
-  path.reserve(static_cast<size_t>(swings) + 2);
+  std::vector<glm::vec3> path = NewPath(static_cast<size_t>(swings) + 2);
   path.push_back(glm::vec3(0));
   for (int k = 0; k < swings; ++k) {
     float size = static_cast<float>(swings - k) / static_cast<float>(swings);
@@ -22,8 +43,7 @@ std::vector<glm::vec3> OffsetTween::PunchPath(glm::vec3 punch, int vibrato, floa
 
 std::vector<glm::vec3> OffsetTween::ShakePath(glm::vec3 strength, float duration, int vibrato, bool fadeOut) {
   const int points = std::max(2, static_cast<int>(static_cast<float>(std::max(1, vibrato)) * duration));
-  std::vector<glm::vec3> path;
-  path.reserve(static_cast<size_t>(points) + 2);
+  std::vector<glm::vec3> path = NewPath(static_cast<size_t>(points) + 2);
   path.push_back(glm::vec3(0));
   for (int k = 0; k < points; ++k) {
     float fade = fadeOut ? static_cast<float>(points - k) / static_cast<float>(points) : 1.0f;
@@ -43,6 +63,7 @@ void OffsetTween::Reuse(Getter getter, Setter setter, std::vector<glm::vec3> pat
   ResetForReuse(duration);
   getter_ = std::move(getter);
   setter_ = std::move(setter);
+  if (SparePaths().size() < kSparePaths) SparePaths().push_back(std::move(path_));
   path_ = std::move(path);
   if (path_.size() < 2) path_ = {glm::vec3(0), glm::vec3(0)};
   start_ = glm::vec3(0);
