@@ -1,6 +1,9 @@
-// 1,000 simultaneous tweens stepped per frame: the time per frame, and the heap
-// allocations per frame once they run (counted by a replaced global operator new).
+// 1,000 simultaneous tweens stepped per frame, and a stream of short ones made and dropped
+// every frame: the time per frame, and the heap allocations per frame once they run
+// (counted by a replaced global operator new).
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Engine.h"
@@ -59,6 +62,36 @@ void BM_EngineFrameWithTweens(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_EngineFrameWithTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A steady stream of short tweens: 50 bullet-like flights made every frame, each over in
+// 20 frames, so 1,000 are in flight; once warm, dropped tweens are reused for new ones.
+void BM_ShortTweenStream(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  engine::Engine e(std::make_unique<engine::ManualClock>());
+  const int perFrame = static_cast<int>(state.range(0));
+  std::vector<engine::Transform*> objects;
+  for (int i = 0; i < perFrame * 20; ++i) objects.push_back(&engine::GameObject::Create("t")->transform());
+  engine::TweenManager& tweens = engine::TweenManager::Get();
+  size_t next = 0;
+  auto frame = [&] {
+    for (int i = 0; i < perFrame; ++i) {
+      engine::Transform* t = objects[next++ % objects.size()];
+      engine::DOScale(*t, 2, 1.0f / 3).SetEase(engine::Ease::Linear).OnComplete([t] { t->SetLocalScale(glm::vec3(1)); });
+      engine::DOMove(*t, {0, 0, 20}, 1.0f / 3).SetEase(engine::Ease::Linear);
+    }
+    tweens.Update(1.0f / 60, 1.0f / 60);
+  };
+  for (int i = 0; i < 60; ++i) frame();  // warm up: the pools fill
+  const long long before = bench_support::Allocations();
+  long frames = 0;
+  for (auto _ : state) {
+    frame();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames);
+  state.counters["tweens"] = static_cast<double>(tweens.activeCount());
+}
+BENCHMARK(BM_ShortTweenStream)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
