@@ -118,6 +118,18 @@ TEST_F(RoutineTest, StopRoutineEndsOnlyThatOne) {
   EXPECT_EQ(host->trace.size(), 3u);
 }
 
+TEST_F(RoutineTest, AnEndedRoutinesHandleDoesNotReachTheOneStartedAfterIt) {
+  auto first = host->StartRoutine(host->Ticker());
+  host->StopRoutine(first);
+  Step();  // the ended routine's place is free for the next start
+  auto second = host->StartRoutine(host->Ticker());
+  EXPECT_FALSE(engine().routines().IsRunning(first));
+  host->StopRoutine(first);
+  Step();
+  EXPECT_TRUE(engine().routines().IsRunning(second));
+  EXPECT_EQ(host->trace.size(), 3u);  // two starts + one tick of the second
+}
+
 TEST_F(RoutineTest, CustomWaitIsAskedOncePerFrame) {
   Flag flag;
   host->StartRoutine(host->WaitOn(flag));
