@@ -29,6 +29,14 @@ void TweenManager::Recycle(std::shared_ptr<Tween>& tween) {
   pools_[index].push_back(std::move(tween));
 }
 
+std::shared_ptr<Tween> TweenManager::TakeSpare(int index) {
+  const auto i = static_cast<size_t>(index);
+  if (i >= pools_.size() || pools_[i].empty()) return nullptr;
+  std::shared_ptr<Tween> spare = std::move(pools_[i].back());
+  pools_[i].pop_back();
+  return spare;
+}
+
 void TweenManager::OnAfterRoutines() {
   const TimeState& t = Engine::Current().time();
   Update(static_cast<float>(t.deltaTime), static_cast<float>(t.unscaledDeltaTime));

@@ -29,28 +29,19 @@ class TweenManager : public Subsystem {
   // back for the next one, so a steady stream of short tweens stops allocating.
   template <class T, class... Args>
   T& Make(Args&&... args) {
+    std::shared_ptr<Tween> made;
     if constexpr (requires(T& t) { t.Reuse(std::forward<Args>(args)...); }) {
       const int index = PoolIndex<T>();
-      if (static_cast<size_t>(index) < pools_.size() && !pools_[index].empty()) {
-        std::shared_ptr<Tween> reused = std::move(pools_[index].back());
-        pools_[index].pop_back();
-        T& ref = static_cast<T&>(*reused);
-        ref.Reuse(std::forward<Args>(args)...);
-        ref.poolIndex_ = index;
-        Add(std::move(reused));
-        return ref;
-      }
-      auto t = std::make_shared<T>(std::forward<Args>(args)...);
-      t->poolIndex_ = index;
-      T& ref = *t;
-      Add(std::move(t));
-      return ref;
+      made = TakeSpare(index);
+      if (made) static_cast<T&>(*made).Reuse(std::forward<Args>(args)...);
+      else made = std::make_shared<T>(std::forward<Args>(args)...);
+      made->poolIndex_ = index;
     } else {
-      auto t = std::make_shared<T>(std::forward<Args>(args)...);
-      T& ref = *t;
-      Add(std::move(t));
-      return ref;
+      made = std::make_shared<T>(std::forward<Args>(args)...);
     }
+    T& ref = static_cast<T&>(*made);
+    Add(std::move(made));
+    return ref;
   }
 
   void OnAfterRoutines() override;
@@ -72,6 +63,8 @@ class TweenManager : public Subsystem {
   void Add(std::shared_ptr<Tween> tween);
   // Keeps a dropped tween for reuse when it is pooled and nothing else holds it.
   void Recycle(std::shared_ptr<Tween>& tween);
+  // A pooled tween of that pool to reuse, or null.
+  std::shared_ptr<Tween> TakeSpare(int index);
   static int NextPoolIndex();
   template <class T>
   static int PoolIndex() {
