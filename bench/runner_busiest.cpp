@@ -1,7 +1,6 @@
 // Frame cost (logic and physics, headless) of the runner at its busiest: a 25-bullet volley
 // every frame, 30 enemies in range, a 40-bundle chain swinging behind the pivot. Heap
-// allocations per frame are counted; once warm the only ones left are the camera shake's:
-// each volley restarts its routine, and a stopped routine's pooled wait is dropped.
+// allocations per frame are counted; once warm, bullets, waits and effects come from pools.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -5,7 +5,9 @@
 //     co_await WaitForSeconds{0.5f};     // game time (pauses with timeScale 0)
 //     co_await WaitForSecondsRealtime{1}; // real time
 //     co_await NextFrame{};
-//     co_await *pooledWait;               // anything with bool KeepWaiting(), asked once a frame
+//     co_await *pooledWait;               // anything with bool KeepWaiting(), asked once a frame;
+//                                         // its void Abandon(), if any, runs when the routine
+//                                         // is stopped while waiting on it
 //     co_await Other();                   // a nested routine, resumes this one when it ends
 //     co_await StartRoutine(Other());     // another started routine, by handle
 //   }
@@ -46,6 +48,7 @@ struct RoutineWait {
   double until = 0;                       // GameTime / RealTime
   void* object = nullptr;                 // Custom
   bool (*keepWaiting)(void*) = nullptr;   // Custom
+  void (*abandon)(void*) = nullptr;       // Custom: the routine stopped while waiting
   uint64_t routineId = 0;                 // Routine
   uint64_t frame = 0;                     // the frame the wait began in
 };
@@ -102,6 +105,7 @@ class Routine {
       wait.kind = RoutineWait::Kind::Custom;
       wait.object = w;
       wait.keepWaiting = [](void* o) { return static_cast<bool>(static_cast<W*>(o)->KeepWaiting()); };
+      if constexpr (requires(W& x) { x.Abandon(); }) wait.abandon = [](void* o) { static_cast<W*>(o)->Abandon(); };
       return wait;
     }
   };

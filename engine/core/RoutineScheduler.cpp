@@ -8,8 +8,17 @@ namespace engine {
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& r : records_) {
-    if (r->top) r->top.destroy();
+    if (!r->top) continue;
+    Abandon(*r);
+    r->top.destroy();
   }
+}
+
+void RoutineScheduler::Abandon(RoutineRecord& r) {
+  if (r.wait.kind != RoutineWait::Kind::Custom || !r.wait.abandon) return;
+  auto abandon = r.wait.abandon;
+  r.wait.abandon = nullptr;
+  abandon(r.wait.object);
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* host, Routine routine) {
@@ -64,6 +73,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
   if (r.running) {
     r.stopRequested = true;  // finished once it suspends
   } else {
+    Abandon(r);
     Finish(r);
   }
 }
@@ -75,6 +85,7 @@ void RoutineScheduler::StopAll(const Behaviour* host) {
     if (r->running) {
       r->stopRequested = true;
     } else {
+      Abandon(*r);
       Finish(*r);
     }
   }

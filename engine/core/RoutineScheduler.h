@@ -52,6 +52,8 @@ class RoutineScheduler {
   bool Ready(const RoutineRecord& r) const;
   void Resume(RoutineRecord& r);
   void Finish(RoutineRecord& r);
+  // Tells a custom wait that its routine stopped before the wait ended.
+  void Abandon(RoutineRecord& r);
   void Compact();
   // The live record of a routine, or null.
   RoutineRecord* Find(uint64_t id) const;

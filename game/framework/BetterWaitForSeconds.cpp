@@ -59,10 +59,14 @@ bool BetterWaitForSeconds::WaitForSeconds::KeepWaiting() {
   return false;
 }
 
+void BetterWaitForSeconds::WaitForSeconds::Abandon() { ReturnToPool(this); }
+
 bool BetterWaitForSeconds::WaitForSecondsRealtime::KeepWaiting() {
   if (engine::Time::realtimeSinceStartup() < waitUntil) return true;
   ReturnToPool(this);
   return false;
 }
+
+void BetterWaitForSeconds::WaitForSecondsRealtime::Abandon() { ReturnToPool(this); }
 
 }  // namespace game

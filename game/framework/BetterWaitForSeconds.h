@@ -6,7 +6,7 @@
 //   co_await *BetterWaitForSeconds::WaitRealtime(1.0f);  // real time, runs while paused
 //
 // A wait puts itself back on its stack the frame it ends; never keep or reuse one. A wait
-// whose routine is stopped early does not come back (the pool makes a new one when needed).
+// whose routine is stopped early goes back too, so stopped routines leak nothing.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,11 +20,13 @@ class BetterWaitForSeconds {
   class WaitForSeconds {
    public:
     bool KeepWaiting();
+    void Abandon();
     float waitUntil = 0;  // s of game time
   };
   class WaitForSecondsRealtime {
    public:
     bool KeepWaiting();
+    void Abandon();
     float waitUntil = 0;  // s of real time since start-up
   };
 
@@ -42,7 +44,7 @@ class BetterWaitForSeconds {
     Pool();
     W* Take();
     void Return(W* wait) { free.push_back(wait); }
-    std::vector<std::unique_ptr<W>> owned;  // every wait made; dropped ones stay here
+    std::vector<std::unique_ptr<W>> owned;  // every wait made
     std::vector<W*> free;                   // last in, first out
   };
 

@@ -74,14 +74,21 @@ TEST_F(BetterWaitForSecondsTest, ThePoolGrowsToTheMostWaitsPendingAtOnce) {
   EXPECT_EQ(BetterWaitForSeconds::FreeCount(), free + 1);
 }
 
-TEST_F(BetterWaitForSecondsTest, AStoppedRoutineDropsItsWait) {
+TEST_F(BetterWaitForSecondsTest, AStoppedRoutineGivesItsWaitBack) {
   const size_t free = BetterWaitForSeconds::FreeCount();
   auto handle = waiter().StartRoutine(waiter().Once(1.0f, false));
   Step();
+  EXPECT_EQ(BetterWaitForSeconds::FreeCount(), free - 1);
   waiter().StopRoutine(handle);
+  EXPECT_EQ(BetterWaitForSeconds::FreeCount(), free);  // back at once, not kept for ever
   StepSeconds(1.5);
   EXPECT_EQ(waiter().finished, 0);
-  EXPECT_EQ(BetterWaitForSeconds::FreeCount(), free - 1);
+  EXPECT_EQ(BetterWaitForSeconds::FreeCount(), free);  // and never returned twice
+  // A routine stopped by deactivating its object gives its real-time wait back too.
+  const size_t freeReal = BetterWaitForSeconds::FreeRealtimeCount();
+  waiter().StartRoutine(waiter().Once(1.0f, true));
+  waiter().gameObject().SetActive(false);
+  EXPECT_EQ(BetterWaitForSeconds::FreeRealtimeCount(), freeReal);
 }
 
 TEST_F(BetterWaitForSecondsTest, WhilePausedOnlyRealTimeWaitsEnd) {
