@@ -37,7 +37,8 @@ class PairTracker {
     current.erase(std::unique(current.begin(), current.end(),
                               [](const Record& x, const Record& y) { return x.SameKey(y); }),
                   current.end());
-    exits.swap(pending_);
+    // Copied, not swapped: both lists keep their storage from step to step.
+    exits.insert(exits.end(), pending_.begin(), pending_.end());
     pending_.clear();
     size_t i = 0, j = 0;
     while (i < previous_.size() || j < current.size()) {
@@ -72,8 +73,8 @@ class PairTracker {
   }
   // Exits recorded since the last Update (drops during delivery).
   std::vector<Record> TakeAllPending() {
-    std::vector<Record> out;
-    out.swap(pending_);
+    std::vector<Record> out(pending_.begin(), pending_.end());  // no allocation when none
+    pending_.clear();
     return out;
   }
 
