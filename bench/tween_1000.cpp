@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -53,13 +53,7 @@ void BM_EngineFrameWithTweens(benchmark::State& state) {
   engine::Engine e(std::make_unique<engine::ManualClock>());
   MakeTweens(static_cast<int>(state.range(0)));
   e.StepFrames(2);
-  const long long before = bench_support::Allocations();
-  long frames = 0;
-  for (auto _ : state) {
-    e.StepFrame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames);
+  bench_support::StepFramesCountingAllocations(state, e);
 }
 BENCHMARK(BM_EngineFrameWithTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -82,13 +76,7 @@ void BM_ShortTweenStream(benchmark::State& state) {
     tweens.Update(1.0f / 60, 1.0f / 60);
   };
   for (int i = 0; i < 60; ++i) frame();  // warm up: the pools fill
-  const long long before = bench_support::Allocations();
-  long frames = 0;
-  for (auto _ : state) {
-    frame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames);
+  bench_support::RunCountingAllocations(state, frame);
   state.counters["tweens"] = static_cast<double>(tweens.activeCount());
 }
 BENCHMARK(BM_ShortTweenStream)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,7 @@
 // counted) and with a finger dragging over it (a raycast and event routing every frame).
 #include <benchmark/benchmark.h>
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/support/FrameLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -30,13 +30,7 @@ void BM_IdleUiFrame(benchmark::State& state) {
   engine::Engine e(std::make_unique<engine::ManualClock>());
   MakeButtons(static_cast<int>(state.range(0)));
   e.StepFrames(2);
-  const long long before = bench_support::Allocations();
-  long frames = 0;
-  for (auto _ : state) {
-    e.StepFrame();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] = static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames);
+  bench_support::StepFramesCountingAllocations(state, e);
 }
 BENCHMARK(BM_IdleUiFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 

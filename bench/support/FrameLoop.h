@@ -9,15 +9,21 @@
 
 namespace bench_support {
 
-inline void StepFramesCountingAllocations(benchmark::State& state, engine::Engine& e) {
+// Runs frame() once per iteration and reports the heap allocations per call.
+template <class Frame>
+void RunCountingAllocations(benchmark::State& state, Frame&& frame) {
   const long long before = Allocations();
   long long frames = 0;
   for (auto _ : state) {
-    e.StepFrame();
+    frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(Allocations() - before) / static_cast<double>(frames > 0 ? frames : 1);
+}
+
+inline void StepFramesCountingAllocations(benchmark::State& state, engine::Engine& e) {
+  RunCountingAllocations(state, [&e] { e.StepFrame(); });
 }
 
 }  // namespace bench_support
