@@ -124,7 +124,6 @@ bool SceneManager::Build(AsyncOperation& op) {
     options.scene = op.scene_.get();
     std::vector<GameObject*> roots;
     if (BuildObjects((*json)["objects"], options, roots, errors)) {
-      for (GameObject* go : roots) op.scene_->AddRoot(go);
       op.loaded_ = true;
       op.progress_ = 0.9f;
       return true;
@@ -206,6 +205,13 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 void SceneManager::UnloadSceneAsync(const std::string& name) { pendingUnloads_.push_back(name); }
 
 void SceneManager::UnloadAll() {
+  // A load built but never activated still owns dormant objects; they go with their scene.
+  for (auto& op : pending_) {
+    if (!op->scene_) continue;
+    std::vector<GameObject*> roots = op->scene_->roots();
+    for (GameObject* go : roots) engine_.DestroyImmediate(go);
+    op->scene_.reset();
+  }
   pending_.clear();
   while (!loaded_.empty()) Unload(*loaded_.front());
   std::vector<GameObject*> roots = persistent_->roots();

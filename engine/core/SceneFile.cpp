@@ -196,6 +196,8 @@ class Builder {
     }
     for (GameObject* go : created_)
       for (auto& c : go->components()) c->OnValidate();
+    if (!options_.parent && options_.scene)
+      for (GameObject* go : roots) options_.scene->AddRoot(go);
     return true;
   }
 
@@ -570,7 +572,6 @@ GameObject* InstantiateJson(const Json& root, const std::string& file, Transform
     return nullptr;
   }
   GameObject* go = roots.front();
-  if (!parent) options.scene->AddRoot(go);
   if (position) go->transform().SetPosition(*position);
   if (rotation) go->transform().SetRotation(*rotation);
   ActivateBuilt(roots);

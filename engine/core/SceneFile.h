@@ -37,8 +37,8 @@ struct BuildOptions {
   std::vector<Object*> externals;
 };
 
-// Builds dormant objects (no callbacks yet). On failure deletes what it built, fills
-// errors and returns false.
+// Builds dormant objects (no callbacks yet), as roots of options.scene or children of
+// options.parent. On failure deletes what it built, fills errors and returns false.
 bool BuildObjects(const Json& objects, BuildOptions& options, std::vector<GameObject*>& roots,
                   std::vector<std::string>& errors);
 // Wakes what BuildObjects made: Awake and OnEnable object by object, in order.

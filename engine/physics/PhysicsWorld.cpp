@@ -626,6 +626,13 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     Detach(s, *c);
     c->attachDirty = true;
   }
+  // A collider without a shape (degenerate sizes) points at its body without being one of
+  // its parts; it must not keep pointing at the body about to go.
+  for (auto& c : s.colliders) {
+    if (c->body != p) continue;
+    c->body = nullptr;
+    c->attachDirty = true;
+  }
   rb.SetProxy(nullptr);
   SwapRemove(s.bodies, p);
   s.registrationsDirty = true;

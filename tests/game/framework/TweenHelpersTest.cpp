@@ -31,9 +31,10 @@ TEST_F(TweenHelpers, MoveBySpeedLastsDistanceOverSpeed) {
     t.SetPosition(c.from);
     Tween& tween = TweenExtension::DOMoveBySpeed(t, c.to, c.speed);
     EXPECT_FLOAT_EQ(tween.duration(), c.seconds);
+    TweenHandle handle(tween);  // the tween itself may be gone once done
     Frames(static_cast<int>(c.seconds * 10) + 1);
     EXPECT_EQ(t.position(), c.to);
-    EXPECT_FALSE(tween.IsActive());  // done, and dropped by the next step
+    EXPECT_FALSE(handle.IsActive());
   }
 }
 
@@ -91,6 +92,7 @@ TEST_F(TweenHelpers, FancyJumpSquashesStretchesAndLands) {
   Transform& t = NewTransform();
   Sequence& jump = TweenExtension::DOFancyJump(t, {0, 0, 4}, 1, 1, 0.64f, 1.5625f);  // a = 1.25, b = 0.8
   EXPECT_FLOAT_EQ(jump.duration(), 0.6f + 1 + 0.3f + 0.3f);
+  TweenHandle jumping(jump);  // the sequence itself may be gone once done
   Frames(3);  // end of the bump
   EXPECT_NEAR(t.localScale().x, 1.25f, 1e-4);
   EXPECT_NEAR(t.localScale().y, 0.64f, 1e-4);
@@ -104,7 +106,7 @@ TEST_F(TweenHelpers, FancyJumpSquashesStretchesAndLands) {
   EXPECT_EQ(t.position(), glm::vec3(0, 0, 4));
   EXPECT_NEAR(t.localScale().x, 1, 1e-5);
   EXPECT_NEAR(glm::angle(t.localRotation()), 0, 1e-3);
-  EXPECT_FALSE(jump.IsActive());
+  EXPECT_FALSE(jumping.IsActive());
 }
 
 TEST_F(TweenHelpers, FancyJumpIsKilledByItsTransform) {
