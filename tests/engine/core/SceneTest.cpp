@@ -69,6 +69,17 @@ TEST_F(SceneTest, AdditiveLoadAndUnload) {
   EXPECT_NE(engine().scenes().GetSceneByName("Linked"), nullptr);
 }
 
+TEST_F(SceneTest, UnloadingEverythingTakesAHeldLoadsObjectsToo) {
+  auto op = engine().scenes().LoadSceneAsync("LifeCycle");
+  op->allowActivation = false;
+  Step();
+  ASSERT_FLOAT_EQ(op->progress(), 0.9f);
+  ASSERT_GT(engine().objectCount(), 0u);  // built, waiting for activation
+  engine().scenes().UnloadAll();
+  EXPECT_EQ(engine().objectCount(), 0u);
+  EXPECT_TRUE(Journal().empty());  // never woken, so never told
+}
+
 TEST_F(SceneTest, UnknownSceneFailsWithoutTouchingTheLoadedOnes) {
   ASSERT_TRUE(engine().scenes().LoadScene("Linked"));
   auto op = engine().scenes().LoadSceneAsync("Nowhere");
