@@ -48,10 +48,24 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
 }
 
 
+// A scene that cannot load ends the run: the game cannot go on from there.
+std::string g_failedScene;
+
 bool LoadFirstScene(engine::Engine& engine) {
+  engine.scenes().sceneLoadFailed.Add([](const std::string& name) {
+    if (g_failedScene.empty()) g_failedScene = name;
+  });
   if (engine.scenes().LoadScene(kFirstScene)) return true;
   std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", kFirstScene);
   return false;
+}
+
+bool SceneFailed() { return !g_failedScene.empty(); }
+
+int ReportFailedScene() {
+  std::fprintf(stderr, "citysiege: the scene \"%s\" could not be loaded (the log says why); stopping\n",
+               g_failedScene.c_str());
+  return 1;
 }
 
 // The built-in player of --autoplay, and the levels completed so far (--levels).
@@ -77,12 +91,12 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   if (!LoadFirstScene(engine)) return 1;
-  for (long frame = 0; !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
+  for (long frame = 0; !SceneFailed() && !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
     BeforeFrame();
     manual->Advance(kHeadlessFrame);
     engine.Frame();
   }
-  return 0;
+  return SceneFailed() ? ReportFailedScene() : 0;
 }
 
 // Simulated clock; only the frame that reaches the asked second is drawn.
@@ -99,14 +113,16 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
     result = 1;
   } else {
     long last = std::max(1L, long(std::ceil(options.screenshotAt / kHeadlessFrame - 1e-6)));
-    for (long frame = 1; frame <= last; ++frame) {
+    for (long frame = 1; frame <= last && !SceneFailed(); ++frame) {
       renderer.SetRenderingEnabled(frame == last);
       BeforeFrame();
       manual->Advance(kHeadlessFrame);
       engine.Frame();
     }
     std::string error;
-    if (!window.SavePng(options.screenshot, error)) {
+    if (SceneFailed()) {
+      result = ReportFailedScene();
+    } else if (!window.SavePng(options.screenshot, error)) {
       std::fprintf(stderr, "citysiege: %s\n", error.c_str());
       result = 1;
     } else {
@@ -128,7 +144,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
     result = 1;
   } else {
     auto next = std::chrono::steady_clock::now();
-    for (long frame = 0; !LimitReached(options, frame, engine::Time::time()); ++frame) {
+    for (long frame = 0; !SceneFailed() && !LimitReached(options, frame, engine::Time::time()); ++frame) {
       if (!window.PollEvents()) break;  // also feeds the mouse and touches to the input
       BeforeFrame();
       engine.Frame();
@@ -141,6 +157,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
         else next = now;
       }
     }
+    if (SceneFailed()) result = ReportFailedScene();
   }
   window.Detach(engine);
   return result;
