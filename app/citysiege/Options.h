@@ -18,6 +18,7 @@ struct Options {
   bool autoplay = false;  // the built-in player plays
   std::optional<int> levels;  // stop after so many completed levels
   bool verbose = false;  // debug lines on stderr too
+  std::string scene;  // the first scene; empty: the splash
   bool summary = false;  // a short account of the run at exit, and a picture of the last level end
 };
 
