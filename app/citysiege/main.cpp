@@ -16,6 +16,11 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/platform/RemoteConfig.h"
+#include "engine/platform/SimulatedAds.h"
 #include "engine/platform/Store.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -176,6 +181,13 @@ int main(int argc, char** argv) {
 
   engine::SqliteStore store((dataDir / "prefs.sqlite").string());
   engine::Prefs::SetStore(&store);
+  engine::JsonLinesAnalytics analytics(dataDir / "analytics.jsonl");
+  engine::Analytics::SetBackend(&analytics);
+  engine::JsonRemoteConfig remoteConfig(dataDir / "remote_config.json");
+  engine::RemoteConfig::SetBackend(&remoteConfig);
+  engine::SimulatedAds ads;
+  ads.fill = options->ads;
+  engine::Ads::SetBackend(&ads);
 
   std::unique_ptr<game::AutoPlayer> autoplay;
   if (options->autoplay) autoplay = std::make_unique<game::AutoPlayer>(stdout);
@@ -209,6 +221,9 @@ int main(int argc, char** argv) {
   game::LevelManager::LevelComplete().Remove(levelsId);
   if (autoplay) autoplay->Finish();
   g_autoplay = nullptr;
+  engine::Ads::SetBackend(nullptr);
+  engine::RemoteConfig::SetBackend(nullptr);
+  engine::Analytics::SetBackend(nullptr);
   engine::Prefs::SetStore(nullptr);
   engine::Log::CloseFile();
   return exitCode;
