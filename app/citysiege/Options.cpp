@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/platform/SimulatedAds.h"
+
 namespace citysiege {
 namespace {
 
@@ -19,7 +21,7 @@ bool ParseNumber(const char* text, T& out) {
 const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
          "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay] [--levels N]\n"
-         "                 [--verbose] [--summary] [--scene NAME]\n"
+         "                 [--verbose] [--summary] [--ads fill|nofill|skip|fail] [--scene NAME]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
@@ -36,6 +38,8 @@ const char* Usage() {
          "  --summary        at exit, say what happened: levels won or lost, money, time played,\n"
          "                   where the log and a picture of the last level end are (autoplay\n"
          "                   milestones then go to autoplay.jsonl in the data dir)\n"
+         "  --ads MODE       the simulated ad network: fill (default: every ad plays until closed),\n"
+         "                   nofill (no ad is ever ready), skip (videos are skipped), fail (videos fail)\n"
          "  --scene NAME     start in that scene instead of the splash, to look at one screen\n"
          "                   (the splash's game-wide objects are then missing)\n";
 }
@@ -131,6 +135,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.levels = static_cast<int>(levels);
+    } else if (flag == "--ads") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      std::optional<engine::AdFill> fill = engine::ParseAdFill(v);
+      if (!fill) {
+        error = std::string("--ads: not one of fill, nofill, skip, fail: ") + v;
+        return std::nullopt;
+      }
+      o.ads = *fill;
     } else {
       error = "unknown flag: " + flag;
       return std::nullopt;

@@ -17,6 +17,11 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/platform/RemoteConfig.h"
+#include "engine/platform/SimulatedAds.h"
 #include "engine/platform/Store.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -216,6 +221,13 @@ int main(int argc, char** argv) {
 
   engine::SqliteStore store((dataDir / "prefs.sqlite").string());
   engine::Prefs::SetStore(&store);
+  engine::JsonLinesAnalytics analytics(dataDir / "analytics.jsonl");
+  engine::Analytics::SetBackend(&analytics);
+  engine::JsonRemoteConfig remoteConfig(dataDir / "remote_config.json");
+  engine::RemoteConfig::SetBackend(&remoteConfig);
+  engine::SimulatedAds ads;
+  ads.fill = options->ads;
+  engine::Ads::SetBackend(&ads);
 
   // With a summary on stdout, the autoplay milestones go to a file beside the log.
   std::filesystem::path milestones;
@@ -274,6 +286,9 @@ int main(int argc, char** argv) {
   if (milestonesFile) std::fclose(milestonesFile);
   if (summary && exitCode == 0) summary->Print(stdout, g_secondsPlayed, milestones);
   g_autoplay = nullptr;
+  engine::Ads::SetBackend(nullptr);
+  engine::RemoteConfig::SetBackend(nullptr);
+  engine::Analytics::SetBackend(nullptr);
   engine::Prefs::SetStore(nullptr);
   engine::Log::CloseFile();
   return exitCode;
