@@ -2,12 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/GameManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(StartupLoader);
 
 void StartupLoader::Reflect(engine::Reflector& r) { r("delay", delay); }
 

@@ -2,15 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameUI.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefKeys.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(UIManager);
 
 void UIManager::Awake() {
   if (PlayerPrefKeys::ReachedLevel() >= rateUsShowLevel) {

@@ -1,0 +1,17 @@
+#include "engine/EngineTypes.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+  RegisterAnimTypes();
+  RegisterCameraTypes();
+  RegisterCoreTypes();
+  RegisterFxTypes();
+  RegisterInputTypes();
+  RegisterNavTypes();
+  RegisterPhysicsTypes();
+  RegisterRenderTypes();
+  RegisterUiTypes();
+}
+
+}  // namespace engine
