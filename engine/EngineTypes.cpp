@@ -10,6 +10,7 @@ void RegisterEngineTypes() {
   RegisterInputTypes();
   RegisterNavTypes();
   RegisterPhysicsTypes();
+  RegisterPlatformTypes();
   RegisterRenderTypes();
   RegisterUiTypes();
 }

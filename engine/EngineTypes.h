@@ -15,6 +15,7 @@ void RegisterFxTypes();
 void RegisterInputTypes();
 void RegisterNavTypes();
 void RegisterPhysicsTypes();
+void RegisterPlatformTypes();
 void RegisterRenderTypes();
 void RegisterUiTypes();
 

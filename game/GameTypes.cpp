@@ -6,6 +6,7 @@ void RegisterGameTypes() {
   RegisterCoreTypes();
   RegisterFrameworkTypes();
   RegisterRunnerTypes();
+  RegisterServicesTypes();
   RegisterUiTypes();
   RegisterWeaponsTypes();
 }

@@ -11,6 +11,7 @@ void RegisterGameTypes();
 void RegisterCoreTypes();
 void RegisterFrameworkTypes();
 void RegisterRunnerTypes();
+void RegisterServicesTypes();
 void RegisterUiTypes();
 void RegisterWeaponsTypes();
 

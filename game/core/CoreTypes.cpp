@@ -11,7 +11,6 @@
 #include "game/core/Manager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneLoadSettingsSO.h"
-#include "game/core/StartupLoader.h"
 #include "game/core/UIManager.h"
 
 namespace game {
@@ -25,7 +24,6 @@ void RegisterCoreTypes() {
   engine::TypeRegistry::RegisterComponent<Manager>();
   engine::TypeRegistry::RegisterComponent<SaveManager>();
   engine::TypeRegistry::RegisterAsset<SceneLoadSettingsSO>();
-  engine::TypeRegistry::RegisterComponent<StartupLoader>();
   engine::TypeRegistry::RegisterComponent<UIManager>();
   engine::MethodRegistry::Register<Manager>("GameFail", &Manager::GameFail);
 }
