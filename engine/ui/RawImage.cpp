@@ -7,6 +7,7 @@ void RawImage::Reflect(Reflector& r) {
   Graphic::Reflect(r);
   r("texture", texture);
   r("uvRect", uvRect);
+  r("material", material);
 }
 
 }  // namespace engine
