@@ -8,9 +8,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSettingsSO.h"
 #include "game/core/InGameUI.h"
+#include "game/core/LoadingSphereAnimation.h"
+#include "game/core/LoadingSquareAnimation.h"
 #include "game/core/Manager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneLoadSettingsSO.h"
+#include "game/core/SplashLoadingScreen.h"
 #include "game/core/UIManager.h"
 
 namespace game {
@@ -26,6 +29,9 @@ void RegisterCoreTypes() {
   engine::TypeRegistry::RegisterAsset<SceneLoadSettingsSO>();
   engine::TypeRegistry::RegisterComponent<UIManager>();
   engine::MethodRegistry::Register<Manager>("GameFail", &Manager::GameFail);
+  engine::TypeRegistry::RegisterComponent<LoadingSphereAnimation>();
+  engine::TypeRegistry::RegisterComponent<LoadingSquareAnimation>();
+  engine::TypeRegistry::RegisterComponent<SplashLoadingScreen>();
 }
 
 }  // namespace game
