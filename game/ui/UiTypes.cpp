@@ -2,11 +2,16 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ui/ClaimBar.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/FillBar.h"
+#include "game/ui/LevelEndUI.h"
+#include "game/ui/LevelText.h"
 #include "game/ui/MoneyIconAnimations.h"
 #include "game/ui/MoneyIconGroup.h"
 #include "game/ui/RestartScene.h"
+#include "game/ui/SpinnerBtn.h"
+#include "game/ui/StatsBoard.h"
 
 namespace game {
 
@@ -16,6 +21,11 @@ void RegisterUiTypes() {
   engine::TypeRegistry::RegisterComponent<MoneyIconAnimations>();
   engine::TypeRegistry::RegisterComponent<MoneyIconGroup>();
   engine::TypeRegistry::RegisterComponent<RestartScene>();
+  engine::TypeRegistry::RegisterComponent<ClaimBar>();
+  engine::TypeRegistry::RegisterComponent<LevelEndUI>();
+  engine::TypeRegistry::RegisterComponent<LevelText>();
+  engine::TypeRegistry::RegisterComponent<SpinnerBtn>();
+  engine::TypeRegistry::RegisterComponent<StatsBoard>();
 }
 
 }  // namespace game
