@@ -34,7 +34,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     if (phase == "down") e.phase = PointerPhase::Down;
     else if (phase == "move") e.phase = PointerPhase::Move;
     else if (phase == "up") e.phase = PointerPhase::Up;
-    else return fail("unknown event \"" + phase + "\" (down, move or up)");
+    else return fail("unknown event \"" + Excerpt(phase, 20) + "\" (down, move or up)");
     if (!script.events.empty() && e.time < script.events.back().time)
       return fail("times must not decrease");
     script.events.push_back(e);
