@@ -19,6 +19,7 @@ bool ParseNumber(const char* text, T& out) {
 const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
          "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay] [--levels N]\n"
+         "                 [--level-scene NAME]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
@@ -30,7 +31,8 @@ const char* Usage() {
          "  --at S           when --screenshot captures (default 0)\n"
          "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
          "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
-         "  --levels N       stop after N completed levels\n";
+         "  --levels N       stop after N completed levels\n"
+         "  --level-scene NAME  every level plays content/scenes/NAME.json (a generated level, a sample)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -116,6 +118,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.levels = static_cast<int>(levels);
+    } else if (flag == "--level-scene") {
+      const char* v = name("a scene name");
+      if (!v) return std::nullopt;
+      o.levelScene = v;
     } else {
       error = "unknown flag: " + flag;
       return std::nullopt;

@@ -17,6 +17,7 @@ struct Options {
   std::string inputFile;  // scripted pointer events; empty: none
   bool autoplay = false;  // the built-in player plays
   std::optional<int> levels;  // stop after so many completed levels
+  std::string levelScene;     // every level plays this scene; empty: the levels' own
 };
 
 // Parses argv; on a bad or unknown flag returns nullopt and sets error.

@@ -19,6 +19,7 @@
 #include "engine/platform/Store.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/tools/AutoPlayer.h"
 
@@ -162,6 +163,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "citysiege: --input: %s\n", error.c_str());
       return 2;
     }
+  }
+  if (!options->levelScene.empty()) {
+    std::filesystem::path file = engine::ContentDir() / "scenes" / (options->levelScene + ".json");
+    if (!std::filesystem::is_regular_file(file)) {
+      std::fprintf(stderr, "citysiege: --level-scene: no scene %s\n", file.string().c_str());
+      return 2;
+    }
+    game::GameManager::SetLevelSceneOverride(options->levelScene);
   }
   std::filesystem::path dataDir =
       options->dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options->dataDir);
