@@ -19,12 +19,14 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
+#include "game/GameTypes.h"
 #include "game/tools/GeneratedLevel.h"
 #include "game/tools/LevelGeneratorSO.h"
 
@@ -205,6 +207,8 @@ int Generate(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
   if (argc < 2) return UsageError("a command is needed");
   std::string command = argv[1];
   if (command == "generate") return Generate(argc, argv);

@@ -6,15 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(RoadPoint);
-ENGINE_REGISTER_COMPONENT(RoadGenerator);
 
 void RoadPoint::Reflect(Reflector& r) { r("tangent", tangent); }
 

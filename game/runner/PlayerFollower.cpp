@@ -1,13 +1,10 @@
 #include "game/runner/PlayerFollower.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/RoadPathLimiter.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(PlayerFollower);
 
 void PlayerFollower::Awake() { _playerMovement.Reset(engine::FindObjectOfType<MoveRigidbodyVelocityStraight>()); }
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/road/RoadGenerator.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(RoadPathLimiter);
 
 void RoadPathLimiter::Awake() { _road.Reset(engine::FindObjectOfType<engine::RoadGenerator>()); }
 

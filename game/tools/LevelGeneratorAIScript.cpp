@@ -6,13 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/road/RoadGenerator.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LevelGeneratorAIScript);
 
 void LevelGeneratorAIScript::Reflect(engine::Reflector& r) { r("levelGeneratorData", levelGeneratorData); }
 

@@ -1,10 +1,6 @@
 #include "game/tools/LevelGeneratorSO.h"
 
-#include "engine/core/TypeRegistry.h"
-
 namespace game {
-
-ENGINE_REGISTER_ASSET(LevelGeneratorSO);
 
 void LevelGeneratorSO::Reflect(engine::Reflector& r) {
   r("roadMaterial", roadMaterial);
