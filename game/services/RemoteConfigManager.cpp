@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/RemoteConfig.h"
 #include "game/core/UIManager.h"
 #include "game/framework/Helper.h"
 #include "game/services/RWManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(RemoteConfigManager);
 
 namespace {
 
