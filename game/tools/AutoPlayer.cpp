@@ -69,6 +69,16 @@ void AutoPlayer::BeforeFrame() {
     if (manager_.get() == nullptr && started_) EndLevel(false);
     if (manager) StartLevel(*manager);
   }
+  if (screens_.Wants()) {
+    // The screens between levels take the finger; the runner's touch goes up first.
+    if (fingerDown_) {
+      engine::Input::Get().Inject(engine::PointerPhase::Up, finger_);
+      fingerDown_ = false;
+    } else {
+      screens_.Play();
+    }
+    return;
+  }
   if (!manager) return;
   Player* player = Player::Instance();
   if (!player) return;
