@@ -29,6 +29,7 @@
 #include "game/runner/SceneUtilities.h"
 #include "game/runner/StationaryObstacle.h"
 #include "game/runner/StraightPathLimiterXAxis.h"
+#include "game/runner/WaypointsHandler.h"
 #include "game/runner/TrackMarkers.h"
 #include "game/runner/TriggerHandler.h"
 
@@ -74,6 +75,7 @@ void RegisterRunnerTypes() {
   engine::TypeRegistry::RegisterComponent<BladeObstacle>();
   engine::TypeRegistry::RegisterComponent<BurningObstacle>();
   engine::TypeRegistry::RegisterComponent<StraightPathLimiterXAxis>();
+  engine::TypeRegistry::RegisterComponent<WaypointsHandler>();
   engine::TypeRegistry::RegisterComponent<RunnerShooterExit>();
   engine::TypeRegistry::RegisterComponent<Finishline>();
   engine::TypeRegistry::RegisterComponent<TriggerHandler>();
