@@ -37,7 +37,8 @@ void CreativeToggle::Update() {
     return;
   }
   elapsedTime += engine::Time::deltaTime();
-  if (elapsedTime < kHoldSeconds) return;
+  // A little slack, so 3 s of frames summed in float still count as 3 s.
+  if (elapsedTime < kHoldSeconds - 1e-4f) return;
   if (GameManager* manager = GameManager::Instance()) manager->LoadLevelSelectScene(false);
   isDown = false;
   elapsedTime = 0;
