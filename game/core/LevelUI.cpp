@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameManager.h"
@@ -13,9 +12,6 @@
 #include "game/core/PlayerPrefKeys.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LevelUI);
-ENGINE_REGISTER_COMPONENT(LevelUIController);
 
 namespace {
 

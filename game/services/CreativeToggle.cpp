@@ -3,15 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/core/GameManager.h"
 #include "game/framework/EventTriggerExtensions.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(CreativeToggle);
-ENGINE_REGISTER_COMPONENT(CreativePanel);
 
 void CreativeToggle::Reflect(engine::Reflector& r) { r("canvasGroups", canvasGroups); }
 
