@@ -6,6 +6,7 @@
 #include "game/services/ControllerAdAnalytics.h"
 #include "game/services/CreativeToggle.h"
 #include "game/services/RWManager.h"
+#include "game/services/RemoteConfigManager.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterServicesTypes() {
   engine::TypeRegistry::RegisterComponent<RWManager>();
   engine::TypeRegistry::RegisterComponent<CreativeToggle>();
   engine::TypeRegistry::RegisterComponent<CreativePanel>();
+  engine::TypeRegistry::RegisterComponent<RemoteConfigManager>();
 }
 
 }  // namespace game
