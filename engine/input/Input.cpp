@@ -26,7 +26,6 @@ const std::vector<Finger>& Input::Fingers() { return Get().fingers_; }
 glm::ivec2 Input::ScreenSize() { return Get().screen_; }
 
 const Input::KeyState& Input::key(Key k) const {
-  const_cast<Input*>(this)->OnInput();
   static const KeyState none;
   auto i = static_cast<size_t>(k);
   return i < keys_.size() ? keys_[i] : none;
