@@ -1,7 +1,5 @@
 // Any bytes as remote_config.json: every value the game reads is its own or its default, with
 // a warning; the price lists parse or are refused. Never a crash or undefined behaviour.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/RemoteConfig.h"
+#include "fuzz/ProcessTempPath.h"
 #include "game/services/RemoteConfigManager.h"
+
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetStderrEnabled(false);
@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("citysiege-fuzz-remote-" + std::to_string(getpid()) + ".json");
+  const std::string file = ProcessTempPath("remote_config.json").string();
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   engine::JsonRemoteConfig remote(file);
   remote.Fetch();

@@ -1,8 +1,6 @@
 // Any bytes as a scene file (whose objects may name the content's prefabs): built, woken and
 // run for a few frames, or refused with a message naming the file; never a crash, a leak or
 // undefined behaviour.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -15,16 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Store.h"
+#include "fuzz/ProcessTempPath.h"
 #include "game/GameTypes.h"
-
-namespace {
-std::string SceneFile() {
-  static std::string file =
-      (std::filesystem::temp_directory_path() / ("citysiege-fuzz-scene-" + std::to_string(getpid()) + ".json"))
-          .string();
-  return file;
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetStderrEnabled(false);
@@ -34,7 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::ofstream(SceneFile(), std::ios::binary)
+  const std::string file = ProcessTempPath("scene.json").string();
+  std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   engine::SqliteStore store(":memory:");
   engine::Prefs::SetStore(&store);
@@ -42,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto clock = std::make_unique<engine::ManualClock>();
     engine::ManualClock* manual = clock.get();
     engine::Engine engine(std::move(clock));
-    engine.scenes().RegisterScene("Fuzz", SceneFile());
+    engine.scenes().RegisterScene("Fuzz", file);
     if (engine.scenes().LoadScene("Fuzz")) {
       for (int frame = 0; frame < 3; ++frame) {
         manual->Advance(1.0 / 60.0);

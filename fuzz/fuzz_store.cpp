@@ -1,7 +1,5 @@
 // Any bytes as prefs.sqlite: the store opens (or moves the file aside, or plays on in
 // memory), reads and writes without crashing, and a value it hands out is an int it can keep.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,21 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Store.h"
+#include "fuzz/ProcessTempPath.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-fs::path Dir() {
-  // In memory where there is one: the store syncs every commit.
-  static fs::path dir = [] {
-    fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path d = base / ("citysiege-fuzz-store-" + std::to_string(getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetStderrEnabled(false);
@@ -32,7 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fs::path dir = Dir();
+  const fs::path& dir = ProcessTempPath("store");
+  fs::create_directories(dir);
   for (auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
   const std::string file = (dir / "prefs.sqlite").string();
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
