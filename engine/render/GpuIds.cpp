@@ -2,13 +2,15 @@
 
 namespace engine {
 
+// Never destroyed: meshes and textures cached in other statics hand their ids back at exit,
+// in whatever order those statics go.
 GpuIds& GpuIds::Meshes() {
-  static GpuIds ids;
+  static GpuIds& ids = *new GpuIds();
   return ids;
 }
 
 GpuIds& GpuIds::Textures() {
-  static GpuIds ids;
+  static GpuIds& ids = *new GpuIds();
   return ids;
 }
 
