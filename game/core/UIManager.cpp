@@ -7,6 +7,7 @@
 #include "game/core/InGameUI.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/services/RWManager.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ engine::Routine UIManager::SuccessRoutine() {
     co_await StartRoutine(std::move(prompt));
   }
   PromptList.SetNull();
+  if (RWManager* ads = RWManager::Instance()) ads->ShowInterstitial();
   if (InGameUI* ui = GetInGameUI()) ui->TapToContinue();
 }
 
