@@ -21,7 +21,7 @@ bool ParseNumber(const char* text, T& out) {
 const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
          "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay] [--levels N]\n"
-         "                 [--verbose] [--summary] [--ads fill|nofill|skip|fail]\n"
+         "                 [--verbose] [--summary] [--ads fill|nofill|skip|fail] [--scene NAME]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
@@ -39,7 +39,9 @@ const char* Usage() {
          "                   where the log and a picture of the last level end are (autoplay\n"
          "                   milestones then go to autoplay.jsonl in the data dir)\n"
          "  --ads MODE       the simulated ad network: fill (default: every ad plays until closed),\n"
-         "                   nofill (no ad is ever ready), skip (videos are skipped), fail (videos fail)\n";
+         "                   nofill (no ad is ever ready), skip (videos are skipped), fail (videos fail)\n"
+         "  --scene NAME     start in that scene instead of the splash, to look at one screen\n"
+         "                   (the splash's game-wide objects are then missing)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -120,6 +122,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.verbose = true;
     } else if (flag == "--summary") {
       o.summary = true;
+    } else if (flag == "--scene") {
+      const char* v = name("a scene name");
+      if (!v) return std::nullopt;
+      o.scene = v;
     } else if (flag == "--levels") {
       const char* v = value();
       long levels = 0;

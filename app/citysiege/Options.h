@@ -21,6 +21,7 @@ struct Options {
   std::optional<int> levels;  // stop after so many completed levels
   engine::AdFill ads = engine::AdFill::Fill;  // what the simulated ad network does
   bool verbose = false;  // debug lines on stderr too
+  std::string scene;  // the first scene; empty: the splash
   bool summary = false;  // a short account of the run at exit, and a picture of the last level end
 };
 

@@ -54,10 +54,16 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
 }
 
 
-bool LoadFirstScene(engine::Engine& engine) {
-  if (engine.scenes().LoadScene(kFirstScene)) return true;
-  std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", kFirstScene);
-  return false;
+// 0 when loaded; 2 for a --scene that does not exist (a bad flag), 1 for a scene that fails.
+int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
+  const std::string first = options.scene.empty() ? kFirstScene : options.scene;
+  if (!engine.scenes().HasScene(first)) {
+    std::fprintf(stderr, "citysiege: there is no scene \"%s\" in content/scenes\n", first.c_str());
+    return options.scene.empty() ? 1 : 2;
+  }
+  if (engine.scenes().LoadScene(first)) return 0;
+  std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", first.c_str());
+  return 1;
 }
 
 // The built-in player of --autoplay, and the levels completed so far (--levels).
@@ -105,11 +111,9 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
     window->Attach(engine);
     engine.GetSubsystem<engine::RenderSystem>().SetRenderingEnabled(false);
   }
-  int result = 0;
   long frame = 0;
-  if (!LoadFirstScene(engine)) {
-    result = 1;
-  } else {
+  int result = LoadFirstScene(engine, options);
+  if (result == 0) {
     for (; !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
       // Only a summary with a window to draw in wants pictures.
       if (summary && summary->WantsPicture(frame * kHeadlessFrame)) {
@@ -137,10 +141,8 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
   auto& renderer = engine.GetSubsystem<engine::RenderSystem>();
-  int result = 0;
-  if (!LoadFirstScene(engine)) {
-    result = 1;
-  } else {
+  int result = LoadFirstScene(engine, options);
+  if (result == 0) {
     long last = std::max(1L, long(std::ceil(options.screenshotAt / kHeadlessFrame - 1e-6)));
     for (long frame = 1; frame <= last; ++frame) {
       renderer.SetRenderingEnabled(frame == last);
@@ -166,10 +168,8 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
-  int result = 0;
-  if (!LoadFirstScene(engine)) {
-    result = 1;
-  } else {
+  int result = LoadFirstScene(engine, options);
+  if (result == 0) {
     auto next = std::chrono::steady_clock::now();
     for (long frame = 0; !LimitReached(options, frame, engine::Time::time()); ++frame) {
       if (!window.PollEvents()) break;  // also feeds the mouse and touches to the input
