@@ -25,7 +25,7 @@ class Prefab {
   // Prefabs in other formats: a path ending in `extension` ("models/Axe.glb") is turned into
   // the object tree by `source` instead of being read as JSON.
   using Source = std::function<Json(const std::string& path)>;
-  static bool RegisterSource(const std::string& extension, Source source);
+  static void RegisterSource(const std::string& extension, Source source);
 
   Prefab(std::string path, Json root) : path_(std::move(path)), root_(std::move(root)) {}
 

@@ -543,9 +543,8 @@ std::map<std::string, Prefab::Source>& PrefabSources() {
 }
 }  // namespace
 
-bool Prefab::RegisterSource(const std::string& extension, Source source) {
+void Prefab::RegisterSource(const std::string& extension, Source source) {
   PrefabSources()[extension] = std::move(source);
-  return true;
 }
 
 std::shared_ptr<const Prefab> Prefab::Load(const std::string& path) {

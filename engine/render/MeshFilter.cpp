@@ -1,16 +1,13 @@
 #include "engine/render/MeshFilter.h"
 
-#include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflect.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/Model.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(MeshFilter);
 
 void MeshFilter::Reflect(Reflector& r) {
   r("mesh", builtinName_);

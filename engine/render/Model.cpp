@@ -425,18 +425,16 @@ Json Model::PrefabTree(const std::string& path) const {
   return Json{{"name", name_}, {"children", std::move(children)}};
 }
 
-namespace {
-
-// "prefab": "models/<Name>.glb" instances the node tree. A broken model becomes one object
-// whose mesh filter names it, so the load goes on and the filter reports it with its place.
-const bool kGlbPrefabs = Prefab::RegisterSource(".glb", [](const std::string& path) {
-  std::string error;
-  if (const Model* model = Model::Load(path, error)) return model->PrefabTree(path);
-  std::string key = ModelPathOf(path);
-  return Json{{"name", key.substr(7)},
-              {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", key}}, {{"type", "MeshRenderer"}}})}};
-});
-
-}  // namespace
+void Model::RegisterPrefabSource() {
+  // A broken model becomes one object whose mesh filter names it, so the load goes on and
+  // the filter reports it with its place.
+  Prefab::RegisterSource(".glb", [](const std::string& path) {
+    std::string error;
+    if (const Model* model = Model::Load(path, error)) return model->PrefabTree(path);
+    std::string key = ModelPathOf(path);
+    return Json{{"name", key.substr(7)},
+                {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", key}}, {{"type", "MeshRenderer"}}})}};
+  });
+}
 
 }  // namespace engine

@@ -61,6 +61,8 @@ class Model {
 
   // The node tree as prefab objects (see above) under a root named after the model.
   Json PrefabTree(const std::string& path) const;
+  // Lets "prefab": "models/<Name>.glb" instance PrefabTree.
+  static void RegisterPrefabSource();
 
   // What an object whose model failed shows: a 0.25 m magenta box.
   static std::shared_ptr<Mesh> MissingMesh();

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/GameManager.h"
@@ -14,8 +13,6 @@
 #include "game/ui/LevelEndUI.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(UIManager);
 
 void UIManager::Awake() {
   if (PlayerPrefKeys::ReachedLevel() >= rateUsShowLevel) {

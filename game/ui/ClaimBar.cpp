@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UITweens.h"
 #include "game/core/GameEconomy.h"
@@ -14,8 +13,6 @@
 #include "game/ui/SpinnerBtn.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(ClaimBar);
 
 namespace {
 // What a zone pays: money times its multiplier, truncated toward zero.

@@ -1,7 +1,6 @@
 #include "game/ui/LevelEndUI.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
@@ -15,8 +14,6 @@
 #include "game/ui/StatsBoard.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LevelEndUI);
 
 void LevelEndUI::Reflect(engine::Reflector& r) {
   r("claimBar", claimBar);

@@ -1,6 +1,5 @@
 #include "game/ui/SpinnerBtn.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/framework/BetterButton.h"
@@ -8,8 +7,6 @@
 #include "game/services/RWManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(SpinnerBtn);
 
 void SpinnerBtn::Reflect(engine::Reflector& r) {
   r("targetBtn", targetBtn);
