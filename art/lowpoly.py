@@ -11,12 +11,14 @@ import bmesh
 import bpy
 from mathutils import Matrix, Vector
 
+_materials = {}
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MODELS = os.path.join(ROOT, "content", "models")
 
 
 def reset():
     bpy.ops.wm.read_factory_settings(use_empty=True)
+    _materials.clear()
 
 
 def _linear(c):
@@ -28,9 +30,6 @@ def color(value):
         value = value.lstrip("#")
         value = tuple(int(value[i:i + 2], 16) / 255.0 for i in (0, 2, 4))
     return value
-
-
-_materials = {}
 
 
 def material(name, rgb, alpha=1.0):

@@ -25,6 +25,7 @@
 #include "game/runner/RightHandAnimationController.h"
 #include "game/runner/RotateDirection.h"
 #include "game/runner/RunnerEnemy.h"
+#include "game/runner/Scenery.h"
 #include "game/runner/SceneUtilities.h"
 #include "game/runner/StationaryObstacle.h"
 #include "game/runner/StraightPathLimiterXAxis.h"
@@ -34,6 +35,7 @@
 namespace game {
 
 void RegisterRunnerTypes() {
+  engine::TypeRegistry::RegisterComponent<Scenery>();
   engine::TypeRegistry::RegisterComponent<TestAnimation>();
   engine::TypeRegistry::RegisterComponent<BaseAnimatorController>();
   engine::TypeRegistry::RegisterComponent<BasicAnimatorController>();
