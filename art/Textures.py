@@ -50,7 +50,7 @@ dash = (v % 1.0) < 0.45
 for lane in (1 / 3, 2 / 3):
     cols = np.abs(u - lane) < 0.008
     road[np.ix_(dash, cols)] = white
-save("road", road)
+save("asphalt", road)
 
 # Kerb: red and white blocks along the length.
 h, w = 64, 256

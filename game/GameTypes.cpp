@@ -7,6 +7,7 @@ void RegisterGameTypes() {
   RegisterFrameworkTypes();
   RegisterRunnerTypes();
   RegisterServicesTypes();
+  RegisterToolsTypes();
   RegisterUiTypes();
   RegisterWeaponsTypes();
 }

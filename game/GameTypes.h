@@ -12,6 +12,7 @@ void RegisterCoreTypes();
 void RegisterFrameworkTypes();
 void RegisterRunnerTypes();
 void RegisterServicesTypes();
+void RegisterToolsTypes();
 void RegisterUiTypes();
 void RegisterWeaponsTypes();
 
