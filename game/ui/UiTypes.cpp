@@ -6,6 +6,7 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/FillBar.h"
 #include "game/ui/LevelEndUI.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/MoneyIconAnimations.h"
 #include "game/ui/MoneyIconGroup.h"
@@ -16,6 +17,7 @@
 namespace game {
 
 void RegisterUiTypes() {
+  engine::TypeRegistry::RegisterComponent<LevelProgressBar>();
   engine::TypeRegistry::RegisterComponent<CurrencyUI>();
   engine::TypeRegistry::RegisterComponent<FillBar>();
   engine::TypeRegistry::RegisterComponent<MoneyIconAnimations>();
