@@ -283,7 +283,7 @@ void GlRenderer::DrawBatch(const engine::DrawBatch& batch, const View& view, con
   } else {
     BindMaterial(*p, *batch.material);
     p->Set("u_ReceiveShadows", batch.receiveShadows ? 1.0f : 0.0f);
-    bool transparent = batch.material->transparent() || batch.shader->queue >= kQueueTransparent;
+    bool transparent = batch.material->transparent() || batch.shader->order == RenderOrder::Transparent;
     SetState(transparent, true, batch.shader->writesDepth && !transparent, !batch.shader->twoSided);
   }
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
