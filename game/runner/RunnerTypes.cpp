@@ -10,6 +10,7 @@
 #include "game/runner/CollectableMoney.h"
 #include "game/runner/CollectableMoneyCollisionDedector.h"
 #include "game/runner/DollyCartAdjusters.h"
+#include "game/runner/EnemyReactions.h"
 #include "game/runner/Hand.h"
 #include "game/runner/HandController.h"
 #include "game/runner/InputHandlerFingerDelta.h"
@@ -36,6 +37,7 @@
 namespace game {
 
 void RegisterRunnerTypes() {
+  engine::TypeRegistry::RegisterComponent<EnemyReactions>();
   engine::TypeRegistry::RegisterComponent<Scenery>();
   engine::TypeRegistry::RegisterComponent<TestAnimation>();
   engine::TypeRegistry::RegisterComponent<BaseAnimatorController>();
