@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Store.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/tools/AutoPlayer.h"
@@ -32,10 +33,11 @@ void BM_RenderLevel(benchmark::State& state) {
     state.SkipWithError(("no GL context: " + error).c_str());
     return;
   }
+  engine::SqliteStore store(":memory:");
+  engine::Prefs::SetStore(&store);
   std::FILE* quiet = std::fopen("/dev/null", "w");
   {
-    testing_support::HeadlessEngine headless;
-    engine::Engine& e = headless.engine();
+    engine::Engine e(testing_support::HeadlessSettings(), std::make_unique<engine::ManualClock>());
     game::AutoPlayer player(quiet);
     if (!e.scenes().LoadScene("GameScene1")) {
       state.SkipWithError("GameScene1 does not load");
@@ -59,6 +61,7 @@ void BM_RenderLevel(benchmark::State& state) {
     engine::Time::SetTimeScale(1);
   }
   std::fclose(quiet);
+  engine::Prefs::SetStore(nullptr);
   state.SetLabel(window->glVersion());
 }
 BENCHMARK(BM_RenderLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
