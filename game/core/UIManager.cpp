@@ -7,6 +7,8 @@
 #include "game/core/InGameUI.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/ui/LeaderboardUI.h"
+#include "game/ui/StoreSystem.h"
 
 namespace game {
 
@@ -20,6 +22,14 @@ void UIManager::Awake() {
 }
 
 InGameUI* UIManager::GetInGameUI() { return Screen(inGameUI, "InGameUI missing !"); }
+
+StoreSystem* UIManager::GetStoreSystem() {
+  StoreSystem* store = Screen(storeSystem, "StoreSystem missing !");
+  if (store) store->Init();
+  return store;
+}
+
+LeaderboardUI* UIManager::GetLeaderboard() { return Screen(leaderboard, "LeaderboardUI missing !"); }
 
 void UIManager::SuccessGame() {
   if (isContinueOrFailed) return;

@@ -8,6 +8,8 @@
 namespace game {
 
 class InGameUI;
+class LeaderboardUI;
+class StoreSystem;
 
 class UIManager : public engine::Singleton<UIManager> {
   ENGINE_COMPONENT(UIManager)
@@ -17,6 +19,9 @@ class UIManager : public engine::Singleton<UIManager> {
 
   // First InGameUI among the descendants (inactive ones too), cached; logs when missing.
   InGameUI* GetInGameUI();
+  // The store, refreshed (Init) on every access; logs when missing.
+  StoreSystem* GetStoreSystem();
+  LeaderboardUI* GetLeaderboard();
 
   // The level is won: counters advance, then the prompts run (or the success panel opens).
   void SuccessGame();
@@ -41,6 +46,8 @@ class UIManager : public engine::Singleton<UIManager> {
   }
 
   engine::Ref<InGameUI> inGameUI;
+  engine::Ref<StoreSystem> storeSystem;
+  engine::Ref<LeaderboardUI> leaderboard;
 };
 
 }  // namespace game
