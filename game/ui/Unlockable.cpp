@@ -29,6 +29,8 @@ void Unlockable::Reflect(engine::Reflector& r) {
   r("selectedStroke", selectedStroke);
 }
 
+void Unlockable::SetIncludedCluster(UnlockableCluster* cluster) { includedCluster_.Reset(cluster); }
+
 int Unlockable::GetSelfNumber() const { return StoreLayout::DigitOf(gameObject().name()); }
 
 void Unlockable::Init() {
@@ -70,6 +72,12 @@ void Unlockable::Select() {
   HapticManager::Haptic(HapticType::LightImpact);
   SaveStatus(ContentStatus::Selected);
   if (UnlockableCluster* cluster = IncludedCluster()) cluster->AssignNewSelected(this);
+  OnSelected().Invoke();
+}
+
+engine::Event<>& Unlockable::OnSelected() {
+  static engine::Event<> event;
+  return event;
 }
 
 void Unlockable::AssignButtonState() {

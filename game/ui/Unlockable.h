@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "game/ui/ContentStatus.h"
@@ -31,9 +32,11 @@ class Unlockable : public engine::Behaviour {
   void AssignButtonState();
   // The item's digit, from its object's name (-1 without one).
   int GetSelfNumber() const;
+  // Raised after any item has become the selected one of its tab (what is worn changed).
+  static engine::Event<>& OnSelected();
 
   UnlockableCluster* IncludedCluster() const { return includedCluster_.get(); }
-  void SetIncludedCluster(UnlockableCluster* cluster) { includedCluster_.Reset(cluster); }
+  void SetIncludedCluster(UnlockableCluster* cluster);
 
   std::string id;
   ContentStatus status = ContentStatus::Locked;
