@@ -42,6 +42,8 @@ class MainPlayerLeaderboard : public engine::Behaviour {
   static constexpr float kSwellScale = 1.07f;
 
   void Reflect(engine::Reflector& r) override;
+  // The highlight shows only while the row climbs.
+  void Awake() override { DisableOutline(); }
 
   // Reads (or first writes) the stored placement.
   void InitPlayerPlacements(LeaderboardSO& so, int extraPlayers);

@@ -56,6 +56,7 @@ void StoreSystem::SetButton(engine::Button* button, bool active, bool interactab
 }
 
 void StoreSystem::Init() {
+  if (!content3DRenderSystem) content3DRenderSystem.Reset(Content3DRenderSystem::Instance());
   for (const auto& cluster : unlockableClusters)
     if (cluster) cluster->CheckReferenceAssignments();
   if (buttonsBound_) return;
@@ -200,6 +201,7 @@ void StoreSystem::InitRandomUnlock(bool isSuccess) {
     for (const auto& u : shown->Unlockables())
       if (u && u->status == ContentStatus::Locked) last = u.get();
     unlockRunning_ = true;
+    shown->StoreSelection(*last);
     engine::Ref<Unlockable> item(last);
     Bounce(*last, [this, item] {
       if (item) item->Select();
@@ -220,6 +222,13 @@ engine::Routine StoreSystem::RandomUnlockRoutine() {
   std::vector<engine::Ref<Unlockable>> order;
   if (currentCluster) order = currentCluster->Unlockables();
   EnumerableExtensions::Shuffle(order);
+  // The run always stops on the last locked item of this order: it is known (and stored) now.
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (*it && (*it)->status == ContentStatus::Locked) {
+      if (currentCluster) currentCluster->StoreSelection(**it);
+      break;
+    }
+  }
   engine::Ref<Unlockable> chosen;
   bool anyLocked = true;
   while (remaining > 0 && anyLocked) {

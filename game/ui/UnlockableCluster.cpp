@@ -30,7 +30,8 @@ engine::GameObject* ChildObject(engine::Transform* parent, int index) {
 
 void UnlockableCluster::Reflect(engine::Reflector& r) {
   r("id", id);
-  r("type", type);
+  // "type" names the component in scene files.
+  r("unlockableClusterType", type);
   r("status", status);
   r("panel", panel);
   r("threeDPanel", threeDPanel);
@@ -212,6 +213,13 @@ void UnlockableCluster::UnlockCluster() {
   engine::Prefs::SetInt(id, 0);
   AssignButtonState();
   ToggleNotificationBadge(true);
+}
+
+void UnlockableCluster::StoreSelection(const Unlockable& u) const {
+  for (const auto& other : unlockables_)
+    if (other && other.get() != &u && other->status == ContentStatus::Selected)
+      engine::Prefs::SetInt(other->id, static_cast<int>(ContentStatus::Unlocked));
+  engine::Prefs::SetInt(u.id, static_cast<int>(ContentStatus::Selected));
 }
 
 void UnlockableCluster::AssignNewSelected(Unlockable* u) {

@@ -36,6 +36,9 @@ class UnlockableCluster : public engine::Behaviour {
   void UnlockCluster();
   // u became the selected item: the one selected before goes back to unlocked.
   void AssignNewSelected(Unlockable* u);
+  // Stores u as the tab's selected item ahead of the show that selects it, so that a paid
+  // unlock survives the game closing mid-show. Nothing on screen changes.
+  void StoreSelection(const Unlockable& u) const;
 
   bool IsOn() const { return isOn_; }
   const std::vector<engine::Ref<Unlockable>>& Unlockables() const { return unlockables_; }
