@@ -79,6 +79,9 @@ class LevelFlowTest : public testing_support::EngineFixture {
   // The panels' buttons sit 300 canvas units (150 pixels) below the centre.
   void TapPanelButton() { Tap({270, 630}); }
 
+  // These tests drive the prompt queue with stand-ins: the scene's own prompts (the
+  // leaderboard) leave it first.
+  void DropScenePrompts() { ui().PromptList.SetNull(); }
   std::string ActiveScene() { return engine().scenes().activeScene()->name(); }
   game::UIManager& ui() { return *game::UIManager::Instance(); }
   game::InGameUI& inGame() { return *ui().GetInGameUI(); }
@@ -125,6 +128,7 @@ TEST_F(LevelFlowTest, TheSplashLoadsTheFirstLevelAndTheFirstTapStartsIt) {
 
 TEST_F(LevelFlowTest, AWinRunsThePromptsInOrderThenLoadsTheNextLevel) {
   StartGame();
+  DropScenePrompts();
   TapCentre();
   TestPrompt* leaderboard = AddPrompt("Leaderboard", true);
   TestPrompt* levelEnd = AddPrompt("LevelEnd", false);
@@ -156,6 +160,7 @@ TEST_F(LevelFlowTest, AWinRunsThePromptsInOrderThenLoadsTheNextLevel) {
 
 TEST_F(LevelFlowTest, AWinWithoutPromptsOpensTheSuccessPanelAndItsButtonContinues) {
   StartGame();
+  DropScenePrompts();
   TapCentre();
   ui().SuccessGame();
   EXPECT_TRUE(inGame().SuccessPanel()->activeSelf());
@@ -192,6 +197,7 @@ TEST_F(LevelFlowTest, ReplayingAnEarlierLevelLeavesTheFurthestLevelAlone) {
   PlayerPrefKeys::SetCurrentLevel(3);
   PlayerPrefKeys::SetReachedLevel(7);
   StartGame();
+  DropScenePrompts();
   TapCentre();
   ui().SuccessGame();
   EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 4);
