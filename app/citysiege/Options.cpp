@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/platform/SimulatedAds.h"
+
 namespace citysiege {
 namespace {
 
@@ -19,6 +21,7 @@ bool ParseNumber(const char* text, T& out) {
 const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
          "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay] [--levels N]\n"
+         "                 [--verbose] [--summary] [--ads fill|nofill|skip|fail] [--scene NAME]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
@@ -30,7 +33,15 @@ const char* Usage() {
          "  --at S           when --screenshot captures (default 0)\n"
          "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
          "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
-         "  --levels N       stop after N completed levels\n";
+         "  --levels N       stop after N completed levels\n"
+         "  --verbose        also show debug lines (haptic ticks, per-shot values) on stderr\n"
+         "  --summary        at exit, say what happened: levels won or lost, money, time played,\n"
+         "                   where the log and a picture of the last level end are (autoplay\n"
+         "                   milestones then go to autoplay.jsonl in the data dir)\n"
+         "  --ads MODE       the simulated ad network: fill (default: every ad plays until closed),\n"
+         "                   nofill (no ad is ever ready), skip (videos are skipped), fail (videos fail)\n"
+         "  --scene NAME     start in that scene instead of the splash, to look at one screen\n"
+         "                   (the splash's game-wide objects are then missing)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -107,6 +118,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.inputFile = v;
     } else if (flag == "--autoplay") {
       o.autoplay = true;
+    } else if (flag == "--verbose") {
+      o.verbose = true;
+    } else if (flag == "--summary") {
+      o.summary = true;
+    } else if (flag == "--scene") {
+      const char* v = name("a scene name");
+      if (!v) return std::nullopt;
+      o.scene = v;
     } else if (flag == "--levels") {
       const char* v = value();
       long levels = 0;
@@ -116,6 +135,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.levels = static_cast<int>(levels);
+    } else if (flag == "--ads") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      std::optional<engine::AdFill> fill = engine::ParseAdFill(v);
+      if (!fill) {
+        error = std::string("--ads: not one of fill, nofill, skip, fail: ") + v;
+        return std::nullopt;
+      }
+      o.ads = *fill;
     } else {
       error = "unknown flag: " + flag;
       return std::nullopt;

@@ -16,6 +16,7 @@ struct LogState {
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
   bool stderrEnabled = true;
+  bool verbose = false;
   std::ofstream file;
 };
 
@@ -28,6 +29,7 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -35,6 +37,7 @@ const char* LogLevelName(LogLevel level) {
   return "info";
 }
 
+void Log::Debug(std::string_view text, const Object* context) { Write(LogLevel::Debug, text, context); }
 void Log::Info(std::string_view text, const Object* context) { Write(LogLevel::Info, text, context); }
 void Log::Warning(std::string_view text, const Object* context) { Write(LogLevel::Warning, text, context); }
 void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
@@ -48,7 +51,7 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     // The context only decorates the human-facing outputs; captured text stays exact.
     std::string decorated = std::string("[") + LogLevelName(level) + "] " + entry.text;
     if (context) decorated += " (" + context->name() + ")";
-    if (s.stderrEnabled) std::fprintf(stderr, "%s\n", decorated.c_str());
+    if (s.stderrEnabled && (level != LogLevel::Debug || s.verbose)) std::fprintf(stderr, "%s\n", decorated.c_str());
     if (s.file.is_open()) {
       s.file << decorated << '\n';
       s.file.flush();
@@ -70,6 +73,12 @@ void Log::RemoveSink(int id) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.sinks.erase(id);
+}
+
+void Log::SetVerbose(bool verbose) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.verbose = verbose;
 }
 
 void Log::SetStderrEnabled(bool enabled) {

@@ -10,6 +10,7 @@ void RawImage::Reflect(Reflector& r) {
   Graphic::Reflect(r);
   r("texture", texture);
   r("uvRect", uvRect);
+  r("material", material);
 }
 
 }  // namespace engine

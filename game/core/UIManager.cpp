@@ -7,6 +7,7 @@
 #include "game/core/InGameUI.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/services/RWManager.h"
 #include "game/ui/LeaderboardUI.h"
 #include "game/ui/StoreSystem.h"
 
@@ -56,6 +57,7 @@ engine::Routine UIManager::SuccessRoutine() {
     co_await StartRoutine(std::move(prompt));
   }
   PromptList.SetNull();
+  if (RWManager* ads = RWManager::Instance()) ads->ShowInterstitial();
   if (InGameUI* ui = GetInGameUI()) ui->TapToContinue();
 }
 

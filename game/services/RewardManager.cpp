@@ -5,39 +5,47 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/UIManager.h"
+#include "game/services/RWManager.h"
 #include "game/ui/StoreSystem.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(RewardManager);
 
-engine::Event<RewardedAdPurpose, bool>& RewardManager::OnRewardedAdResultCallback() {
-  static engine::Event<RewardedAdPurpose, bool> event;
+engine::Event<RewardType, bool>& RewardManager::OnRewardedAdResultCallback() {
+  static engine::Event<RewardType, bool> event;
   return event;
 }
 
-void RewardManager::Awake() {
-  // The handler is static: one registration serves every scene's manager.
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  RewardedAdFaker::RewardedShown().Add(&RewardManager::RewardedAdResultCallback);
+void RewardManager::OnEnable() {
+  if (RWManager* ads = RWManager::Instance())
+    handler_ = ads->OnRewardedAdResultCallback.Add(&RewardManager::RewardedAdResultCallback);
 }
 
-void RewardManager::RewardedAdResultCallback(RewardedAdResult result, RewardedAdPurpose purpose) {
-  if (result < RewardedAdResult::Failed || result > RewardedAdResult::Finished ||
-      purpose < RewardedAdPurpose::None || purpose > RewardedAdPurpose::ClaimX3) {
-    engine::Log::Error("RewardManager: result " + std::to_string(static_cast<int>(result)) + " for purpose " +
-                       std::to_string(static_cast<int>(purpose)) + " is out of range; no reward");
+void RewardManager::OnDisable() {
+  // The ad service outlives the level scene that holds this manager.
+  if (RWManager* ads = RWManager::Instance(); ads && handler_) ads->OnRewardedAdResultCallback.Remove(handler_);
+  handler_ = 0;
+}
+
+void RewardManager::ShowRewarded(RewardType purpose) {
+  RWManager* ads = RWManager::Instance();
+  if (!ads) {
+    engine::Log::Warning("RewardManager: no RWManager; the store's video is not shown");
+    RewardedAdResultCallback(engine::AdResult::Failed, purpose);
     return;
   }
-  // Only a watched video earns its reward.
-  const bool rewarded = result == RewardedAdResult::Finished;
+  bool isRewardExist = false;
+  ads->ShowRewarded(purpose, isRewardExist);
+}
+
+void RewardManager::RewardedAdResultCallback(engine::AdResult result, RewardType purpose) {
+  if (purpose != RewardType::RandomUnlock && purpose != RewardType::GetMoney) return;
+  const bool rewarded = result == engine::AdResult::Finished;
   UIManager* ui = UIManager::Instance();
-  StoreSystem* store = ui ? ui->GetStoreSystem() : nullptr;
-  if (store) {
-    if (purpose == RewardedAdPurpose::RandomUnlock) store->InitRandomUnlock(rewarded);
-    else if (purpose == RewardedAdPurpose::GetMoney) store->GiveMoneyReward(rewarded);
+  if (StoreSystem* store = ui ? ui->GetStoreSystem() : nullptr) {
+    if (purpose == RewardType::RandomUnlock) store->InitRandomUnlock(rewarded);
+    else if (rewarded) store->GiveMoneyReward(true);
   }
   OnRewardedAdResultCallback().Invoke(purpose, rewarded);
 }

@@ -14,7 +14,8 @@
 #include "game/framework/EnumerableExtensions.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/Helper.h"
-#include "game/services/RewardedAdFaker.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/RewardManager.h"
 #include "game/ui/Content3DRenderSystem.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/Unlockable.h"
@@ -64,13 +65,14 @@ void StoreSystem::Init() {
   if (getRewardedMoneyButton) {
     getRewardedMoneyButton->onClick.Add([this] {
       Helper::Log("RW +$", playerMoneyRewardAmount);
-      RewardedAdFaker::ShowRewarded(RewardedAdResult::Finished, RewardedAdPurpose::GetMoney);
+      RewardManager::ShowRewarded(RewardType::GetMoney);
     });
   }
   if (backButton) backButton->onClick.Add([this] { Hide(); });
 }
 
 void StoreSystem::InitStore(int tabIndex) {
+  AnalyticsManager::LogStoreClickedEvent();
   gameObject().SetActive(true);
   InitTab(tabIndex);
 }
@@ -95,7 +97,7 @@ void StoreSystem::InitTab(int index) {
         case UnlockableClusterType::OnlyWithRewarded:
           if (engine::Button* b = randomRewardedUnlockButton.get()) {
             b->onClick.Add([] {
-              RewardedAdFaker::ShowRewarded(RewardedAdResult::Finished, RewardedAdPurpose::RandomUnlock);
+              RewardManager::ShowRewarded(RewardType::RandomUnlock);
               engine::Log::Info("RND RW Unlock");
             });
             SetButton(b, true, true);
@@ -197,6 +199,7 @@ void StoreSystem::InitRandomUnlock(bool isSuccess) {
     return;
   }
   if (GetClusterLockedCount(*shown) == 1) {
+    AnalyticsManager::LogRandomSkinUnlockEvent(shown->id, shown->id == "Cluster_1" ? 0 : unlockPrice);
     Unlockable* last = nullptr;
     for (const auto& u : shown->Unlockables())
       if (u && u->status == ContentStatus::Locked) last = u.get();
@@ -261,6 +264,7 @@ engine::Routine StoreSystem::RandomUnlockRoutine() {
 
 void StoreSystem::GiveMoneyReward(bool isSuccess) {
   if (!isSuccess) return;
+  AnalyticsManager::LogMoneyRewardedEvent();
   if (CurrencyUI* currency = CurrencyUI::Find()) currency->AddMoney(playerMoneyRewardAmount);
   else GameEconomy::AdjustPlayerMoney(playerMoneyRewardAmount);
 }

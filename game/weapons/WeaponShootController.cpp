@@ -52,7 +52,7 @@ engine::Routine WeaponShootController::TakeFire() {
       animation->StartRoutine(animation->RecoilAnimation());
     ThrowBullet();
     if (CameraManager* cameras = CameraManager::Instance()) cameras->FireBulletShakeCamera();
-    Helper::Log(info->FireRate());
+    engine::Log::Debug(LogText(info->FireRate()));  // one a shot: debug level
     co_await *BetterWaitForSeconds::WaitRealtime(info->FireRate());
   }
   _fireRoutine = {};

@@ -26,6 +26,17 @@ expect 0 --headless --data-dir "$data/run" --frames 5 --seed 7
 [ -f "$data/run/prefs.sqlite" ] || { echo "FAIL: no prefs.sqlite in the data dir"; fail=1; }
 [ -f "$data/run/citysiege.log" ] || { echo "FAIL: no citysiege.log in the data dir"; fail=1; }
 expect 2 --at 3
+expect 2 --headless --data-dir "$data/scene" --scene NoSuchScene --frames 1
+expect 0 --headless --data-dir "$data/scene" --scene Loading --frames 30
+# --summary: a few lines of account on stdout and no JSON there; the milestones go to a file.
+out="$("$bin" --headless --autoplay --summary --verbose --seconds 6 --data-dir "$data/summary" 2>/dev/null)"
+case "$out" in
+  *"1 level started"*"level 1: "*"log: $data/summary/citysiege.log"*) ;;
+  *) echo "FAIL: --summary printed: $out"; fail=1 ;;
+esac
+if printf '%s\n' "$out" | grep -q '^{'; then echo "FAIL: --summary left JSON on stdout"; fail=1; fi
+grep -q '"autoplay":"level_started"' "$data/summary/autoplay.jsonl" ||
+  { echo "FAIL: no milestones in autoplay.jsonl"; fail=1; }
 expect 2 --screenshot
 expect 2 --screenshot "$data/shot.png" --at -1
 # A context too old for the renderer is exit code 3, never a crash.
