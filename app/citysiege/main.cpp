@@ -12,6 +12,7 @@
 
 #include "app/citysiege/Options.h"
 #include "app/citysiege/RunSummary.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -25,6 +26,7 @@
 #include "engine/platform/Store.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/GameTypes.h"
 #include "game/core/LevelManager.h"
 #include "game/tools/AutoPlayer.h"
 
@@ -193,6 +195,8 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
   std::string error;
   auto options = citysiege::ParseOptions(argc, argv, error);
   if (!options) {

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,8 +14,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(AdCard);
 
 namespace {
 

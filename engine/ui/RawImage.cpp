@@ -1,10 +1,7 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(RawImage);
 
 void RawImage::Reflect(Reflector& r) {
   Graphic::Reflect(r);

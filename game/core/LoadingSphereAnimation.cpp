@@ -4,13 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UITweens.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LoadingSphereAnimation);
 
 void LoadingSphereAnimation::Reflect(engine::Reflector& r) {
   r("speed", speed);

@@ -6,14 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UITweens.h"
 #include "game/framework/BetterWaitForSeconds.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LoadingSquareAnimation);
 
 void LoadingSquareAnimation::Reflect(engine::Reflector& r) {
   r("scaleDownDuration", scaleDownDuration);

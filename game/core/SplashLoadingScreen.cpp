@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/GameConfigsSO.h"
 #include "game/framework/BetterWaitForSeconds.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(SplashLoadingScreen);
 
 void SplashLoadingScreen::Reflect(engine::Reflector& r) {
   r("gameIconAnimation", gameIconAnimation);

@@ -1,12 +1,9 @@
 #include "game/levelend/WarningIcon.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(WarningIcon);
 
 void WarningIcon::Play() {
   engine::Transform& t = transform();

@@ -3,15 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Social.h"
 #include "game/core/GameManager.h"
 #include "game/services/RWManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(AnalyticsManager);
 
 namespace {
 

@@ -3,12 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Analytics.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(ControllerAdAnalytics);
 
 void ControllerAdAnalytics::Awake() {
   if (!instance_) {

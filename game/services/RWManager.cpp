@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Canvas.h"
@@ -15,8 +14,6 @@
 #include "game/services/AnalyticsManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(RWManager);
 
 namespace {
 constexpr const char* kAdsSwitchKey = "IsAdsEnable";

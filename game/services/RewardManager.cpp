@@ -3,14 +3,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/UIManager.h"
 #include "game/services/RWManager.h"
 #include "game/ui/StoreSystem.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(RewardManager);
 
 engine::Event<RewardType, bool>& RewardManager::OnRewardedAdResultCallback() {
   static engine::Event<RewardType, bool> event;

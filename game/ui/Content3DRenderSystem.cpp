@@ -3,16 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(Content3DRenderSystem);
-ENGINE_REGISTER_COMPONENT(ContentAnimation);
-ENGINE_REGISTER_COMPONENT(RenderTextureController);
 
 void Content3DRenderSystem::Init() {
   if (transform().childCount() > 0) transform().GetChild(0)->gameObject().SetActive(true);

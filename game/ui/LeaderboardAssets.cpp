@@ -4,13 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
-
-ENGINE_REGISTER_ASSET(LeaderboardSO);
-ENGINE_REGISTER_ASSET(LeaguesSO);
-ENGINE_REGISTER_ASSET(FlagSO);
 
 void LeaderboardSO::Reflect(engine::Reflector& r) {
   r("players", players);

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Store.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Label.h"
@@ -13,9 +12,6 @@
 #include "game/ui/ScrollViewLeaderboard.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(TopSectionLeaderboard);
-ENGINE_REGISTER_COMPONENT(LeaderboardController);
 
 void TopSectionLeaderboard::Reflect(engine::Reflector& r) { r("titleTxt", titleTxt); }
 

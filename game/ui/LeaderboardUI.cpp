@@ -1,14 +1,11 @@
 #include "game/ui/LeaderboardUI.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/LeaderboardController.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LeaderboardUI);
 
 void LeaderboardUI::Reflect(engine::Reflector& r) {
   r("background", background);

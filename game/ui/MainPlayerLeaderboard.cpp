@@ -4,7 +4,6 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Store.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Graphic.h"
@@ -17,9 +16,6 @@
 #include "game/ui/LeaderboardUI.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(SpawnStar);
-ENGINE_REGISTER_COMPONENT(MainPlayerLeaderboard);
 
 void SpawnStar::SpawnStars(engine::Transform& targetTR) {
   UIManager* ui = UIManager::Instance();

@@ -2,14 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(Opponent);
 
 void Opponent::Reflect(engine::Reflector& r) {
   r("flag", flag);

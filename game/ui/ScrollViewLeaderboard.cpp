@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Store.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -16,8 +15,6 @@
 #include "game/ui/Opponent.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(ScrollViewLeaderboard);
 
 void ScrollViewLeaderboard::Reflect(engine::Reflector& r) {
   r("MainPlayerLeaderboard", MainPlayerLeaderboard_);

@@ -1,7 +1,6 @@
 #include "game/ui/ShopButton.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/UIManager.h"
@@ -9,8 +8,6 @@
 #include "game/ui/StoreSystem.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(ShopButton);
 
 void ShopButton::Awake() {
   if (auto* button = GetComponent<engine::Button>()) {

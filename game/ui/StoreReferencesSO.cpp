@@ -1,12 +1,9 @@
 #include "game/ui/StoreReferencesSO.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/ui/StoreLayout.h"
 
 namespace game {
-
-ENGINE_REGISTER_ASSET(StoreReferencesSO);
 
 void StoreReferencesSO::OnValidate() {
   if (static_cast<int>(clusters.size()) > StoreLayout::kMaxTabs) {

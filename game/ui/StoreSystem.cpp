@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,13 +16,10 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/RewardManager.h"
 #include "game/ui/Content3DRenderSystem.h"
-#include "game/ui/CurrencyUI.h"
 #include "game/ui/Unlockable.h"
 #include "game/ui/UnlockableCluster.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(StoreSystem);
 
 void StoreSystem::Reflect(engine::Reflector& r) {
   r("content3DRenderSystem", content3DRenderSystem);
@@ -123,7 +119,7 @@ void StoreSystem::Purchase() {
   UnlockableCluster* shown = ShownCluster();
   if (unlockRunning_ || !shown || GetClusterLockedCount(*shown) == 0 || !GameEconomy::HasPlayerEnoughMoney(unlockPrice))
     return;
-  if (CurrencyUI* currency = CurrencyUI::Find()) currency->SpendMoney(unlockPrice, true);
+  if (UIManager* ui = UIManager::Instance()) ui->SpendMoney(unlockPrice);
   else GameEconomy::AdjustPlayerMoney(-unlockPrice);
   InitRandomUnlock(true);
   engine::Log::Info("RND PURCHASE Unlock");
@@ -265,7 +261,7 @@ engine::Routine StoreSystem::RandomUnlockRoutine() {
 void StoreSystem::GiveMoneyReward(bool isSuccess) {
   if (!isSuccess) return;
   AnalyticsManager::LogMoneyRewardedEvent();
-  if (CurrencyUI* currency = CurrencyUI::Find()) currency->AddMoney(playerMoneyRewardAmount);
+  if (UIManager* ui = UIManager::Instance()) ui->AddMoney(playerMoneyRewardAmount);
   else GameEconomy::AdjustPlayerMoney(playerMoneyRewardAmount);
 }
 

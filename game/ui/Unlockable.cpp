@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,8 +10,6 @@
 #include "game/ui/UnlockableCluster.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(Unlockable);
 
 namespace {
 constexpr glm::vec4 kWhite{1, 1, 1, 1};

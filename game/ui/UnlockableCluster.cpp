@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,8 +12,6 @@
 #include "game/ui/Unlockable.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(UnlockableCluster);
 
 namespace {
 constexpr glm::vec4 kWhite{1, 1, 1, 1};

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Store.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ui/ContentStatus.h"
@@ -10,8 +9,6 @@
 #include "game/ui/Unlockable.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(WornStoreItems);
 
 void WornStoreItems::Start() {
   Apply();

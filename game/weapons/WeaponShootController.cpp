@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/framework/BetterWaitForSeconds.h"
@@ -20,8 +19,6 @@
 #include "game/weapons/WeaponInformation.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(WeaponShootController);
 
 game::WeaponController* WeaponShootController::WeaponController() { return CachedOnObject(_weaponController, *this); }
 

@@ -15,6 +15,7 @@
 #include "game/core/UIManager.h"
 #include "game/framework/HapticManager.h"
 #include "game/ui/FillBar.h"
+#include "game/ui/LevelEndUI.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -85,6 +86,12 @@ class LevelFlowTest : public testing_support::EngineFixture {
   std::string ActiveScene() { return engine().scenes().activeScene()->name(); }
   game::UIManager& ui() { return *game::UIManager::Instance(); }
   game::InGameUI& inGame() { return *ui().GetInGameUI(); }
+  // Takes the scene's own level-end screen out of the level, for tests of the queue itself.
+  void RemoveLevelEndScreen() {
+    if (game::LevelEndUI* screen = ui().GetLevelEndUI()) engine::Object::Destroy(&screen->gameObject());
+    Step();
+    ui().PromptList.SetNull();
+  }
   TestPrompt* AddPrompt(const std::string& name, bool registerInStart) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->SetActive(false);
@@ -130,6 +137,7 @@ TEST_F(LevelFlowTest, AWinRunsThePromptsInOrderThenLoadsTheNextLevel) {
   StartGame();
   DropScenePrompts();
   TapCentre();
+  RemoveLevelEndScreen();
   TestPrompt* leaderboard = AddPrompt("Leaderboard", true);
   TestPrompt* levelEnd = AddPrompt("LevelEnd", false);
   Step();  // the leaderboard registers before its first frame
@@ -162,6 +170,7 @@ TEST_F(LevelFlowTest, AWinWithoutPromptsOpensTheSuccessPanelAndItsButtonContinue
   StartGame();
   DropScenePrompts();
   TapCentre();
+  RemoveLevelEndScreen();
   ui().SuccessGame();
   EXPECT_TRUE(inGame().SuccessPanel()->activeSelf());
   Step(10);
@@ -199,6 +208,7 @@ TEST_F(LevelFlowTest, ReplayingAnEarlierLevelLeavesTheFurthestLevelAlone) {
   StartGame();
   DropScenePrompts();
   TapCentre();
+  RemoveLevelEndScreen();
   ui().SuccessGame();
   EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 4);
   EXPECT_EQ(PlayerPrefKeys::ReachedLevel(), 7);
