@@ -1,7 +1,6 @@
 #include "app/citysiege/Options.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 
 #include "engine/platform/SimulatedAds.h"
@@ -16,6 +15,10 @@ bool ParseNumber(const char* text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// Simulated time a run can be asked for: well past any soak, and far from where frame
+// counts stop fitting their integers.
+constexpr double kMaxSeconds = 1e7;
+
 }  // namespace
 
 const char* Usage() {
@@ -26,11 +29,11 @@ const char* Usage() {
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
          "  --frames N       stop after N frames\n"
-         "  --seconds S      stop after S simulated seconds\n"
+         "  --seconds S      stop after S simulated seconds (at most 10000000)\n"
          "  --input FILE     replay pointer events, one a line: <seconds> down|move|up <x> <y>\n"
          "                   (window pixels of the 540x960 window, from the top-left)\n"
          "  --screenshot FILE  render offscreen and write a PNG at simulated second --at S, then exit\n"
-         "  --at S           when --screenshot captures (default 0)\n"
+         "  --at S           when --screenshot captures (default 0, at most 10000000)\n"
          "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
          "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
          "  --levels N       stop after N completed levels\n"
@@ -93,8 +96,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value();
       double seconds = 0;
       if (!v) return std::nullopt;
-      if (!ParseNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0) {
-        error = std::string("--seconds: not a non-negative number: ") + v;
+      if (!ParseNumber(v, seconds) || !(seconds >= 0 && seconds <= kMaxSeconds)) {
+        error = std::string("--seconds: not a number from 0 to 10000000: ") + v;
         return std::nullopt;
       }
       o.seconds = seconds;
@@ -105,8 +108,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (flag == "--at") {
       const char* v = value();
       if (!v) return std::nullopt;
-      if (!ParseNumber(v, o.screenshotAt) || !std::isfinite(o.screenshotAt) || o.screenshotAt < 0) {
-        error = std::string("--at: not a non-negative number: ") + v;
+      if (!ParseNumber(v, o.screenshotAt) || !(o.screenshotAt >= 0 && o.screenshotAt <= kMaxSeconds)) {
+        error = std::string("--at: not a number from 0 to 10000000: ") + v;
         return std::nullopt;
       }
       sawAt = true;

@@ -56,8 +56,22 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
 }
 
 
+// A scene that cannot load ends the run: the game cannot go on from there.
+std::string g_failedScene;
+
+bool SceneFailed() { return !g_failedScene.empty(); }
+
+int ReportFailedScene() {
+  std::fprintf(stderr, "citysiege: the scene \"%s\" could not be loaded (the log says why); stopping\n",
+               g_failedScene.c_str());
+  return 1;
+}
+
 // 0 when loaded; 2 for a --scene that does not exist (a bad flag), 1 for a scene that fails.
 int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
+  engine.scenes().sceneLoadFailed.Add([](const std::string& name) {
+    if (g_failedScene.empty()) g_failedScene = name;
+  });
   const std::string first = options.scene.empty() ? kFirstScene : options.scene;
   if (!engine.scenes().HasScene(first)) {
     std::fprintf(stderr, "citysiege: there is no scene \"%s\" in content/scenes\n", first.c_str());
@@ -116,7 +130,7 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
   long frame = 0;
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
-    for (; !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
+    for (; !SceneFailed() && !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
       // Only a summary with a window to draw in wants pictures.
       if (summary && summary->WantsPicture(frame * kHeadlessFrame)) {
         summary->PictureTaken(DrawFrameTo(engine, *manual, *window, summary->picturePath()));
@@ -126,7 +140,8 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
       manual->Advance(kHeadlessFrame);
       engine.Frame();
     }
-    if (window && summary && summary->WantsFinalPicture())
+    if (SceneFailed()) result = ReportFailedScene();
+    else if (window && summary && summary->WantsFinalPicture())
       summary->FinalPictureTaken(DrawFrameTo(engine, *manual, *window, summary->finalPicturePath()));
   }
   if (window) window->Detach(engine);
@@ -146,14 +161,16 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
     long last = std::max(1L, long(std::ceil(options.screenshotAt / kHeadlessFrame - 1e-6)));
-    for (long frame = 1; frame <= last; ++frame) {
+    for (long frame = 1; frame <= last && !SceneFailed(); ++frame) {
       renderer.SetRenderingEnabled(frame == last);
       BeforeFrame();
       manual->Advance(kHeadlessFrame);
       engine.Frame();
     }
     std::string error;
-    if (!window.SavePng(options.screenshot, error)) {
+    if (SceneFailed()) {
+      result = ReportFailedScene();
+    } else if (!window.SavePng(options.screenshot, error)) {
       std::fprintf(stderr, "citysiege: %s\n", error.c_str());
       result = 1;
     } else {
@@ -173,7 +190,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
     auto next = std::chrono::steady_clock::now();
-    for (long frame = 0; !LimitReached(options, frame, engine::Time::time()); ++frame) {
+    for (long frame = 0; !SceneFailed() && !LimitReached(options, frame, engine::Time::time()); ++frame) {
       if (!window.PollEvents()) break;  // also feeds the mouse and touches to the input
       BeforeFrame();
       engine.Frame();
@@ -186,6 +203,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
         else next = now;
       }
     }
+    if (SceneFailed()) result = ReportFailedScene();
   }
   g_secondsPlayed = engine::Time::time();
   window.Detach(engine);

@@ -119,4 +119,23 @@ int LogCapture::Count(std::string_view text) const {
       std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.text == text; }));
 }
 
+std::string Excerpt(std::string_view text, size_t max) {
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < max; ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c >= 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > max) out += "...";
+  return out;
+}
+
 }  // namespace engine

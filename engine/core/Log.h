@@ -43,6 +43,10 @@ class Log {
   static void CloseFile();
 };
 
+// Untrusted text (a line of a bad file, a stored value) fit to quote in a message: at most
+// max bytes, then "..."; quotes, backslashes, control and non-ASCII bytes escaped.
+std::string Excerpt(std::string_view text, size_t max = 60);
+
 // Collects every line written while it lives; tests read it.
 class LogCapture {
  public:
