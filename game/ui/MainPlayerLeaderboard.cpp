@@ -18,8 +18,13 @@
 namespace game {
 
 void SpawnStar::SpawnStars(engine::Transform& targetTR) {
-  UIManager* ui = UIManager::Instance();
-  if (LeaderboardUI* board = ui ? ui->GetLeaderboard() : nullptr) transform().SetParent(&board->transform());
+  // Over the whole board, so the stars fly free of the row.
+  LeaderboardUI* board = GetComponentInParent<LeaderboardUI>(true);
+  if (!board) {
+    UIManager* ui = UIManager::Instance();
+    board = ui ? ui->GetLeaderboard() : nullptr;
+  }
+  if (board) transform().SetParent(&board->transform());
   transform().SetPosition(targetTR.position());
   for (engine::Transform* star : transform().children()) {
     auto* rt = engine::RectTransform::Of(star->gameObject());

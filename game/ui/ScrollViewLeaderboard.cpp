@@ -59,9 +59,6 @@ void ScrollViewLeaderboard::InitScrollSettings(LeaderboardSO& so, const LeaguesS
                                                const std::function<void()>& OnPlayersAssigned) {
   jumpValue = static_cast<int>(AssignJumpStrength() * static_cast<float>(so.jumpNumber));
   const int r = engine::Random::Range(-20, 20);  // -20 .. 19
-  const int spread = static_cast<int>(std::ceil(jumpValue * r / 100.0));
-  deflectedJumpValue = jumpValue + spread;
-  totalPlayers = deflectedJumpValue + extraPlayers;
   if (MainPlayerLeaderboard_) MainPlayerLeaderboard_->InitPlayerPlacements(so, extraPlayers);
   if (MainPlayerLeaderboard_ && MainPlayerLeaderboard_->playerPlacement < 3) {
     // Only a damaged store gets here: the board restarts the climb from third place.
@@ -69,21 +66,28 @@ void ScrollViewLeaderboard::InitScrollSettings(LeaderboardSO& so, const LeaguesS
                          " is above third place; 3 is used");
     MainPlayerLeaderboard_->playerPlacement = 3;
   }
-  CheckShouldJumpToOne();
+  const Climb climb =
+      PlanClimb(MainPlayerLeaderboard_ ? MainPlayerLeaderboard_->playerPlacement : 3, jumpValue, r, extraPlayers);
+  deflectedJumpValue = climb.J;
+  totalPlayers = climb.T;
+  shouldJumpToOne = climb.toFirstPlace;
   if (deflectedJumpValue <= 9) duration = duration * static_cast<float>(deflectedJumpValue) / 10.0f;
   if (MainPlayerLeaderboard_) MainPlayerLeaderboard_->AssignMainPlayer(so);
   AssignOpponents(so, leagues, isLeagueActive);
   if (OnPlayersAssigned) OnPlayersAssigned();
 }
 
-bool ScrollViewLeaderboard::CheckShouldJumpToOne() {
-  const int P = MainPlayerLeaderboard_ ? MainPlayerLeaderboard_->playerPlacement : 0;
-  shouldJumpToOne = deflectedJumpValue >= P - 3;
-  if (shouldJumpToOne) {
-    deflectedJumpValue = P - 3;
-    totalPlayers = P + extraPlayers - 4;
+ScrollViewLeaderboard::Climb ScrollViewLeaderboard::PlanClimb(int P, int jumpValue, int r, int extraPlayers) {
+  Climb c;
+  c.J = jumpValue + static_cast<int>(std::ceil(jumpValue * r / 100.0));
+  c.T = c.J + extraPlayers;
+  // Reaching the top three: the rows end exactly at placement 1.
+  if (c.J >= P - 3) {
+    c.J = P - 3;
+    c.T = P + extraPlayers - 4;
+    c.toFirstPlace = true;
   }
-  return shouldJumpToOne;
+  return c;
 }
 
 int ScrollViewLeaderboard::ResetPlayerIndex(int index, const LeaderboardSO& so) const {

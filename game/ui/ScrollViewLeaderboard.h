@@ -37,6 +37,16 @@ class ScrollViewLeaderboard : public engine::Behaviour {
  public:
   void Reflect(engine::Reflector& r) override;
 
+  // One level's climb from placement P: the places gained J, the rows T and whether the
+  // climb ends at first place.
+  struct Climb {
+    int J = 0;
+    int T = 0;
+    bool toFirstPlace = false;
+  };
+  // jumpValue spread by r percent (r drawn from -20 .. 19), capped at the top three.
+  static Climb PlanClimb(int P, int jumpValue, int r, int extraPlayers);
+
   // Standings.
   void AssignLeagueSO(LeaderboardSO& so, const LeaguesSO& leagues, int leagueIndex);
   void InitScrollSettings(LeaderboardSO& so, const LeaguesSO* leagues, bool isLeagueActive,
@@ -73,7 +83,6 @@ class ScrollViewLeaderboard : public engine::Behaviour {
 
  private:
   float AssignJumpStrength() const;
-  bool CheckShouldJumpToOne();
   void AssignOpponents(const LeaderboardSO& so, const LeaguesSO* leagues, bool isLeagueActive);
   int ResetPlayerIndex(int index, const LeaderboardSO& so) const;
   void HideInfo(int row);

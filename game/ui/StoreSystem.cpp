@@ -216,18 +216,19 @@ void StoreSystem::InitRandomUnlock(bool isSuccess) {
 }
 
 engine::Routine StoreSystem::RandomUnlockRoutine() {
-  co_await engine::NextFrame{};
   float remaining = kHighlightSeconds;
   std::vector<engine::Ref<Unlockable>> order;
   if (currentCluster) order = currentCluster->Unlockables();
   EnumerableExtensions::Shuffle(order);
-  // The run always stops on the last locked item of this order: it is known (and stored) now.
+  // The run always stops on the last locked item of this order: it is known now, and
+  // stored at once, before the show.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     if (*it && (*it)->status == ContentStatus::Locked) {
       if (currentCluster) currentCluster->StoreSelection(**it);
       break;
     }
   }
+  co_await engine::NextFrame{};
   engine::Ref<Unlockable> chosen;
   bool anyLocked = true;
   while (remaining > 0 && anyLocked) {
