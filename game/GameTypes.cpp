@@ -8,6 +8,7 @@ void RegisterGameTypes() {
   RegisterLevelendTypes();
   RegisterRunnerTypes();
   RegisterServicesTypes();
+  RegisterToolsTypes();
   RegisterUiTypes();
   RegisterWeaponsTypes();
 }

@@ -13,6 +13,7 @@ void RegisterFrameworkTypes();
 void RegisterLevelendTypes();
 void RegisterRunnerTypes();
 void RegisterServicesTypes();
+void RegisterToolsTypes();
 void RegisterUiTypes();
 void RegisterWeaponsTypes();
 

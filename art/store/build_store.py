@@ -304,15 +304,15 @@ def make_store(clusters):
     back = store.add(button("BackButton", (0.85, 0.25, 0.3, 1), -400, 850, 200, 120, id="back"))
     back.add(label("Text", "BACK", 48, w=200, h=120))
 
-    frame = store.add(image("PreviewFrame", TEX + "/Card", PANEL, **at(0, 470, 620, 620)))
+    frame = store.add(image("PreviewFrame", TEX + "/Card", PANEL, **at(0, 555, 520, 520)))
     frame.add(Node("3DContentRndImage", **stretch(sizeDelta=[-30, -30]))).comp("RawImage", color=[1, 1, 1, 1], raycastTarget=False).comp("RenderTextureController")
 
-    tabs = store.add(Node("Tabs", **at(0, 80, 900, 130)))
-    contents = store.add(Node("TabContents", **at(0, -375, 720, 720)))
+    tabs = store.add(Node("Tabs", **at(0, 215, 900, 120)))
+    contents = store.add(Node("TabContents", **at(0, -185, 660, 660)))
     tab_nodes = []
     for t, cluster in enumerate(clusters):
         title = TABS[t][0]
-        tab = tabs.add(Node("Tab (%d)" % (t + 1), id="tab%d" % (t + 1), **at(-225 + 450 * t, 0, 420, 130)))
+        tab = tabs.add(Node("Tab (%d)" % (t + 1), id="tab%d" % (t + 1), **at(-225 + 450 * t, 0, 420, 120)))
         tab.comp("Image", sprite=TEX + "/Card", color=[1, 1, 1, 1])
         tab.comp("Button", disabledColor=[1, 1, 1, 1])
         tab.add(image("Icon", cluster["sprite"], **at(-140, 0, 110, 110)))
@@ -324,26 +324,26 @@ def make_store(clusters):
         tab_nodes.append(tab)
 
         panel = contents.add(Node("Panel (%d)" % (t + 1), active=False, **stretch()))
-        panel.comp("GridLayoutGroup", cellSize=[220, 220], spacing=[22, 22], constraint="FixedColumnCount",
+        panel.comp("GridLayoutGroup", cellSize=[200, 200], spacing=[20, 20], constraint="FixedColumnCount",
                    constraintCount=3, childAlignment="MiddleCenter")
         for i, item in enumerate(cluster["_clusterObjects"]):
-            cell = panel.add(Node("Item (%d)" % (i + 1), id="item%d_%d" % (t + 1, i + 1), **at(0, 0, 220, 220)))
+            cell = panel.add(Node("Item (%d)" % (i + 1), id="item%d_%d" % (t + 1, i + 1), **at(0, 0, 200, 200)))
             cell.comp("Image", sprite=TEX + "/Card", color=[1, 1, 1, 1])
             # The store colours its items and tabs by their state itself.
             cell.comp("Button", disabledColor=[1, 1, 1, 1])
             cell.add(image("SelectedStroke", TEX + "/Stroke", active=False, **stretch(sizeDelta=[12, 12])))
-            icon = cell.add(image("Icon", item["sprite"], id="icon", **at(0, 0, 190, 190)))
-            check = cell.add(image("SelectedBadge", TEX + "/Check", id="check", active=False, **at(82, 82, 66, 66)))
+            icon = cell.add(image("Icon", item["sprite"], id="icon", **at(0, 0, 172, 172)))
+            check = cell.add(image("SelectedBadge", TEX + "/Check", id="check", active=False, **at(74, 74, 60, 60)))
             cell.comp("Unlockable", status="Selected" if i == 0 else "Locked", icon=Ref(icon, "Image"), selectedBadge=Ref(check))
 
-    purchase = store.add(button("RandomPurchaseUnlock", (0.25, 0.72, 0.35, 1), -190, -820, 560, 170, id="purchase"))
+    purchase = store.add(button("RandomPurchaseUnlock", (0.25, 0.72, 0.35, 1), -190, -620, 560, 160, id="purchase"))
     purchase.add(label("Text", "UNLOCK RANDOM", 44, 0, 30, 540, 70))
     purchase.add(image("Money", TEX + "/Money", **at(-60, -35, 72, 48)))
     purchase.add(label("Price", str(UNLOCK_PRICE), 50, 45, -35, 160, 70))
-    rewarded = store.add(button("RandomRewardedUnlock", (0.55, 0.3, 0.85, 1), -190, -820, 560, 170, id="rewarded"))
+    rewarded = store.add(button("RandomRewardedUnlock", (0.55, 0.3, 0.85, 1), -190, -620, 560, 160, id="rewarded"))
     rewarded.add(label("Text", "UNLOCK RANDOM", 44, 0, 30, 540, 70))
     rewarded.add(image("Ad", TEX + "/Ad", **at(0, -35, 84, 56)))
-    money = store.add(button("GetRewardedMoney", (1, 0.6, 0.15, 1), 305, -820, 370, 170, id="money"))
+    money = store.add(button("GetRewardedMoney", (1, 0.6, 0.15, 1), 305, -620, 370, 160, id="money"))
     money.add(image("Money", TEX + "/Money", **at(-95, 30, 72, 48)))
     money.add(label("Text", "+%d" % MONEY_REWARD, 50, 45, 30, 200, 70))
     money.add(image("Ad", TEX + "/Ad", **at(0, -38, 84, 56)))

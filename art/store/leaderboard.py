@@ -53,14 +53,14 @@ def build(out, write_json, Node, Ref, label, image, button, stretch, at, tex):
     root = Node("Leaderboard", id="leaderboard", **stretch())
     bg = root.add(Node("Background", id="background", **stretch()))
     bg.comp("RawImage", color=[0, 0, 0, 0.78])
-    board = root.add(Node("Board", id="board", **at(0, 60, 960, 1460)))
+    board = root.add(Node("Board", id="board", **at(0, 140, 960, 1300)))
     board.comp("Image", sprite=tex + "/Card", color=[0.2, 0.17, 0.4, 1])
-    top = board.add(Node("Top", id="top", **at(0, 640, 900, 140)))
+    top = board.add(Node("Top", id="top", **at(0, 560, 900, 130)))
     title = top.add(label("Title", "LEAGUE", 76, w=900, h=140, color=(1, 0.85, 0.3, 1)))
     top.comp("TopSectionLeaderboard", titleTxt=Ref(title, "Label"))
-    board.add(label("Subtitle", "LEADERBOARD", 40, 0, 560, 900, 60, color=(0.8, 0.8, 1, 1)))
+    board.add(label("Subtitle", "LEADERBOARD", 40, 0, 475, 900, 60, color=(0.8, 0.8, 1, 1)))
 
-    view = board.add(Node("View", id="view", **at(0, -20, 900, 1000)))
+    view = board.add(Node("View", id="view", **at(0, -50, 900, 860)))
     view.comp("RectMask")
     section = view.add(Node("Section", id="section", **at(0, 0, 880, 120)))
     section.comp("VerticalLayoutGroup", spacing=10, reverseArrangement=True, childAlignment="UpperCenter")
@@ -77,7 +77,7 @@ def build(out, write_json, Node, Ref, label, image, button, stretch, at, tex):
         n.id = who
     row.comp("Opponent", flag=Ref(flag, "Image"), opponentName=Ref(name, "Label"), placement=Ref(place, "Label"))
 
-    player = board.add(Node("PlayerRow", id="player", **at(0, -20, 900, 120)))
+    player = board.add(Node("PlayerRow", id="player", **at(0, -50, 900, 120)))
     outline = player.add(image("Outline", tex + "/Card", (1, 0.9, 0.35, 1), id="outline", **stretch(sizeDelta=[24, 24])))
     player.add(image("Back", tex + "/Card", (1, 0.55, 0.15, 1), **stretch()))
     player.add(image("Flag", flag_sprites[1], **at(-350, 0, 96, 64)))
@@ -100,7 +100,7 @@ def build(out, write_json, Node, Ref, label, image, button, stretch, at, tex):
                ScrollViewLeaderboard=Ref(view, "ScrollViewLeaderboard"), LeaguesSo="leaderboard/Leagues",
                LeaderboardSo="leaderboard/Leaderboard")
 
-    cont = root.add(button("ContinueButton", (0.25, 0.75, 0.35, 1), 0, -800, 560, 160, id="continue", sprite=tex + "/Card"))
+    cont = root.add(button("ContinueButton", (0.25, 0.75, 0.35, 1), 0, -640, 560, 150, id="continue", sprite=tex + "/Card"))
     cont.add(label("Text", "CONTINUE", 60, w=560, h=160))
     root.comp("LeaderboardUI", background=Ref(bg), leaderboardController=Ref(board, "LeaderboardController"),
               continueBtnImage=Ref(cont, "RectTransform"), continueBtn=Ref(cont, "Button"))

@@ -10,6 +10,8 @@
 #include "game/runner/CollectableMoney.h"
 #include "game/runner/CollectableMoneyCollisionDedector.h"
 #include "game/runner/DollyCartAdjusters.h"
+#include "game/runner/FTUEController.h"
+#include "game/runner/FTUEText.h"
 #include "game/runner/Hand.h"
 #include "game/runner/HandController.h"
 #include "game/runner/InputHandlerFingerDelta.h"
@@ -19,10 +21,12 @@
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/Movers.h"
 #include "game/runner/Obstacle.h"
+#include "game/runner/PathFtue.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerCollisionDetector.h"
 #include "game/runner/PlayerFollower.h"
 #include "game/runner/RightHandAnimationController.h"
+#include "game/runner/RoadPathLimiter.h"
 #include "game/runner/RotateDirection.h"
 #include "game/runner/RunnerEnemy.h"
 #include "game/runner/SceneUtilities.h"
@@ -63,6 +67,7 @@ void RegisterRunnerTypes() {
   engine::TypeRegistry::RegisterComponent<PlayerCollisionDetector>();
   engine::TypeRegistry::RegisterComponent<PlayerFollower>();
   engine::TypeRegistry::RegisterComponent<RightHandAnimationController>();
+  engine::TypeRegistry::RegisterComponent<RoadPathLimiter>();
   engine::TypeRegistry::RegisterComponent<RotateDirection>();
   engine::TypeRegistry::RegisterComponent<RunnerEnemy>();
   engine::TypeRegistry::RegisterComponent<TextureMove>();
@@ -76,6 +81,14 @@ void RegisterRunnerTypes() {
   engine::TypeRegistry::RegisterComponent<Finishline>();
   engine::TypeRegistry::RegisterComponent<TriggerHandler>();
   engine::TypeRegistry::RegisterComponent<SelfDestroy>();
+  engine::TypeRegistry::RegisterComponent<FTUEController>();
+  engine::TypeRegistry::RegisterComponent<HitEnemyOpener>();
+  engine::TypeRegistry::RegisterComponent<UpgradeWeaponOpener>();
+  engine::TypeRegistry::RegisterComponent<HitEndgameOpener>();
+  engine::TypeRegistry::RegisterComponent<FTUECloser>();
+  engine::TypeRegistry::RegisterComponent<FTUEText>();
+  engine::TypeRegistry::RegisterComponent<FtueUI>();
+  engine::TypeRegistry::RegisterComponent<PathFtue>();
 }
 
 }  // namespace game

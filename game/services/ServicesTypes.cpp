@@ -4,7 +4,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ControllerAdAnalytics.h"
+#include "game/services/CreativeToggle.h"
 #include "game/services/RWManager.h"
+#include "game/services/RemoteConfigManager.h"
 #include "game/services/RewardManager.h"
 
 namespace game {
@@ -13,6 +15,9 @@ void RegisterServicesTypes() {
   engine::TypeRegistry::RegisterComponent<AnalyticsManager>();
   engine::TypeRegistry::RegisterComponent<ControllerAdAnalytics>();
   engine::TypeRegistry::RegisterComponent<RWManager>();
+  engine::TypeRegistry::RegisterComponent<CreativeToggle>();
+  engine::TypeRegistry::RegisterComponent<CreativePanel>();
+  engine::TypeRegistry::RegisterComponent<RemoteConfigManager>();
   engine::TypeRegistry::RegisterComponent<RewardManager>();
 }
 

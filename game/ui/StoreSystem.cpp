@@ -211,6 +211,19 @@ void StoreSystem::InitRandomUnlock(bool isSuccess) {
     });
     return;
   }
+  if (!gameObject().activeInHierarchy()) {
+    // A reward that arrives with the store closed is not shown, but it is not lost either.
+    std::vector<engine::Ref<Unlockable>> order = shown->Unlockables();
+    EnumerableExtensions::Shuffle(order);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+      if (*it && (*it)->status == ContentStatus::Locked) {
+        (*it)->Select();
+        break;
+      }
+    }
+    SetInput(true);
+    return;
+  }
   unlockRunning_ = true;
   StartRoutine(RandomUnlockRoutine());
 }

@@ -53,9 +53,9 @@ class StoreTest : public testing_support::EngineFixture {
   }
   // The shop button, tapped where the player sees it.
   void TapShop() {
-    engine::Input::Get().Inject(engine::PointerPhase::Down, {62, 75});
+    engine::Input::Get().Inject(engine::PointerPhase::Down, {62, 150});
     Step();
-    engine::Input::Get().Inject(engine::PointerPhase::Up, {62, 75});
+    engine::Input::Get().Inject(engine::PointerPhase::Up, {62, 150});
     Step();
   }
   UnlockableCluster& Tab(int i) { return *store->unlockableClusters[i]; }
@@ -216,6 +216,19 @@ INSTANTIATE_TEST_SUITE_P(Results, StoreAdTest,
                                            AdCase{"Failed", true, AdResult::Failed, false},
                                            AdCase{"NoVideo", false, std::nullopt, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, AnUnlockEarnedWhileTheStoreIsClosedIsKept) {
+  StartLevel(0);
+  TapShop();
+  Tab(1).button->onClick.Invoke();
+  store->randomRewardedUnlockButton->onClick.Invoke();
+  store->backButton->onClick.Invoke();
+  ads().EndRewarded(AdResult::Finished);
+  Step(5);
+  EXPECT_EQ(Locked(1), 7);
+  EXPECT_NE(SelectedStored(2), 1);
+  EXPECT_TRUE(store->canvasGroup->blocksRaycasts);
+}
 
 TEST_F(StoreTest, TheMoneyButtonPaysForAWatchedVideoOnly) {
   StartLevel(600);
