@@ -4,25 +4,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
-namespace {
-std::filesystem::path g_dataDir;
-}
 
-std::filesystem::path ContentDir() {
-  if (const char* env = std::getenv("CITYSIEGE_CONTENT_DIR"); env && *env) return env;
-  return CITYSIEGE_CONTENT_DIR;
-}
+std::filesystem::path ContentDir() { return Engine::Current().settings().contentDir; }
+std::filesystem::path DataDir() { return Engine::Current().settings().dataDir; }
 
-std::filesystem::path DataDir() { return g_dataDir.empty() ? DefaultDataDir() : g_dataDir; }
-void SetDataDir(const std::filesystem::path& dir) { g_dataDir = dir; }
-
-std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "citysiege";
+std::filesystem::path DefaultDataDir(const std::string& dirName) {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / dirName;
   const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : ".") / ".local/share/citysiege";
+  return std::filesystem::path(home && *home ? home : ".") / ".local/share" / dirName;
 }
 
 bool ReadTextFile(const std::string& file, std::string& text, std::string& error) {
@@ -42,6 +40,33 @@ bool ReadTextFile(const std::string& file, std::string& text, std::string& error
   while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) text.append(buffer, n);
   if (std::ferror(in.get())) {
     error = file + ": cannot be read (" + std::strerror(errno) + ")";
+    return false;
+  }
+  return true;
+}
+
+bool WriteTextFileAtomically(const std::string& file, const std::string& text, std::string& error) {
+  const std::string temp = file + ".tmp-" + std::to_string(::getpid());
+  std::error_code ec;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = file + ": cannot be written (cannot create " + temp + ")";
+      return false;
+    }
+    out << text;
+    out.flush();
+    if (!out) {
+      error = file + ": write failed";
+      out.close();
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    error = file + ": cannot be written (" + ec.message() + ")";
+    std::filesystem::remove(temp, ec);
     return false;
   }
   return true;
