@@ -259,8 +259,8 @@ def model_prefab(name, parts, tilt):
 
 TABS = [
     # (title, type, items, tilt of the model, worn materials)
-    ("SLEEVES", "OnlyWithCurrency", [(n, [c], parts) for n, c, parts in SLEEVES], (0, 0, -20), ["materials/Sleeve"]),
-    ("WEAPONS", "OnlyWithRewarded", WEAPONS, (0, 90, 0), ["materials/DarkSteel", "materials/Steel"]),
+    ("SLEEVES", "OnlyWithCurrency", [(n, [c], parts) for n, c, parts in SLEEVES], (0, 0, -20), ["Sleeve"]),
+    ("WEAPONS", "OnlyWithRewarded", WEAPONS, (0, 90, 0), ["DarkSteel", "Steel"]),
 ]
 
 

@@ -41,7 +41,7 @@ class StoreReferencesSO : public engine::DataAsset {
     UnlockableClusterType unlockableClusterType = UnlockableClusterType::None;
     std::string sprite;
     std::vector<ClusterObject> _clusterObjects;
-    std::vector<std::string> wornMaterials;  // material paths the tab's worn item recolours
+    std::vector<std::string> wornMaterials;  // names of the materials the worn item recolours
   };
 
   static StoreReferencesSO* Get() { return engine::Resources::Load<StoreReferencesSO>(FILEPATH); }

@@ -6,10 +6,12 @@
 #include "game/ui/Content3DRenderSystem.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/FillBar.h"
+#include "game/ui/HoldHint.h"
 #include "game/ui/LeaderboardAssets.h"
 #include "game/ui/LeaderboardController.h"
 #include "game/ui/LeaderboardUI.h"
 #include "game/ui/LevelEndUI.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/MainPlayerLeaderboard.h"
 #include "game/ui/MoneyIconAnimations.h"
@@ -23,6 +25,7 @@
 #include "game/ui/StoreColors.h"
 #include "game/ui/StoreReferencesSO.h"
 #include "game/ui/StoreSystem.h"
+#include "game/ui/TapHintAnimation.h"
 #include "game/ui/Unlockable.h"
 #include "game/ui/UnlockableCluster.h"
 #include "game/ui/WornStoreItems.h"
@@ -30,6 +33,9 @@
 namespace game {
 
 void RegisterUiTypes() {
+  engine::TypeRegistry::RegisterComponent<HoldHint>();
+  engine::TypeRegistry::RegisterComponent<TapHintAnimation>();
+  engine::TypeRegistry::RegisterComponent<LevelProgressBar>();
   engine::TypeRegistry::RegisterComponent<CurrencyUI>();
   engine::TypeRegistry::RegisterComponent<FillBar>();
   engine::TypeRegistry::RegisterComponent<MoneyIconAnimations>();

@@ -40,8 +40,9 @@ void WornStoreItems::Apply() {
       for (engine::MeshRenderer* r : renderers) {
         const auto& shared = r->sharedMaterials();
         for (size_t slot = 0; slot < shared.size(); ++slot) {
-          // A renderer's own copy keeps the path of the asset it was made from.
-          if (!shared[slot] || shared[slot]->path() != cluster.wornMaterials[m]) continue;
+          // By name: a material asset's file name, or a model's own material (a renderer's
+          // copy keeps it).
+          if (!shared[slot] || shared[slot]->name() != cluster.wornMaterials[m]) continue;
           r->materials()[slot]->SetColor(colors[m]);
         }
       }

@@ -1,7 +1,7 @@
 #pragma once
 // WornStoreItems: shows the store's selected items on the player. Every renderer below this
-// object that draws with one of a tab's worn materials gets its own copy of it in the
-// selected item's colour; a new selection in the store shows at once.
+// object that draws with one of a tab's worn materials (by material name: "Sleeve") gets its
+// own copy of it in the selected item's colour; a new selection in the store shows at once.
 #include "engine/core/Behaviour.h"
 
 namespace game {

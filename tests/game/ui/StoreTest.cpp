@@ -268,9 +268,11 @@ TEST_F(StoreTest, TappingAnUnlockedItemWearsItAndTheOldChoiceGoesBack) {
   const glm::vec4 racerColor = game::StoreReferencesSO::Get()->clusters[0]._clusterObjects[1].wornColors[0];
   int sleeves = 0;
   for (auto* r : game::Player::Instance()->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
-    if (r->gameObject().name() != "Sleeve") continue;
-    ++sleeves;
-    EXPECT_EQ(r->sharedMaterial()->color(), racerColor);
+    for (const auto& m : r->sharedMaterials()) {
+      if (!m || m->name() != "Sleeve") continue;
+      ++sleeves;
+      EXPECT_EQ(m->color(), racerColor);
+    }
   }
   EXPECT_EQ(sleeves, 2);
 }
