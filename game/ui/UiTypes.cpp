@@ -26,6 +26,7 @@
 #include "game/ui/StoreReferencesSO.h"
 #include "game/ui/StoreSystem.h"
 #include "game/ui/TapHintAnimation.h"
+#include "game/ui/UiShaders.h"
 #include "game/ui/Unlockable.h"
 #include "game/ui/UnlockableCluster.h"
 #include "game/ui/WornStoreItems.h"
@@ -46,6 +47,7 @@ void RegisterUiTypes() {
   engine::TypeRegistry::RegisterComponent<LevelText>();
   engine::TypeRegistry::RegisterComponent<SpinnerBtn>();
   engine::TypeRegistry::RegisterComponent<StatsBoard>();
+  RegisterUiShaders();  // materials of the types above name them
   // The store.
   engine::TypeRegistry::RegisterComponent<StoreSystem>();
   engine::TypeRegistry::RegisterComponent<UnlockableCluster>();
