@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/levelend/CityMarkers.h"
 #include "game/ui/FillBar.h"
 
 namespace game {
@@ -23,6 +24,8 @@ engine::GameObject* InGameUI::Child(const char* name) const {
 engine::GameObject* InGameUI::TapToStartPanel() const {
   return tapToStartEventTrigger ? &tapToStartEventTrigger->gameObject() : nullptr;
 }
+
+void InGameUI::Awake() { townUI_.Reset(GetComponentInChildren<game::TownUI>(true)); }
 
 void InGameUI::Start() {
   InGameUIPanel_ = &transform();

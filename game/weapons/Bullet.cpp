@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/ParticlePooler.h"
+#include "game/levelend/CrosshairManager.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void Bullet::HitPlayer() {
   if (bulletTrail) bulletTrail->Clear();
   if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn("HitParticle", transform().position());
   gameObject().SetActive(false);
+  if (CrosshairManager* crosshair = CrosshairManager::Instance()) crosshair->PlayHitCrosshair();
 }
 
 }  // namespace game
