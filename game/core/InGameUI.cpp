@@ -7,6 +7,7 @@
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/levelend/CityMarkers.h"
 #include "game/ui/FillBar.h"
@@ -38,7 +39,7 @@ void InGameUI::Start() {
   if (successPanel) tapToContinueBtn.Reset(successPanel->GetComponentInChildren<engine::Button>(true));
 
   if (levelText) levelText->text = std::to_string(PlayerPrefKeys::CurrentLevel());
-  if (tapToContinueBtn) tapToContinueBtn->onClick.Add([this] { TapToContinue(); });
+  if (tapToContinueBtn) tapToContinueBtn->onClick.Add([this] { ContinueFromSuccessPanel(); });
   if (tapToRetryBtn) tapToRetryBtn->onClick.Add([this] { TapToRetry(); });
   if (tapToStartEventTrigger) {
     engine::PointerEventTrigger::Entry entry;
@@ -67,6 +68,14 @@ void InGameUI::TapToStart() {
 }
 
 void InGameUI::TapToContinue() { LoadCurrentLevelScene(); }
+
+void InGameUI::ContinueFromSuccessPanel() {
+  // The panel shows when no level-end screen ran: leaving it is the player's choice after
+  // the won level, so the city keeps the damage done to it, as after that screen.
+  if (isTyringLoadScene) return;
+  if (Manager* manager = Manager::Instance()) manager->OnLevelEndUIContinueButtonDown.Invoke();
+  TapToContinue();
+}
 void InGameUI::TapToRetry() { LoadCurrentLevelScene(); }
 
 void InGameUI::LoadCurrentLevelScene() {

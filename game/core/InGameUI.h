@@ -27,6 +27,8 @@ class InGameUI : public engine::Behaviour {
   // The first tap only.
   void TapToStart();
   void TapToContinue();
+  // The success panel's button: the city's damage is kept, then the next level loads.
+  void ContinueFromSuccessPanel();
   void TapToRetry();
   void OpenSuccessPanel();
   void OpenFailPanel();

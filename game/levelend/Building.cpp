@@ -61,7 +61,7 @@ void Building::Awake() {
   if (FillBar* bar = GetComponentInChildren<FillBar>(true)) _fillBar = bar->fillImage;
   if (_fillBar) {
     canvas.Reset(_fillBar->GetComponentInParent<engine::Canvas>(true));
-    _fillBar->fillAmount = 1;
+    _fillBar->SetFillAmount(1);
   }
   if (canvas) canvasScale = canvas->transform().localScale();
   fillbarAmount = 1;
@@ -111,6 +111,8 @@ void Building::OpenUI() {
     engine::Transform& panel = canvas->transform();
     panel.SetLocalScale(glm::vec3(0));
     canvas->gameObject().SetActive(true);
+    // The bar's own set-up runs on its first activation; it shows the health again after.
+    if (_fillBar) _fillBar->SetFillAmount(fillbarAmount);
     engine::DOScale(panel, canvasScale, kPanelOpenDuration).SetEase(engine::Ease::InSine);
   }
   if (_currentHp >= _maxHp - 1) {
@@ -168,7 +170,7 @@ void Building::FillFillbar(float amount) {
   engine::Ref<engine::Image> bar = _fillBar;
   auto& tween = engine::Tweens::Float(fillbarAmount, amount, kFillDuration, [this, bar](float v) {
     fillbarAmount = v;
-    if (bar) bar->fillAmount = v;
+    if (bar) bar->SetFillAmount(v);
   });
   tween.SetLink(*this);
   fillTween_ = engine::TweenHandle(tween);

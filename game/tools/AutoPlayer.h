@@ -2,8 +2,11 @@
 // AutoPlayer: a built-in player for unattended runs and scene tests. It plays the runner
 // phase as a fair player would, from what the scene shows: taps to start, keeps the finger
 // down (so gated running advances), steers toward money, enemies and the gate it wants and
-// away from obstacles, and runs on into the final gate. It reports what it saw as JSON
-// lines: {"t":S,"autoplay":"<milestone>",...}, and one line per finished level at the end.
+// away from obstacles, and runs on into the final gate. At the level end it drags the
+// crosshair onto the enemy closest to the player, else onto the nearest standing building,
+// with the finger kept down so the weapon fires, and taps the button of the panel that ends
+// the level. It reports what it saw as JSON lines: {"t":S,"autoplay":"<milestone>",...},
+// and one line per finished level at the end.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -17,6 +20,7 @@ namespace game {
 
 class Manager;
 class Player;
+class WeaponAimController;
 
 class AutoPlayer {
  public:
@@ -44,6 +48,11 @@ class AutoPlayer {
   void EndLevel(bool complete);
   void Observe(Player& player, Manager& manager);
   void Steer(Player& player);
+  // The level-end phase: aim and fire. False while there is no level-end weapon to aim.
+  bool Assault(Manager& manager);
+  // Taps the button of an open success or fail panel; true while one is open.
+  bool TapEndPanel();
+  void MoveFinger(glm::vec2 by);
   float TargetX(Player& player) const;
   void Report(const std::string& milestone, const std::string& fields = "");
 
@@ -53,6 +62,8 @@ class AutoPlayer {
   glm::vec2 finger_{270, 620};
   bool started_ = false;
   bool finalReported_ = false;
+  bool assaultReported_ = false;
+  int panelTapFrames_ = 0;
   int lastMoney_ = 0;
   int lastLevels_ = 0;
   int lastKills_ = 0;
