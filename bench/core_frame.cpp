@@ -56,4 +56,3 @@ BENCHMARK(BM_ParkedRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +72,7 @@ class Load : public engine::Behaviour {
 
 int main(int argc, char** argv) {
   const int steps = argc > 1 ? std::atoi(argv[1]) : 500;
+  engine::RegisterEngineTypes();
   engine::Log::SetStderrEnabled(false);
   const double t0 = nowMs();
 

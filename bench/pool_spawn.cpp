@@ -73,4 +73,3 @@ BENCHMARK(BM_ParticlePoolSpawn)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

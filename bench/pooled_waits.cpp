@@ -60,4 +60,3 @@ BENCHMARK(BM_WaitTakeAndReturn);
 
 }  // namespace
 
-BENCHMARK_MAIN();

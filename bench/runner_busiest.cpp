@@ -97,4 +97,3 @@ BENCHMARK(BM_RunnerBusiest)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -73,4 +73,3 @@ BENCHMARK(BM_SphereCasts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -27,4 +27,3 @@ BENCHMARK(BM_DurableSetInt)->Arg(10000)->Unit(benchmark::kMillisecond)->Iteratio
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -83,4 +83,3 @@ BENCHMARK(BM_ShortTweenStream)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -52,4 +52,3 @@ BENCHMARK(BM_DragOverUiFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

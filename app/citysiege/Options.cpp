@@ -1,8 +1,9 @@
 #include "app/citysiege/Options.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
+
+#include "engine/platform/SimulatedAds.h"
 
 namespace citysiege {
 namespace {
@@ -14,23 +15,36 @@ bool ParseNumber(const char* text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// Simulated time a run can be asked for: well past any soak, and far from where frame
+// counts stop fitting their integers.
+constexpr double kMaxSeconds = 1e7;
+
 }  // namespace
 
 const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
          "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay] [--levels N]\n"
+         "                 [--verbose] [--summary] [--ads fill|nofill|skip|fail] [--scene NAME]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
          "  --frames N       stop after N frames\n"
-         "  --seconds S      stop after S simulated seconds\n"
+         "  --seconds S      stop after S simulated seconds (at most 10000000)\n"
          "  --input FILE     replay pointer events, one a line: <seconds> down|move|up <x> <y>\n"
          "                   (window pixels of the 540x960 window, from the top-left)\n"
          "  --screenshot FILE  render offscreen and write a PNG at simulated second --at S, then exit\n"
-         "  --at S           when --screenshot captures (default 0)\n"
+         "  --at S           when --screenshot captures (default 0, at most 10000000)\n"
          "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
          "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
-         "  --levels N       stop after N completed levels\n";
+         "  --levels N       stop after N completed levels\n"
+         "  --verbose        also show debug lines (haptic ticks, per-shot values) on stderr\n"
+         "  --summary        at exit, say what happened: levels won or lost, money, time played,\n"
+         "                   where the log and a picture of the last level end are (autoplay\n"
+         "                   milestones then go to autoplay.jsonl in the data dir)\n"
+         "  --ads MODE       the simulated ad network: fill (default: every ad plays until closed),\n"
+         "                   nofill (no ad is ever ready), skip (videos are skipped), fail (videos fail)\n"
+         "  --scene NAME     start in that scene instead of the splash, to look at one screen\n"
+         "                   (the splash's game-wide objects are then missing)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -82,8 +96,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value();
       double seconds = 0;
       if (!v) return std::nullopt;
-      if (!ParseNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0) {
-        error = std::string("--seconds: not a non-negative number: ") + v;
+      if (!ParseNumber(v, seconds) || !(seconds >= 0 && seconds <= kMaxSeconds)) {
+        error = std::string("--seconds: not a number from 0 to 10000000: ") + v;
         return std::nullopt;
       }
       o.seconds = seconds;
@@ -94,8 +108,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (flag == "--at") {
       const char* v = value();
       if (!v) return std::nullopt;
-      if (!ParseNumber(v, o.screenshotAt) || !std::isfinite(o.screenshotAt) || o.screenshotAt < 0) {
-        error = std::string("--at: not a non-negative number: ") + v;
+      if (!ParseNumber(v, o.screenshotAt) || !(o.screenshotAt >= 0 && o.screenshotAt <= kMaxSeconds)) {
+        error = std::string("--at: not a number from 0 to 10000000: ") + v;
         return std::nullopt;
       }
       sawAt = true;
@@ -107,6 +121,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.inputFile = v;
     } else if (flag == "--autoplay") {
       o.autoplay = true;
+    } else if (flag == "--verbose") {
+      o.verbose = true;
+    } else if (flag == "--summary") {
+      o.summary = true;
+    } else if (flag == "--scene") {
+      const char* v = name("a scene name");
+      if (!v) return std::nullopt;
+      o.scene = v;
     } else if (flag == "--levels") {
       const char* v = value();
       long levels = 0;
@@ -116,6 +138,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.levels = static_cast<int>(levels);
+    } else if (flag == "--ads") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      std::optional<engine::AdFill> fill = engine::ParseAdFill(v);
+      if (!fill) {
+        error = std::string("--ads: not one of fill, nofill, skip, fail: ") + v;
+        return std::nullopt;
+      }
+      o.ads = *fill;
     } else {
       error = "unknown flag: " + flag;
       return std::nullopt;

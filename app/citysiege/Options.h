@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/SimulatedAds.h"
+
 namespace citysiege {
 
 struct Options {
@@ -17,6 +19,10 @@ struct Options {
   std::string inputFile;  // scripted pointer events; empty: none
   bool autoplay = false;  // the built-in player plays
   std::optional<int> levels;  // stop after so many completed levels
+  engine::AdFill ads = engine::AdFill::Fill;  // what the simulated ad network does
+  bool verbose = false;  // debug lines on stderr too
+  std::string scene;  // the first scene; empty: the splash
+  bool summary = false;  // a short account of the run at exit, and a picture of the last level end
 };
 
 // Parses argv; on a bad or unknown flag returns nullopt and sets error.

@@ -11,14 +11,22 @@
 #include <fstream>
 
 #include "app/citysiege/Options.h"
+#include "app/citysiege/RunSummary.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/platform/RemoteConfig.h"
+#include "engine/platform/SimulatedAds.h"
 #include "engine/platform/Store.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/GameTypes.h"
 #include "game/core/LevelManager.h"
 #include "game/tools/AutoPlayer.h"
 
@@ -48,15 +56,36 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
 }
 
 
-bool LoadFirstScene(engine::Engine& engine) {
-  if (engine.scenes().LoadScene(kFirstScene)) return true;
-  std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", kFirstScene);
-  return false;
+// A scene that cannot load ends the run: the game cannot go on from there.
+std::string g_failedScene;
+
+bool SceneFailed() { return !g_failedScene.empty(); }
+
+int ReportFailedScene() {
+  std::fprintf(stderr, "citysiege: the scene \"%s\" could not be loaded (the log says why); stopping\n",
+               g_failedScene.c_str());
+  return 1;
+}
+
+// 0 when loaded; 2 for a --scene that does not exist (a bad flag), 1 for a scene that fails.
+int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
+  engine.scenes().sceneLoadFailed.Add([](const std::string& name) {
+    if (g_failedScene.empty()) g_failedScene = name;
+  });
+  const std::string first = options.scene.empty() ? kFirstScene : options.scene;
+  if (!engine.scenes().HasScene(first)) {
+    std::fprintf(stderr, "citysiege: there is no scene \"%s\" in content/scenes\n", first.c_str());
+    return options.scene.empty() ? 1 : 2;
+  }
+  if (engine.scenes().LoadScene(first)) return 0;
+  std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", first.c_str());
+  return 1;
 }
 
 // The built-in player of --autoplay, and the levels completed so far (--levels).
 game::AutoPlayer* g_autoplay = nullptr;
 int g_completedLevels = 0;
+double g_secondsPlayed = 0;  // simulated, of the headless run
 
 void BeforeFrame() {
   if (g_autoplay) g_autoplay->BeforeFrame();
@@ -70,19 +99,54 @@ bool LimitReached(const citysiege::Options& o, long frame, double seconds) {
   return !o.frames && !o.seconds && frame >= 60L * 60 * 60;
 }
 
-int RunHeadless(const citysiege::Options& options, std::optional<engine::InputScript> script) {
+// Draws the next frame into file; the window's renderer is off otherwise.
+bool DrawFrameTo(engine::Engine& engine, engine::ManualClock& clock, engine::Window& window,
+                 const std::filesystem::path& file) {
+  auto& renderer = engine.GetSubsystem<engine::RenderSystem>();
+  renderer.SetRenderingEnabled(true);
+  BeforeFrame();
+  clock.Advance(kHeadlessFrame);
+  engine.Frame();
+  renderer.SetRenderingEnabled(false);
+  std::string error;
+  if (window.SavePng(file.string(), error)) return true;
+  engine::Log::Warning("citysiege: " + error);
+  return false;
+}
+
+// window: with --summary, an offscreen window that draws only the pictures the summary asks
+// for (may be null).
+int RunHeadless(const citysiege::Options& options, std::optional<engine::InputScript> script, engine::Window* window,
+                citysiege::RunSummary* summary) {
   auto clock = std::make_unique<engine::ManualClock>();
   engine::ManualClock* manual = clock.get();
   engine::Engine engine(std::move(clock));
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
-  if (!LoadFirstScene(engine)) return 1;
-  for (long frame = 0; !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
-    BeforeFrame();
-    manual->Advance(kHeadlessFrame);
-    engine.Frame();
+  if (window) {
+    window->Attach(engine);
+    engine.GetSubsystem<engine::RenderSystem>().SetRenderingEnabled(false);
   }
-  return 0;
+  long frame = 0;
+  int result = LoadFirstScene(engine, options);
+  if (result == 0) {
+    for (; !SceneFailed() && !LimitReached(options, frame, frame * kHeadlessFrame); ++frame) {
+      // Only a summary with a window to draw in wants pictures.
+      if (summary && summary->WantsPicture(frame * kHeadlessFrame)) {
+        summary->PictureTaken(DrawFrameTo(engine, *manual, *window, summary->picturePath()));
+        continue;
+      }
+      BeforeFrame();
+      manual->Advance(kHeadlessFrame);
+      engine.Frame();
+    }
+    if (SceneFailed()) result = ReportFailedScene();
+    else if (window && summary && summary->WantsFinalPicture())
+      summary->FinalPictureTaken(DrawFrameTo(engine, *manual, *window, summary->finalPicturePath()));
+  }
+  if (window) window->Detach(engine);
+  g_secondsPlayed = frame * kHeadlessFrame;
+  return result;
 }
 
 // Simulated clock; only the frame that reaches the asked second is drawn.
@@ -94,19 +158,19 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
   auto& renderer = engine.GetSubsystem<engine::RenderSystem>();
-  int result = 0;
-  if (!LoadFirstScene(engine)) {
-    result = 1;
-  } else {
+  int result = LoadFirstScene(engine, options);
+  if (result == 0) {
     long last = std::max(1L, long(std::ceil(options.screenshotAt / kHeadlessFrame - 1e-6)));
-    for (long frame = 1; frame <= last; ++frame) {
+    for (long frame = 1; frame <= last && !SceneFailed(); ++frame) {
       renderer.SetRenderingEnabled(frame == last);
       BeforeFrame();
       manual->Advance(kHeadlessFrame);
       engine.Frame();
     }
     std::string error;
-    if (!window.SavePng(options.screenshot, error)) {
+    if (SceneFailed()) {
+      result = ReportFailedScene();
+    } else if (!window.SavePng(options.screenshot, error)) {
       std::fprintf(stderr, "citysiege: %s\n", error.c_str());
       result = 1;
     } else {
@@ -123,12 +187,10 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
-  int result = 0;
-  if (!LoadFirstScene(engine)) {
-    result = 1;
-  } else {
+  int result = LoadFirstScene(engine, options);
+  if (result == 0) {
     auto next = std::chrono::steady_clock::now();
-    for (long frame = 0; !LimitReached(options, frame, engine::Time::time()); ++frame) {
+    for (long frame = 0; !SceneFailed() && !LimitReached(options, frame, engine::Time::time()); ++frame) {
       if (!window.PollEvents()) break;  // also feeds the mouse and touches to the input
       BeforeFrame();
       engine.Frame();
@@ -141,7 +203,9 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
         else next = now;
       }
     }
+    if (SceneFailed()) result = ReportFailedScene();
   }
+  g_secondsPlayed = engine::Time::time();
   window.Detach(engine);
   return result;
 }
@@ -149,6 +213,8 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
   std::string error;
   auto options = citysiege::ParseOptions(argc, argv, error);
   if (!options) {
@@ -171,14 +237,33 @@ int main(int argc, char** argv) {
   }
   engine::SetDataDir(dataDir);
   engine::Log::OpenFile((dataDir / "citysiege.log").string());
+  engine::Log::SetVerbose(options->verbose);
 
   if (options->seed) engine::Random::InitState(*options->seed);
 
   engine::SqliteStore store((dataDir / "prefs.sqlite").string());
   engine::Prefs::SetStore(&store);
+  engine::JsonLinesAnalytics analytics(dataDir / "analytics.jsonl");
+  engine::Analytics::SetBackend(&analytics);
+  engine::JsonRemoteConfig remoteConfig(dataDir / "remote_config.json");
+  engine::RemoteConfig::SetBackend(&remoteConfig);
+  engine::SimulatedAds ads;
+  ads.fill = options->ads;
+  engine::Ads::SetBackend(&ads);
 
+  // With a summary on stdout, the autoplay milestones go to a file beside the log.
+  std::filesystem::path milestones;
+  std::FILE* milestonesFile = nullptr;
+  if (options->autoplay && options->summary) {
+    milestones = dataDir / "autoplay.jsonl";
+    milestonesFile = std::fopen(milestones.string().c_str(), "w");
+    if (!milestonesFile) {
+      std::fprintf(stderr, "citysiege: cannot write %s\n", milestones.string().c_str());
+      return 2;
+    }
+  }
   std::unique_ptr<game::AutoPlayer> autoplay;
-  if (options->autoplay) autoplay = std::make_unique<game::AutoPlayer>(stdout);
+  if (options->autoplay) autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout);
   g_autoplay = autoplay.get();
   int levelsId = game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; });
 
@@ -197,18 +282,35 @@ int main(int argc, char** argv) {
       engine::Log::Info("Drawing with " + window->glVersion());
     }
   }
+  // A headless summary draws its pictures offscreen; without a GL context it goes without.
+  std::unique_ptr<engine::Window> pictures;
+  if (exitCode == 0 && options->summary && !windowed) {
+    engine::WindowOptions wo;
+    wo.gles = options->gles;
+    wo.offscreen = true;
+    pictures = engine::Window::Open(wo, error);
+    if (!pictures) engine::Log::Info("No pictures for the summary: " + error);
+  }
+  std::unique_ptr<citysiege::RunSummary> summary;
+  if (options->summary) summary = std::make_unique<citysiege::RunSummary>(dataDir, pictures != nullptr);
   if (exitCode == 0) {
     if (!options->screenshot.empty())
       exitCode = RunScreenshot(*options, *window, std::move(script));
     else if (window)
       exitCode = RunWindow(*options, *window, std::move(script));
     else
-      exitCode = RunHeadless(*options, std::move(script));
+      exitCode = RunHeadless(*options, std::move(script), pictures.get(), summary.get());
   }
   window.reset();
+  pictures.reset();
   game::LevelManager::LevelComplete().Remove(levelsId);
   if (autoplay) autoplay->Finish();
+  if (milestonesFile) std::fclose(milestonesFile);
+  if (summary && exitCode == 0) summary->Print(stdout, g_secondsPlayed, milestones);
   g_autoplay = nullptr;
+  engine::Ads::SetBackend(nullptr);
+  engine::RemoteConfig::SetBackend(nullptr);
+  engine::Analytics::SetBackend(nullptr);
   engine::Prefs::SetStore(nullptr);
   engine::Log::CloseFile();
   return exitCode;

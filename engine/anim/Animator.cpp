@@ -7,11 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Animator);
 
 namespace {
 const char* TypeLabel(AnimatorParameterType type) { return EnumNames<AnimatorParameterType>::names[static_cast<size_t>(type)]; }

@@ -2,11 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_ASSET(AnimatorController);
 
 void AnimatorParameter::Reflect(Reflector& r) {
   r("name", name);

@@ -1,11 +1,8 @@
 #include "engine/anim/PositionConstraint.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(PositionConstraint);
 
 void PositionConstraint::Reflect(Reflector& r) {
   Constraint::Reflect(r);

@@ -1,11 +1,8 @@
 #include "engine/anim/RotationConstraint.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(RotationConstraint);
 
 void RotationConstraint::Reflect(Reflector& r) {
   Constraint::Reflect(r);

@@ -4,11 +4,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(CameraBrain);
 
 void CameraBlend::Reflect(Reflector& r) {
   r("ease", ease);

@@ -3,11 +3,8 @@
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb_perlin.h>
 
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(CameraNoise);
 
 void CameraNoise::Reflect(Reflector& r) {
   r("amplitudeGain", amplitudeGain);

@@ -2,11 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(DollyCart);
 
 void DollyCart::Reflect(Reflector& r) {
   r("path", path);

@@ -5,11 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(SmoothPath);
 
 void SmoothPathWaypoint::Reflect(Reflector& r) {
   r("position", position);

@@ -1,11 +1,8 @@
 #include "engine/camera/StateDrivenCamera.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(StateDrivenCamera);
 
 void StateDrivenCameraInstruction::Reflect(Reflector& r) {
   r("state", state);

@@ -5,11 +5,8 @@
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(VirtualCamera);
 
 void VirtualCamera::Reflect(Reflector& r) {
   r("priority", priority);

@@ -1,6 +1,7 @@
 #pragma once
 // Component: a piece of a GameObject. Every component type names itself once with
-// ENGINE_COMPONENT(Type) and lists its authored fields in Reflect.
+// ENGINE_COMPONENT(Type), lists its authored fields in Reflect and is registered by name in
+// its module's list (TypeRegistry.h).
 #include "engine/core/Object.h"
 
 namespace engine {

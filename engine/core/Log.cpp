@@ -16,6 +16,7 @@ struct LogState {
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
   bool stderrEnabled = true;
+  bool verbose = false;
   std::ofstream file;
 };
 
@@ -28,6 +29,7 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -35,6 +37,7 @@ const char* LogLevelName(LogLevel level) {
   return "info";
 }
 
+void Log::Debug(std::string_view text, const Object* context) { Write(LogLevel::Debug, text, context); }
 void Log::Info(std::string_view text, const Object* context) { Write(LogLevel::Info, text, context); }
 void Log::Warning(std::string_view text, const Object* context) { Write(LogLevel::Warning, text, context); }
 void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
@@ -48,7 +51,7 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     // The context only decorates the human-facing outputs; captured text stays exact.
     std::string decorated = std::string("[") + LogLevelName(level) + "] " + entry.text;
     if (context) decorated += " (" + context->name() + ")";
-    if (s.stderrEnabled) std::fprintf(stderr, "%s\n", decorated.c_str());
+    if (s.stderrEnabled && (level != LogLevel::Debug || s.verbose)) std::fprintf(stderr, "%s\n", decorated.c_str());
     if (s.file.is_open()) {
       s.file << decorated << '\n';
       s.file.flush();
@@ -70,6 +73,12 @@ void Log::RemoveSink(int id) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.sinks.erase(id);
+}
+
+void Log::SetVerbose(bool verbose) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.verbose = verbose;
 }
 
 void Log::SetStderrEnabled(bool enabled) {
@@ -108,6 +117,25 @@ bool LogCapture::ContainsPart(std::string_view part) const {
 int LogCapture::Count(std::string_view text) const {
   return static_cast<int>(
       std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.text == text; }));
+}
+
+std::string Excerpt(std::string_view text, size_t max) {
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < max; ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c >= 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > max) out += "...";
+  return out;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Log: plain text lines at three levels, sent to every registered sink.
+// Log: plain text lines at three levels, sent to every registered sink, plus a debug level
+// for chatty per-event values: always in the file and the sinks, on stderr only when verbose.
 // The texts game code writes are part of its behaviour; sinks never alter them.
 #include <functional>
 #include <string>
@@ -10,7 +11,7 @@ namespace engine {
 
 class Object;
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 const char* LogLevelName(LogLevel level);
 
@@ -23,6 +24,7 @@ class Log {
  public:
   using Sink = std::function<void(const LogEntry&)>;
 
+  static void Debug(std::string_view text, const Object* context = nullptr);
   static void Info(std::string_view text, const Object* context = nullptr);
   static void Warning(std::string_view text, const Object* context = nullptr);
   static void Error(std::string_view text, const Object* context = nullptr);
@@ -34,10 +36,16 @@ class Log {
 
   // stderr is on by default; tests turn it off to keep their output readable.
   static void SetStderrEnabled(bool enabled);
+  // Debug lines on stderr too (off by default).
+  static void SetVerbose(bool verbose);
   // Appends to the file (the app passes <data dir>/citysiege.log); false when it cannot be opened.
   static bool OpenFile(const std::string& path);
   static void CloseFile();
 };
+
+// Untrusted text (a line of a bad file, a stored value) fit to quote in a message: at most
+// max bytes, then "..."; quotes, backslashes, control and non-ASCII bytes escaped.
+std::string Excerpt(std::string_view text, size_t max = 60);
 
 // Collects every line written while it lives; tests read it.
 class LogCapture {

@@ -1,6 +1,10 @@
 #include "engine/core/Paths.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -19,6 +23,28 @@ std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "citysiege";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".local/share/citysiege";
+}
+
+bool ReadTextFile(const std::string& file, std::string& text, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = file + ": is a directory, not a file";
+    return false;
+  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+  if (!in) {
+    error = file + ": cannot be read (" + std::strerror(errno) + ")";
+    return false;
+  }
+  text.clear();
+  char buffer[65536];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) text.append(buffer, n);
+  if (std::ferror(in.get())) {
+    error = file + ": cannot be read (" + std::strerror(errno) + ")";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

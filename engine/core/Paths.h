@@ -1,6 +1,7 @@
 #pragma once
 // Where authored content and the player's data live.
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -11,5 +12,9 @@ std::filesystem::path DataDir();
 void SetDataDir(const std::filesystem::path& dir);
 // $XDG_DATA_HOME/citysiege, or ~/.local/share/citysiege.
 std::filesystem::path DefaultDataDir();
+
+// The whole of a regular file. On failure (missing, a directory, unreadable, a read error)
+// returns false and sets error to "<file>: <problem>".
+bool ReadTextFile(const std::string& file, std::string& text, std::string& error);
 
 }  // namespace engine

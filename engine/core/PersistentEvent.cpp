@@ -21,9 +21,15 @@ std::string Key(const std::string& type, const std::string& method) { return typ
 
 }  // namespace
 
-bool MethodRegistry::Add(const char* type, const char* method, std::type_index signature, Invoker invoker) {
-  Methods()[Key(type, method)].push_back({signature, std::move(invoker)});
-  return true;
+void MethodRegistry::Add(const char* type, const char* method, std::type_index signature, Invoker invoker) {
+  std::vector<Entry>& entries = Methods()[Key(type, method)];
+  for (Entry& e : entries) {
+    if (e.signature == signature) {
+      e.invoker = std::move(invoker);
+      return;
+    }
+  }
+  entries.push_back({signature, std::move(invoker)});
 }
 
 const MethodRegistry::Invoker* MethodRegistry::Find(const std::string& type, const std::string& method,

@@ -1,8 +1,9 @@
 #pragma once
 // PersistentEvent<Args...>: callbacks authored in a scene - a list of (component, method
-// name) pairs, called in list order. Component methods become callable by name once:
+// name) pairs, called in list order. Component methods become callable by name once,
+// registered with their type in the module's list:
 //
-//   ENGINE_REGISTER_METHOD(HapticHandler, OnCollectableTriggered);   // in the type's .cpp
+//   MethodRegistry::Register<HapticHandler>("OnCollectableTriggered", &HapticHandler::OnCollectableTriggered);
 //
 // A call whose method takes the event's arguments gets them; a method taking nothing is
 // called without them. Authored as
@@ -24,10 +25,11 @@ class MethodRegistry {
   // Receives the component and a pointer to a std::tuple of the arguments.
   using Invoker = std::function<void(Component&, const void* arguments)>;
 
+  // Registering the same method and signature again replaces the first.
   template <class T, class... A>
-  static bool Register(const char* method, void (T::*fn)(A...)) {
+  static void Register(const char* method, void (T::*fn)(A...)) {
     using Tuple = std::tuple<std::decay_t<A>...>;
-    return Add(T::kTypeName, method, typeid(Tuple), [fn](Component& c, const void* arguments) {
+    Add(T::kTypeName, method, typeid(Tuple), [fn](Component& c, const void* arguments) {
       std::apply([&](const auto&... a) { (static_cast<T&>(c).*fn)(a...); }, *static_cast<const Tuple*>(arguments));
     });
   }
@@ -37,12 +39,8 @@ class MethodRegistry {
   static bool Has(const std::string& type, const std::string& method);
 
  private:
-  static bool Add(const char* type, const char* method, std::type_index signature, Invoker invoker);
+  static void Add(const char* type, const char* method, std::type_index signature, Invoker invoker);
 };
-
-#define ENGINE_REGISTER_METHOD(Type, Method)                         \
-  static const bool ENGINE_CONCAT(kRegisteredMethod_, __LINE__) =   \
-      ::engine::MethodRegistry::Register<Type>(#Method, &Type::Method)
 
 struct PersistentCall {
   Ref<Component> target;

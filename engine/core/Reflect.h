@@ -8,7 +8,10 @@
 // the constructor's), and copies live objects. A field missing from the file keeps its
 // default. Field types are taught to the reflector by specialising FieldIO<T>.
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -137,28 +140,70 @@ struct FieldIO<bool> {
   static Json Write(const bool& v, WriteContext&) { return v; }
 };
 
+// An authored integer for a field of type T; nullopt (and a message) when the value is no
+// integer or does not fit T. Checked before any conversion, so no value is cut or undefined.
+template <class T>
+std::optional<T> ReadInteger(const Json& j, ReadContext& c) {
+  using Limits = std::numeric_limits<T>;
+  auto outOfRange = [&]() -> std::optional<T> {
+    c.Fail(j.dump() + " is out of range (" + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) +
+           ")");
+    return std::nullopt;
+  };
+  if (j.is_number_unsigned()) {
+    auto u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(Limits::max())) return outOfRange();
+    return static_cast<T>(u);
+  }
+  if (j.is_number_integer()) {
+    auto s = j.get<int64_t>();
+    if (s < 0 ? (!Limits::is_signed || s < static_cast<int64_t>(Limits::min()))
+              : static_cast<uint64_t>(s) > static_cast<uint64_t>(Limits::max()))
+      return outOfRange();
+    return static_cast<T>(s);
+  }
+  if (j.is_number_float()) {
+    double d = j.get<double>();
+    if (!std::isfinite(d) || d != std::trunc(d)) return c.Fail("expected an integer"), std::nullopt;
+    // min is 0 or a power of two, max + 1 a power of two: both exact as doubles.
+    if (d < static_cast<double>(Limits::min()) || d >= static_cast<double>(Limits::max() / 2 + 1) * 2.0)
+      return outOfRange();
+    return static_cast<T>(d);
+  }
+  c.Fail("expected an integer");
+  return std::nullopt;
+}
+
 template <class T>
 struct FieldIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool Read(const Json& j, T& v, ReadContext& c) {
-    if (j.is_number_integer()) {
-      v = j.get<T>();
-      return true;
-    }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-      v = static_cast<T>(j.get<double>());
-      return true;
-    }
-    return c.Fail("expected an integer"), false;
+    auto read = ReadInteger<T>(j, c);
+    if (read) v = *read;
+    return read.has_value();
   }
   static Json Write(const T& v, WriteContext&) { return v; }
 };
 
+// A number that fits a float; doubles past its range are refused rather than made infinite.
+inline bool ReadFloat(const Json& j, float& v, ReadContext& c) {
+  if (!j.is_number()) return c.Fail("expected a number"), false;
+  double d = j.get<double>();
+  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+    return c.Fail(j.dump() + " is out of range for a float"), false;
+  v = static_cast<float>(d);
+  return true;
+}
+
 template <class T>
 struct FieldIO<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static bool Read(const Json& j, T& v, ReadContext& c) {
-    if (!j.is_number()) return c.Fail("expected a number"), false;
-    v = j.get<T>();
-    return true;
+    if constexpr (std::is_same_v<T, float>) {
+      return ReadFloat(j, v, c);
+    } else {
+      if (!j.is_number()) return c.Fail("expected a number"), false;
+      v = j.get<T>();
+      return true;
+    }
   }
   static Json Write(const T& v, WriteContext&) { return v; }
 };
@@ -185,7 +230,12 @@ bool ReadFloats(const Json& j, float* out, ReadContext& c) {
       return false;
     }
   }
-  for (int i = 0; i < N; ++i) out[i] = j[i].get<float>();
+  for (int i = 0; i < N; ++i) {
+    c.fieldStack.push_back("[" + std::to_string(i) + "]");
+    bool ok = ReadFloat(j[i], out[i], c);
+    c.fieldStack.pop_back();
+    if (!ok) return false;
+  }
   return true;
 }
 
@@ -208,9 +258,15 @@ struct FieldIO<glm::vec<N, float, glm::defaultp>> {
 template <>
 struct FieldIO<glm::ivec2> {
   static bool Read(const Json& j, glm::ivec2& v, ReadContext& c) {
-    float tmp[2];
-    if (!ReadFloats<2>(j, tmp, c)) return false;
-    v = glm::ivec2(static_cast<int>(tmp[0]), static_cast<int>(tmp[1]));
+    if (!j.is_array() || j.size() != 2) return c.Fail("expected an array of 2 integers"), false;
+    std::optional<int> x, y;
+    c.fieldStack.push_back("[0]");
+    x = ReadInteger<int>(j[0], c);
+    c.fieldStack.back() = "[1]";
+    if (x) y = ReadInteger<int>(j[1], c);
+    c.fieldStack.pop_back();
+    if (!y) return false;
+    v = glm::ivec2(*x, *y);
     return true;
   }
   static Json Write(const glm::ivec2& v, WriteContext&) { return Json::array({v.x, v.y}); }
@@ -226,8 +282,16 @@ struct FieldIO<glm::quat> {
 template <class E>
 struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
   static bool Read(const Json& j, E& v, ReadContext& c) {
-    if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<int>());
+    if (j.is_number()) {
+      auto n = ReadInteger<std::underlying_type_t<E>>(j, c);
+      if (!n) return false;
+      if constexpr (NamedEnum<E>) {
+        if (*n < 0 || static_cast<size_t>(*n) >= EnumNames<E>::names.size()) {
+          c.Fail(std::to_string(*n) + " is not one of the " + std::to_string(EnumNames<E>::names.size()) + " values");
+          return false;
+        }
+      }
+      v = static_cast<E>(*n);
       return true;
     }
     if constexpr (NamedEnum<E>) {

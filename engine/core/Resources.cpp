@@ -16,20 +16,32 @@ std::map<std::string, std::unique_ptr<DataAsset>>& Cache() {
 std::filesystem::path ResourceFile(const std::string& path) { return ContentDir() / "resources" / (path + ".json"); }
 }  // namespace
 
-std::optional<Json> ReadJsonFile(const std::string& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = file + ": cannot be opened";
-    return std::nullopt;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
+std::optional<Json> ParseJson(const std::string& text, const std::string& file, std::string& error) {
+  // The parser itself is iterative; what walks the tree afterwards (building, copying,
+  // printing) recurses, so depth is bounded here, where the file can still be named.
+  bool tooDeep = false;
+  auto depthGuard = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMaxJsonDepth) tooDeep = true;
+    return !tooDeep;
+  };
   try {
-    return Json::parse(ss.str());
-  } catch (const Json::parse_error& e) {
+    Json json = Json::parse(text, depthGuard);
+    if (tooDeep) {
+      error = file + ": nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+      return std::nullopt;
+    }
+    return json;
+  } catch (const Json::exception& e) {
+    // parse_error for bad syntax, out_of_range for numbers past a double (1e400).
     error = file + ": malformed JSON (" + e.what() + ")";
     return std::nullopt;
   }
+}
+
+std::optional<Json> ReadJsonFile(const std::string& file, std::string& error) {
+  std::string text;
+  if (!ReadTextFile(file, text, error)) return std::nullopt;
+  return ParseJson(text, file, error);
 }
 
 bool Resources::Exists(const std::string& path) { return std::filesystem::exists(ResourceFile(path)); }

@@ -59,7 +59,10 @@ Json WriteAsset(DataAsset& asset);
 bool SaveAssetFile(DataAsset& asset, const std::string& file, std::string& error);
 
 // Reads a JSON file; on failure returns nullopt and sets error to "<file>: <problem>".
+// Files nested deeper than kMaxJsonDepth are refused.
 std::optional<Json> ReadJsonFile(const std::string& file, std::string& error);
+std::optional<Json> ParseJson(const std::string& text, const std::string& file, std::string& error);
+constexpr int kMaxJsonDepth = 512;
 
 // A field naming a data asset by resource path ("GameSettings").
 template <class T>

@@ -102,6 +102,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     Log::Error("Scene \"" + name + "\" is not registered");
     op->failed_ = true;
     op->isDone_ = true;
+    sceneLoadFailed.Invoke(name);
     return op;
   }
   pending_.push_back(op);
@@ -135,6 +136,7 @@ bool SceneManager::Build(AsyncOperation& op) {
   op.failed_ = true;
   op.isDone_ = true;
   op.progress_ = 0;
+  sceneLoadFailed.Invoke(op.sceneName_);
   return false;
 }
 
@@ -195,6 +197,7 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   op->mode_ = mode;
   if (!HasScene(name)) {
     Log::Error("Scene \"" + name + "\" is not registered");
+    sceneLoadFailed.Invoke(name);
     return false;
   }
   if (!Build(*op)) return false;

@@ -99,6 +99,9 @@ class SceneManager {
   // Raised after a scene has been activated.
   Event<Scene&> sceneLoaded;
   Event<Scene&> sceneUnloaded;
+  // Raised with the scene's name when a load is refused (not registered, or a bad file);
+  // the errors are in the log by then.
+  Event<const std::string&> sceneLoadFailed;
 
   // Frame hooks called by the engine.
   void ProcessLoads();  // start of frame: builds pending scenes

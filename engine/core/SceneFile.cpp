@@ -123,6 +123,9 @@ Json WriteFields(Component& component, WriteContext& c, Component* defaults) {
 namespace {
 
 constexpr int kMaxPrefabDepth = 16;
+// Past these a file is taken for broken (or hostile) rather than built until memory runs out.
+constexpr int kMaxObjectDepth = 128;
+constexpr size_t kMaxObjectsPerLoad = 200000;
 
 struct Scope {
   bool prefab = false;
@@ -170,6 +173,8 @@ class Builder {
   Builder(BuildOptions& options, std::vector<std::string>& errors) : options_(options), errors_(errors) {
     ctx_.file = options.file;
     ctx_.externals = options.externals;
+    // An instantiated prefab is the first link of its own chain.
+    if (options.prefabScope) prefabChain_.push_back(options.file);
   }
 
   bool Build(const Json& objects, std::vector<GameObject*>& roots) {
@@ -205,11 +210,31 @@ class Builder {
   GameObject* BuildObject(const Json& j, Transform* parent, int scope, const std::string& parentPath, int depth,
                           const std::string& fallbackName) {
     ctx_.componentType.clear();
+    if (tooLarge_) return nullptr;
     if (!j.is_object()) {
       ctx_.objectPath = parentPath + (parentPath.empty() ? "" : "/") + fallbackName;
       ctx_.Fail("an object must be a JSON object");
       return nullptr;
     }
+    if (nesting_ >= kMaxObjectDepth) {
+      ctx_.objectPath = parentPath;
+      ctx_.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+      return nullptr;
+    }
+    if (created_.size() >= kMaxObjectsPerLoad) {
+      ctx_.objectPath = parentPath;
+      ctx_.Fail("more than " + std::to_string(kMaxObjectsPerLoad) + " objects in one load");
+      tooLarge_ = true;
+      return nullptr;
+    }
+    ++nesting_;
+    GameObject* go = BuildNested(j, parent, scope, parentPath, depth, fallbackName);
+    --nesting_;
+    return go;
+  }
+
+  GameObject* BuildNested(const Json& j, Transform* parent, int scope, const std::string& parentPath, int depth,
+                          const std::string& fallbackName) {
     std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
     GameObject* go = nullptr;
     if (j.contains("prefab")) {
@@ -222,16 +247,25 @@ class Builder {
         ctx_.Fail("prefabs nest too deep");
         return nullptr;
       }
-      auto prefab = Prefab::Load(j["prefab"].get<std::string>());
+      const std::string& prefabPath = j["prefab"].get_ref<const std::string&>();
+      if (std::find(prefabChain_.begin(), prefabChain_.end(), prefabPath) != prefabChain_.end()) {
+        std::string chain;
+        for (const std::string& link : prefabChain_) chain += link + " -> ";
+        ctx_.Fail("prefab \"" + prefabPath + "\" includes itself: " + chain + prefabPath);
+        return nullptr;
+      }
+      auto prefab = Prefab::Load(prefabPath);
       if (!prefab) {
-        ctx_.Fail("prefab \"" + j["prefab"].get<std::string>() + "\" cannot be loaded");
+        ctx_.Fail("prefab \"" + prefabPath + "\" cannot be loaded");
         return nullptr;
       }
       int inner = static_cast<int>(scopes_.size());
       scopes_.push_back(Scope{true, nullptr, {}});
       std::string savedFile = ctx_.file;
       ctx_.file = prefab->path();
+      prefabChain_.push_back(prefab->path());
       go = BuildObject(prefab->root(), parent, inner, parentPath, depth + 1, "root");
+      prefabChain_.pop_back();
       ctx_.file = savedFile;
       if (!go) return nullptr;
       scopes_[static_cast<size_t>(inner)].root = go;
@@ -267,11 +301,11 @@ class Builder {
         if (!value.is_string()) ctx_.Fail("\"tag\" must be a string");
         else go.SetTag(value.get<std::string>());
       } else if (key == "layer") {
-        int layer = value.is_number_integer() ? value.get<int>()
-                    : value.is_string()       ? Layers::NameToLayer(value.get<std::string>())
-                                              : -1;
+        int64_t layer = value.is_number_integer() ? value.get<int64_t>()
+                        : value.is_string()       ? Layers::NameToLayer(value.get<std::string>())
+                                                  : -1;
         if (layer < 0 || layer > 31) ctx_.Fail("unknown layer " + value.dump());
-        else go.SetLayer(layer);
+        else go.SetLayer(static_cast<int>(layer));
       } else if (key == "active") {
         if (!value.is_boolean()) ctx_.Fail("\"active\" must be true or false");
         else go.SetActiveSelfDormant(value.get<bool>());
@@ -414,6 +448,9 @@ class Builder {
   ReadContext ctx_;
   std::vector<Scope> scopes_;
   std::vector<GameObject*> created_;
+  std::vector<std::string> prefabChain_;  // the prefabs being built, outermost first
+  int nesting_ = 0;                       // objects being built, one inside the other
+  bool tooLarge_ = false;
 };
 
 void ClearDormant(GameObject& go) {

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -62,8 +61,6 @@ glm::quat LookRotation(const glm::vec3& direction, const glm::vec3& up) {
   glm::mat3 m(r, u, f);  // columns: right, up, forward
   return glm::normalize(glm::quat_cast(m));
 }
-
-ENGINE_REGISTER_COMPONENT(Transform);
 
 Transform::~Transform() = default;
 

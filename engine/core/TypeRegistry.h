@@ -1,10 +1,16 @@
 #pragma once
-// Component and data-asset types by name, for scenes, prefabs and resources.
+// Component and data-asset types by name, for scenes, prefabs and resources. Types are
+// registered explicitly, once at start-up, in their module's list (engine/EngineTypes.h,
+// game/GameTypes.h):
 //
-//   ENGINE_REGISTER_COMPONENT(MoneyStackManager);   // in the type's .cpp
+//   TypeRegistry::RegisterComponent<MoneyStackManager>();   // in game/runner/RunnerTypes.cpp
+//
+// Registering a type again changes nothing; a second type under a name already taken is an
+// error and keeps the first.
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace engine {
@@ -17,25 +23,22 @@ class TypeRegistry {
   using ComponentFactory = std::function<std::unique_ptr<Component>()>;
   using AssetFactory = std::function<std::unique_ptr<DataAsset>()>;
 
-  static bool RegisterComponent(const char* name, ComponentFactory factory);
-  static bool RegisterAsset(const char* name, AssetFactory factory);
+  template <class T>
+  static void RegisterComponent() {
+    AddComponent(T::kTypeName, typeid(T), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+  }
+  template <class T>
+  static void RegisterAsset() {
+    AddAsset(T::kTypeName, typeid(T), [] { return std::unique_ptr<DataAsset>(std::make_unique<T>()); });
+  }
   // Null for an unknown name.
   static std::unique_ptr<Component> CreateComponent(const std::string& name);
   static std::unique_ptr<DataAsset> CreateAsset(const std::string& name);
   static std::vector<std::string> componentNames();
-};
 
-#define ENGINE_CONCAT_INNER(a, b) a##b
-#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER_COMPONENT(Type)                                         \
-  static const bool ENGINE_CONCAT(kRegisteredComponent_, __LINE__) =           \
-      ::engine::TypeRegistry::RegisterComponent(Type::kTypeName, [] {          \
-        return std::unique_ptr<::engine::Component>(std::make_unique<Type>()); \
-      })
-#define ENGINE_REGISTER_ASSET(Type)                                             \
-  static const bool ENGINE_CONCAT(kRegisteredAsset_, __LINE__) =               \
-      ::engine::TypeRegistry::RegisterAsset(Type::kTypeName, [] {              \
-        return std::unique_ptr<::engine::DataAsset>(std::make_unique<Type>()); \
-      })
+ private:
+  static void AddComponent(const char* name, std::type_index type, ComponentFactory factory);
+  static void AddAsset(const char* name, std::type_index type, AssetFactory factory);
+};
 
 }  // namespace engine

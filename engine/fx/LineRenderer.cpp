@@ -4,11 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(LineRenderer);
 
 void LineRenderer::Reflect(Reflector& r) {
   r("positions", positions);

@@ -8,12 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/fx/FxSystem.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ParticleSystem);
 
 namespace {
 constexpr float kGravity = 9.81f;  // m/s²

@@ -3,12 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/fx/FxSystem.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(TrailRenderer);
 
 void TrailRenderer::Reflect(Reflector& r) {
   r("time", time);

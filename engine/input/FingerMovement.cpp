@@ -1,12 +1,9 @@
 #include "engine/input/FingerMovement.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(FingerMovement);
 
 void FingerMovement::Reflect(Reflector& r) {
   r("unit", unit);

@@ -1,8 +1,10 @@
 #include "engine/input/InputScript.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace engine {
 
@@ -18,7 +20,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
     auto fail = [&](const std::string& problem) {
-      error = file + ":" + std::to_string(number) + ": " + problem + ": \"" + line + "\"";
+      error = file + ":" + std::to_string(number) + ": " + problem + ": \"" + Excerpt(line) + "\"";
       return std::nullopt;
     };
     std::istringstream fields(line);
@@ -41,14 +43,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file + ": cannot be read";
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file, error);
+  std::string text;
+  if (!ReadTextFile(file, text, error)) return std::nullopt;
+  return Parse(text, file, error);
 }
 
 }  // namespace engine

@@ -1,11 +1,8 @@
 #include "engine/input/TouchInput.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(TouchInput);
 
 void TouchInput::Reflect(Reflector& r) { r("referenceHeight", referenceHeight); }
 

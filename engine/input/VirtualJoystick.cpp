@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(VirtualJoystick);
 
 void VirtualJoystick::Reflect(Reflector& r) {
   r("deadZone", deadZone);

@@ -7,12 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavSystem.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(NavMeshAgent);
 
 namespace {
 constexpr float kArrivalTolerance = 0.05f;  // m; the crowd eases in and never quite lands

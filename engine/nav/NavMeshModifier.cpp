@@ -1,14 +1,11 @@
 #include "engine/nav/NavMeshModifier.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(NavMeshModifier);
 
 void NavMeshModifier::Reflect(Reflector& r) { r("area", area); }
 

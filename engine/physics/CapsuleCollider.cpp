@@ -5,11 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(CapsuleCollider);
 
 void CapsuleCollider::Reflect(Reflector& r) {
   Collider::Reflect(r);

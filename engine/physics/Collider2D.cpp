@@ -5,13 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics2DWorld.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(BoxCollider2D);
-ENGINE_REGISTER_COMPONENT(CircleCollider2D);
 
 Collider2D::~Collider2D() {
   if (registered_)

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ConfigurableJoint);
 
 void ConfigurableJoint::Reflect(Reflector& r) {
   Joint::Reflect(r);

@@ -1,12 +1,9 @@
 #include "engine/physics/ConstantForce.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ConstantForce);
 
 void ConstantForce::Reflect(Reflector& r) {
   r("force", force);

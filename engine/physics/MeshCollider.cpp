@@ -2,11 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(MeshCollider);
 
 void MeshCollider::Reflect(Reflector& r) {
   Collider::Reflect(r);

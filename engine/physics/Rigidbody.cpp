@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/WorldState.h"
@@ -13,8 +12,6 @@ namespace engine {
 
 using physics_detail::ToBt;
 using physics_detail::ToGlm;
-
-ENGINE_REGISTER_COMPONENT(Rigidbody);
 
 namespace {
 

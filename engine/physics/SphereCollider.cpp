@@ -4,11 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(SphereCollider);
 
 void SphereCollider::Reflect(Reflector& r) {
   Collider::Reflect(r);

@@ -9,9 +9,13 @@ namespace engine {
 void DesktopHaptics::Recorded(const HapticCall& call) {
   char line[160];
   switch (call.kind) {
-    case HapticCall::Kind::Initialize: Log::Info("Haptics: initialised"); return;
-    case HapticCall::Kind::Release: Log::Info("Haptics: released"); return;
-    case HapticCall::Kind::Impact: std::snprintf(line, sizeof line, "Haptics: impact %d", call.pattern); break;
+    case HapticCall::Kind::Initialize: Log::Debug("Haptics: initialised"); return;
+    case HapticCall::Kind::Release: Log::Debug("Haptics: released"); return;
+    case HapticCall::Kind::Impact:
+      // One a hit or a pickup: a debug line, or they would drown everything else.
+      std::snprintf(line, sizeof line, "Haptics: impact %d", call.pattern);
+      Log::Debug(line);
+      return;
     case HapticCall::Kind::Pattern:
       std::snprintf(line, sizeof line, "Haptics: pattern of %zu characters (fallback %d)", call.text.size(),
                     call.pattern);

@@ -3,51 +3,110 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
 
-SqliteStore::SqliteStore(const std::string& path) : path_(path) {
-  if (!Open()) {
-    // A file we cannot read as a store is moved aside; the game starts from defaults.
-    Close();
-    MoveAside();
-    if (!Open()) {
-      Close();
-      Log::Error("Store: cannot open " + path_ + "; progress will not be kept");
-    }
-  }
+bool IsCorruption(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-SqliteStore::~SqliteStore() { Close(); }
+bool IsBusy(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
-bool SqliteStore::Exec(const char* sql) {
+}  // namespace
+
+SqliteStore::SqliteStore(const std::string& path, int busyWaitMs) : path_(path), busyWaitMs_(busyWaitMs) {
+  Opened opened = Open();
+  if (opened == Opened::Corrupt) {
+    // Only a file that is not a store is moved aside; the game starts from defaults.
+    Close();
+    MoveAside();
+    if (!movedAside_.empty()) opened = Open();
+  }
+  if (opened == Opened::Ready) return;
+  Close();
+  Log::Error("Store: " + path_ + " cannot be used; progress of this run will not be kept");
+}
+
+SqliteStore::~SqliteStore() {
+  if (!unsaved_.empty() && db_) {
+    failing_ = false;
+    sqlite3_busy_timeout(db_, busyWaitMs_);
+    Flush();
+  }
+  if (!unsaved_.empty()) {
+    std::string keys;
+    for (auto& [key, value] : unsaved_) keys += (keys.empty() ? "\"" : ", \"") + Excerpt(key, 40) + "\"";
+    Log::Error("Store: " + std::to_string(unsaved_.size()) + " change(s) could not be saved to " + path_ + ": " + keys);
+  }
+  Close();
+}
+
+int SqliteStore::Exec(const char* sql) {
   char* err = nullptr;
   int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
   if (err) sqlite3_free(err);
-  return rc == SQLITE_OK;
+  return rc;
 }
 
-bool SqliteStore::Open() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    return false;
-  sqlite3_busy_timeout(db_, 2000);
+SqliteStore::Opened SqliteStore::Open() {
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    Close();
+    Log::Error("Store: cannot open " + path_ + ": " + why);
+    return IsCorruption(rc) ? Opened::Corrupt : Opened::Unusable;
+  }
+  sqlite3_busy_timeout(db_, busyWaitMs_);
   // quick_check reads every page header: it is what catches a file that is not a database.
   sqlite3_stmt* check = nullptr;
-  bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                 sqlite3_step(check) == SQLITE_ROW &&
-                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+  std::string verdict;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(check, 0);
+      verdict = text ? reinterpret_cast<const char*>(text) : "";
+      rc = SQLITE_OK;
+    }
+  }
   sqlite3_finalize(check);
-  if (!healthy) return false;
-  // WAL + FULL sync: one fsync per commit, and a commit survives a killed process.
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL")) return false;
-  if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")) return false;
-  return sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &get_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                            -1, &set_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) == SQLITE_OK;
+  if (IsCorruption(rc) || (rc == SQLITE_OK && verdict != "ok")) return Opened::Corrupt;
+  if (rc != SQLITE_OK) {
+    std::string why = IsBusy(rc) ? "it is locked by another process (waited " + std::to_string(busyWaitMs_) + " ms)"
+                                 : std::string(sqlite3_errmsg(db_));
+    Log::Error("Store: cannot read " + path_ + ": " + why + "; it is left as it is");
+    Close();
+    return Opened::Unusable;
+  }
+  readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+  // WAL + FULL sync: one fsync per commit, and a commit survives a killed process. A file
+  // that cannot take WAL now (read-only, disk full) keeps its journal mode.
+  if (!readOnly_) Exec("PRAGMA journal_mode=WAL");
+  Exec("PRAGMA synchronous=FULL");
+  rc = Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+  if (IsCorruption(rc)) return Opened::Corrupt;
+  if (rc != SQLITE_OK && !readOnly_) {
+    readOnly_ = true;
+    Log::Warning("Store: " + path_ + " cannot be written (" + sqlite3_errmsg(db_) +
+                 "); playing on, changes are kept in memory and tried again");
+  } else if (readOnly_) {
+    Log::Warning("Store: " + path_ + " is read-only; playing on, changes are kept in memory");
+  }
+  // Without the table (a read-only empty file) nothing is stored yet: every read is a default.
+  if (sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &get_, nullptr) != SQLITE_OK) get_ = nullptr;
+  sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                     -1, &set_, nullptr);
+  sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr);
+  return Opened::Ready;
 }
 
 void SqliteStore::Close() {
@@ -63,7 +122,7 @@ void SqliteStore::MoveAside() {
   if (path_ == ":memory:" || path_.empty()) return;
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (!fs::exists(path_, ec)) return;
+  if (!fs::is_regular_file(path_, ec)) return;
   std::string target;
   for (int n = 1;; ++n) {
     target = path_ + ".corrupt-" + std::to_string(n);
@@ -74,58 +133,115 @@ void SqliteStore::MoveAside() {
     Log::Error("Store: " + path_ + " is corrupt and could not be moved aside: " + ec.message());
     return;
   }
-  for (const char* side : {"-wal", "-shm"}) {
+  for (const char* side : {"-wal", "-shm", "-journal"}) {
     if (fs::exists(path_ + side, ec)) fs::rename(path_ + side, target + side, ec);
   }
   movedAside_ = target;
   Log::Warning("Store: " + path_ + " was corrupt or not a database; moved to " + target + ", starting from defaults");
 }
 
-int SqliteStore::GetInt(const std::string& key, int defaultValue) {
-  if (auto it = known_.find(key); it != known_.end()) {
-    return it->second ? static_cast<int>(cache_[key]) : defaultValue;
-  }
-  if (!db_) return defaultValue;
+bool SqliteStore::Read(const std::string& key, int64_t& value) {
+  if (!get_) return false;
   sqlite3_reset(get_);
   sqlite3_bind_text(get_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  bool found = sqlite3_step(get_) == SQLITE_ROW;
-  int64_t value = found ? sqlite3_column_int64(get_, 0) : 0;
+  int rc = sqlite3_step(get_);
+  bool found = false;
+  if (rc == SQLITE_ROW) {
+    int type = sqlite3_column_type(get_, 0);
+    if (type == SQLITE_INTEGER) {
+      value = sqlite3_column_int64(get_, 0);
+      found = true;
+    } else {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(get_, 0));
+      std::string shown = bytes ? Excerpt({bytes, static_cast<size_t>(sqlite3_column_bytes(get_, 0))}, 40) : "NULL";
+      Log::Warning("Store: \"" + Excerpt(key, 40) + "\" holds \"" + shown + "\", not an integer; reading it as missing");
+    }
+  } else if (rc != SQLITE_DONE) {
+    Log::Error("Store: could not read \"" + Excerpt(key, 40) + "\" from " + path_ + ": " + sqlite3_errmsg(db_));
+  }
   sqlite3_reset(get_);
-  known_[key] = found;
-  if (found) cache_[key] = value;
-  return found ? static_cast<int>(value) : defaultValue;
+  return found;
 }
 
-void SqliteStore::SetInt(const std::string& key, int value) {
-  known_[key] = true;
-  cache_[key] = value;
-  if (!db_) return;
-  sqlite3_reset(set_);
-  sqlite3_bind_text(set_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int64(set_, 2, value);
-  if (sqlite3_step(set_) != SQLITE_DONE) Log::Error("Store: could not save \"" + key + "\": " + sqlite3_errmsg(db_));
-  sqlite3_reset(set_);
+int SqliteStore::GetInt(const std::string& key, int defaultValue) {
+  auto it = known_.find(key);
+  if (it == known_.end()) {
+    int64_t value = 0;
+    bool found = db_ && Read(key, value);
+    it = known_.emplace(key, found).first;
+    if (found) cache_[key] = value;
+  }
+  if (!it->second) return defaultValue;
+  int64_t value = cache_[key];
+  if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) {
+    int clamped = value > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    Log::Warning("Store: \"" + Excerpt(key, 40) + "\" holds " + std::to_string(value) +
+                 ", past what an int holds; reading " + std::to_string(clamped));
+    cache_[key] = clamped;
+    return clamped;
+  }
+  return static_cast<int>(value);
 }
+
+bool SqliteStore::Write(const std::string& key, const std::optional<int64_t>& value) {
+  sqlite3_stmt* statement = value ? set_ : delete_;
+  if (!statement) return false;
+  sqlite3_reset(statement);
+  sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (value) sqlite3_bind_int64(statement, 2, *value);
+  int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  return rc == SQLITE_DONE;
+}
+
+bool SqliteStore::Flush() {
+  // A file that could not be read must not take this run's values over its own.
+  if (!db_) return unsaved_.empty();
+  while (!unsaved_.empty()) {
+    auto it = unsaved_.begin();
+    if (!Write(it->first, it->second)) {
+      if (!failing_) {
+        Log::Warning("Store: could not save \"" + Excerpt(it->first, 40) + "\" to " + path_ + " (" +
+                     sqlite3_errmsg(db_) + "); kept in memory, trying again with the next change");
+        // Retries during play must not stall a frame on a lock; closing waits again.
+        failing_ = true;
+        sqlite3_busy_timeout(db_, 0);
+      }
+      return false;
+    }
+    unsaved_.erase(it);
+  }
+  if (failing_) {
+    Log::Info("Store: the changes that had waited are saved to " + path_);
+    failing_ = false;
+    sqlite3_busy_timeout(db_, busyWaitMs_);
+  }
+  return true;
+}
+
+void SqliteStore::Changed(const std::string& key, std::optional<int64_t> value) {
+  known_[key] = value.has_value();
+  if (value) cache_[key] = *value;
+  else cache_.erase(key);
+  unsaved_[key] = value;
+  Flush();
+}
+
+void SqliteStore::SetInt(const std::string& key, int value) { Changed(key, value); }
 
 bool SqliteStore::HasKey(const std::string& key) {
   GetInt(key, 0);
   return known_[key];
 }
 
-void SqliteStore::DeleteKey(const std::string& key) {
-  known_[key] = false;
-  cache_.erase(key);
-  if (!db_) return;
-  sqlite3_reset(delete_);
-  sqlite3_bind_text(delete_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_step(delete_);
-  sqlite3_reset(delete_);
-}
+void SqliteStore::DeleteKey(const std::string& key) { Changed(key, std::nullopt); }
 
 void SqliteStore::DeleteAll() {
   cache_.clear();
   known_.clear();
-  if (db_) Exec("DELETE FROM prefs");
+  unsaved_.clear();
+  if (db_ && Exec("DELETE FROM prefs") != SQLITE_OK)
+    Log::Error("Store: could not empty " + path_ + ": " + sqlite3_errmsg(db_));
 }
 
 namespace {

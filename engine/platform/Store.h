@@ -3,10 +3,22 @@
 //
 // SqliteStore keeps it in <data dir>/prefs.sqlite, table prefs(key TEXT PRIMARY KEY, value
 // INTEGER NOT NULL). Every SetInt and DeleteKey is committed durably before it returns, so a
-// killed process loses nothing that returned. A file that is corrupt or not a database is
-// moved aside (renamed with a ".corrupt-<n>" suffix), logged, and replaced by an empty store.
+// killed process loses nothing that returned.
+//
+// Only a file that is not a database, or fails its integrity check, is corrupt: it is moved
+// aside (renamed with a ".corrupt-<n>" suffix), logged, and replaced by an empty store. A
+// file that merely cannot be used now is never moved or changed:
+// - locked by another process: waited on for up to busyWaitMs; still locked, the run plays
+//   on from defaults, in memory, and leaves the file alone (its progress is not known, so
+//   nothing may overwrite it);
+// - read-only, or on a full disk: the stored values are read, and changes are kept in
+//   memory, reported, and tried again with every later change and when the store closes.
+// Stored values that are not integers read as missing; integers past an int are clamped.
+// Both are logged as warnings.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -27,16 +39,24 @@ class KeyValueStore {
 
 class SqliteStore : public KeyValueStore {
  public:
+  static constexpr int kDefaultBusyWaitMs = 5000;
   // path ":memory:" makes a private in-memory store (tests).
-  explicit SqliteStore(const std::string& path);
+  explicit SqliteStore(const std::string& path, int busyWaitMs = kDefaultBusyWaitMs);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
 
+  // Values come from the file (false: this run keeps them in memory only).
   bool ok() const { return db_ != nullptr; }
+  // Changes can reach the file: it was read and is not known to be read-only.
+  bool writable() const { return db_ != nullptr && !readOnly_; }
   const std::string& path() const { return path_; }
   // Where a corrupt file was moved, empty when none was.
   const std::string& movedAside() const { return movedAside_; }
+  // Changes made but not yet written to the file.
+  size_t unsavedCount() const { return unsaved_.size(); }
+  // Tries again to write the unsaved changes; true when none is left.
+  bool Flush();
 
   int GetInt(const std::string& key, int defaultValue = 0) override;
   void SetInt(const std::string& key, int value) override;
@@ -45,20 +65,30 @@ class SqliteStore : public KeyValueStore {
   void DeleteAll() override;
 
  private:
-  bool Open();
+  enum class Opened { Ready, Corrupt, Unusable };
+  Opened Open();
   void Close();
-  bool Exec(const char* sql);
+  int Exec(const char* sql);
   void MoveAside();
+  // Reads the row into the cache; false when the key is missing or its value unusable.
+  bool Read(const std::string& key, int64_t& value);
+  bool Write(const std::string& key, const std::optional<int64_t>& value);
+  void Changed(const std::string& key, std::optional<int64_t> value);
 
   std::string path_;
+  int busyWaitMs_;
   std::string movedAside_;
   sqlite3* db_ = nullptr;
+  bool readOnly_ = false;
+  bool failing_ = false;  // the last write failed; retries do not wait on locks
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   // Values read or written so far; the database stays the truth on disk.
   std::unordered_map<std::string, int64_t> cache_;
   std::unordered_map<std::string, bool> known_;
+  // Changes the file does not have yet: a value, or nullopt for a deletion.
+  std::map<std::string, std::optional<int64_t>> unsaved_;
 };
 
 // The store game code reads and writes; the app (or a test) installs one.

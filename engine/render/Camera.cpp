@@ -8,13 +8,10 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Camera);
 
 void Camera::Reflect(Reflector& r) {
   r("fieldOfView", fieldOfView);

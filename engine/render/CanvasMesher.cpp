@@ -18,6 +18,11 @@ namespace engine {
 
 namespace {
 
+// Null when the graphic keeps the plain UI shader and sets nothing.
+const UIMaterial* OwnMaterial(const UIMaterial& m) {
+  return m.shader.empty() && m.properties().empty() ? nullptr : &m;
+}
+
 constexpr float kPi = 3.14159265358979f;
 
 // A point of a rectangle from its corners (bottom-left, top-left, top-right, bottom-right).
@@ -168,7 +173,7 @@ void CanvasMesher::AddGraphic(const Graphic& g, Context& c) {
 
   if (auto* image = dynamic_cast<const Image*>(&g)) {
     Texture* tex = Texture::Find(image->sprite);
-    const UIMaterial* mat = image->material.shader.empty() && image->material.properties().empty() ? nullptr : &image->material;
+    const UIMaterial* mat = OwnMaterial(image->material);
     glm::vec2 a(0.0f), b(1.0f);
     if (image->preserveAspect && tex) {
       float texAspect = float(tex->width()) / float(tex->height()), rectAspect = rect.size.x / rect.size.y;
@@ -211,7 +216,7 @@ void CanvasMesher::AddGraphic(const Graphic& g, Context& c) {
   }
   if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
     glm::vec2 uv0(raw->uvRect.x, raw->uvRect.y), uv1 = uv0 + glm::vec2(raw->uvRect.z, raw->uvRect.w);
-    c.Quad(frame, {0, 0}, {1, 1}, uv0, uv1, color, Texture::Find(raw->texture), nullptr);
+    c.Quad(frame, {0, 0}, {1, 1}, uv0, uv1, color, Texture::Find(raw->texture), OwnMaterial(raw->material));
     return;
   }
   if (auto* label = dynamic_cast<const Label*>(&g)) {

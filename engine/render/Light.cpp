@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Light);
 
 void Light::Reflect(Reflector& r) {
   r("color", color);

@@ -3,13 +3,10 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
-
-ENGINE_REGISTER_ASSET(Material);
 
 namespace {
 

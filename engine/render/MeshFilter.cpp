@@ -1,12 +1,9 @@
 #include "engine/render/MeshFilter.h"
 
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/BuiltinMeshes.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(MeshFilter);
 
 void MeshFilter::Reflect(Reflector& r) {
   r("mesh", builtinName_);

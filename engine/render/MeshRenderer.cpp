@@ -4,14 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Reflect(Reflector& r) {
   Renderer::Reflect(r);

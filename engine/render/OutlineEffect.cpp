@@ -2,12 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(OutlineEffect);
 
 void OutlineEffect::Reflect(Reflector& r) {
   r("layers", layers);

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_ASSET(RenderTexture);
 
 void RenderTexture::Reflect(Reflector& r) {
   r("width", width_);

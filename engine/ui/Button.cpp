@@ -1,12 +1,9 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Button);
 
 void Button::Reflect(Reflector& r) {
   r("interactable", interactable);

@@ -4,13 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Canvas);
 
 void Canvas::Reflect(Reflector& r) {
   r("renderMode", renderMode);

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(CanvasGroup);
 
 void CanvasGroup::Reflect(Reflector& r) {
   r("alpha", alpha);

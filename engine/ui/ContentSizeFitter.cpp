@@ -1,12 +1,9 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ContentSizeFitter);
 
 void ContentSizeFitter::Reflect(Reflector& r) {
   r("horizontalFit", horizontalFit);

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(GridLayoutGroup);
 
 void GridLayoutGroup::Reflect(Reflector& r) {
   LayoutGroup::Reflect(r);

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Image);
 
 void Image::Reflect(Reflector& r) {
   Graphic::Reflect(r);

@@ -1,10 +1,7 @@
 #include "engine/ui/Label.h"
 
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(Label);
 
 void Label::Reflect(Reflector& r) {
   Graphic::Reflect(r);

@@ -3,12 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(HorizontalLayoutGroup);
-ENGINE_REGISTER_COMPONENT(VerticalLayoutGroup);
 
 void LayoutGroup::Reflect(Reflector& r) {
   r("padding", padding);

@@ -1,10 +1,7 @@
 #include "engine/ui/PointerEventTrigger.h"
 
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(PointerEventTrigger);
 
 bool PointerEventTrigger::HandlesPointer(PointerEventKind kind) const {
   for (const Entry& e : triggers)

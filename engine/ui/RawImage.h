@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIMaterial.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ class RawImage : public Graphic {
 
   std::string texture;               // texture or render-texture name; empty: plain colour
   glm::vec4 uvRect{0, 0, 1, 1};      // x, y, width, height in texture coordinates
+  UIMaterial material;               // this raw image's own
 };
 
 }  // namespace engine

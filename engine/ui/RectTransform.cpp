@@ -2,11 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(RectTransform);
 
 void RectTransform::Reflect(Reflector& r) {
   Transform::Reflect(r);

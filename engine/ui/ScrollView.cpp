@@ -4,12 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-
-ENGINE_REGISTER_COMPONENT(ScrollView);
 
 void ScrollView::Reflect(Reflector& r) {
   r("content", content);

@@ -1,10 +1,7 @@
 #include "game/core/GameConfigsSO.h"
 
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
-
-ENGINE_REGISTER_ASSET(GameConfigsSO);
 
 GameConfigsSO::GameConfigsSO(const GameConfigsSO& other) : engine::DataAsset() {
   // The defaults are in place already; every field but the icon is taken over.

@@ -4,11 +4,19 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Store.h"
 
 namespace game {
 
-int GameEconomy::PlayerMoney() { return engine::Prefs::GetInt("PlayerMoney", 0); }
+int GameEconomy::PlayerMoney() {
+  int money = engine::Prefs::GetInt("PlayerMoney", 0);
+  if (money >= 0) return money;
+  // The balance is never below 0; a damaged store is repaired rather than played with.
+  engine::Log::Warning("Saved \"PlayerMoney\" was " + std::to_string(money) + ", below 0; repaired to 0");
+  engine::Prefs::SetInt("PlayerMoney", 0);
+  return 0;
+}
 
 void GameEconomy::AdjustPlayerMoney(int amount) {
   const int old = PlayerMoney();

@@ -3,13 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerPrefKeys.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(GameManager);
 
 engine::Event<>& GameManager::OnGameSceneLoaded() {
   static engine::Event<> event;

@@ -1,7 +1,6 @@
 #include "game/core/InGameUI.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEventTrigger.h"
@@ -13,8 +12,6 @@
 #include "game/ui/FillBar.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(InGameUI);
 
 engine::GameObject* InGameUI::Child(const char* name) const {
   engine::Transform* child = InGameUIPanel_->Find(name);

@@ -1,6 +1,7 @@
 #include "game/core/LevelManager.h"
 
 #include "game/core/PlayerPrefKeys.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 
@@ -20,20 +21,23 @@ engine::Event<>& LevelManager::LevelFail() {
 bool LevelManager::IsLevelPlaying() { return isLevelPlaying_; }
 
 void LevelManager::StartLevel() {
+  AnalyticsManager::LogLevelStartEvent(PlayerPrefKeys::ReachedLevel());
   LevelStart().Invoke();
   isLevelPlaying_ = true;
 }
 
-void LevelManager::InitLevelComplete(std::optional<int>) {
+void LevelManager::InitLevelComplete(std::optional<int> score) {
   isLevelPlaying_ = false;
   const int level = PlayerPrefKeys::CurrentLevel();
+  AnalyticsManager::LogLevelCompleteEvent(level, score);
   LevelComplete().Invoke();
   if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(level + 1);
   PlayerPrefKeys::SetCurrentLevel(level + 1);
 }
 
-void LevelManager::InitLevelFail(std::optional<int>) {
+void LevelManager::InitLevelFail(std::optional<int> score) {
   isLevelPlaying_ = false;
+  AnalyticsManager::LogLevelFailEvent(PlayerPrefKeys::ReachedLevel(), score);
   LevelFail().Invoke();
 }
 

@@ -1,7 +1,6 @@
 #include "game/core/Manager.h"
 
 #include "engine/core/PersistentEvent.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/UIManager.h"
 #include "game/framework/HapticManager.h"
 #include "game/runner/CameraManager.h"
@@ -9,9 +8,6 @@
 #include "game/runner/Player.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(Manager);
-ENGINE_REGISTER_METHOD(Manager, GameFail);
 
 void Manager::PrepareGame() { OnPreapareRunnerGame.Invoke(); }
 

@@ -1,15 +1,38 @@
 #include "game/core/PlayerPrefKeys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Store.h"
 #include "game/framework/Helper.h"
+#include "game/weapons/WeaponType.h"
 
 namespace game {
 namespace {
 
 using engine::Prefs;
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+// Levels stop one short of the int's end, so that the next level is always a number.
+constexpr int kMaxLevel = kIntMax - 1;
+// Far past any play, far from where the gates' level arithmetic would overflow.
+constexpr int kMaxUpgradeLevel = 1000000;
+constexpr int kMaxCaliberLevel = static_cast<int>(WeaponType::ROCKET_GUN);
+
+// A stored value the game cannot use (a hand-edited or damaged store) is repaired to the
+// nearest valid one, with a warning, so the game plays on.
+int ReadInRange(const char* key, int defaultValue, int min, int max) {
+  int value = Prefs::GetInt(key, defaultValue);
+  if (value >= min && value <= max) return value;
+  int repaired = std::clamp(value, min, max);
+  engine::Log::Warning(std::string("Saved \"") + key + "\" was " + std::to_string(value) + ", outside " +
+                       std::to_string(min) + " to " + std::to_string(max) + "; repaired to " +
+                       std::to_string(repaired));
+  Prefs::SetInt(key, repaired);
+  return repaired;
+}
 
 void SetLogged(const char* key, const char* logText, int value) {
   Prefs::SetInt(key, value);
@@ -26,34 +49,34 @@ int TruncateToInt(float value) {
 
 }  // namespace
 
-int PlayerPrefKeys::ReachedLevel() { return Prefs::GetInt("ReachedLevel", 1); }
+int PlayerPrefKeys::ReachedLevel() { return ReadInRange("ReachedLevel", 1, 1, kMaxLevel); }
 void PlayerPrefKeys::SetReachedLevel(int v) { SetLogged("ReachedLevel", "-----> ReachedLevel Set : ", v); }
-int PlayerPrefKeys::CurrentLevel() { return Prefs::GetInt("CurrentLevel", 1); }
+int PlayerPrefKeys::CurrentLevel() { return ReadInRange("CurrentLevel", 1, 1, kMaxLevel); }
 void PlayerPrefKeys::SetCurrentLevel(int v) { SetLogged("CurrentLevel", "-----> CurrentLevel Set : ", v); }
-int PlayerPrefKeys::CurrentLeague() { return Prefs::GetInt("CurrentLeague", 0); }
+int PlayerPrefKeys::CurrentLeague() { return ReadInRange("CurrentLeague", 0, 0, kIntMax); }
 void PlayerPrefKeys::SetCurrentLeague(int v) { SetLogged("CurrentLeague", "-----> CurrentLeague Set : ", v); }
 
-int PlayerPrefKeys::CurrentFireRateLevel() { return Prefs::GetInt("CurrentFireRateLevel", 0); }
+int PlayerPrefKeys::CurrentFireRateLevel() { return ReadInRange("CurrentFireRateLevel", 0, 0, kMaxUpgradeLevel); }
 void PlayerPrefKeys::SetCurrentFireRateLevel(int v) {
   SetLogged("CurrentFireRateLevel", "-----> CurrentFireRateLevel Set : ", v);
 }
-int PlayerPrefKeys::CurrentBulletBurstLevel() { return Prefs::GetInt("CurrentBulletBurstLevel", 0); }
+int PlayerPrefKeys::CurrentBulletBurstLevel() { return ReadInRange("CurrentBulletBurstLevel", 0, 0, kMaxUpgradeLevel); }
 void PlayerPrefKeys::SetCurrentBulletBurstLevel(int v) {
   SetLogged("CurrentBulletBurstLevel", "-----> CurrentBulletBurstLevel Set : ", v);
 }
-int PlayerPrefKeys::CurrentBulletCaliberLevel() { return Prefs::GetInt("CurrentBulletCaliberLevel", 0); }
+int PlayerPrefKeys::CurrentBulletCaliberLevel() { return ReadInRange("CurrentBulletCaliberLevel", 0, 0, kMaxCaliberLevel); }
 void PlayerPrefKeys::SetCurrentBulletCaliberLevel(int v) {
   SetLogged("CurrentBulletCaliberLevel", "----->CurrentBulletCaliberLevel Set : ", v);
 }
-int PlayerPrefKeys::DestroyedTownCount() { return Prefs::GetInt("DestroyedTownCount", 0); }
+int PlayerPrefKeys::DestroyedTownCount() { return ReadInRange("DestroyedTownCount", 0, 0, kIntMax); }
 void PlayerPrefKeys::SetDestroyedTownCount(int v) {
   SetLogged("DestroyedTownCount", "----->DestroyedTownCount Set : ", v);
 }
 
-int PlayerPrefKeys::GetLastCityIndex() { return Prefs::GetInt("lastCityIndex", 0); }
+int PlayerPrefKeys::GetLastCityIndex() { return ReadInRange("lastCityIndex", 0, 0, kIntMax); }
 void PlayerPrefKeys::SetLastCityIndex(int cityNo) { Prefs::SetInt("lastCityIndex", cityNo); }
 
-int PlayerPrefKeys::GetDestroyedBuildingCount() { return Prefs::GetInt("destroyedBuildIndex", 0); }
+int PlayerPrefKeys::GetDestroyedBuildingCount() { return ReadInRange("destroyedBuildIndex", 0, 0, kIntMax); }
 void PlayerPrefKeys::SetDestroyedBuildingCount(int count) { Prefs::SetInt("destroyedBuildIndex", count); }
 void PlayerPrefKeys::DeleteDestroyedBuildingCount() { Prefs::DeleteKey("destroyedBuildIndex"); }
 

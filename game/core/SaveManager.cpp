@@ -1,7 +1,6 @@
 #include "game/core/SaveManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/weapons/WeaponInformation.h"
@@ -9,8 +8,6 @@
 #include "game/weapons/WeaponValues.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(SaveManager);
 
 void SaveManager::Reflect(engine::Reflector& r) { r("_weaponInformation", _weaponInformation); }
 

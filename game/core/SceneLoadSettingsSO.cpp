@@ -1,10 +1,7 @@
 #include "game/core/SceneLoadSettingsSO.h"
 
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
-
-ENGINE_REGISTER_ASSET(SceneLoadSettingsSO);
 
 void SceneLoadSettingsSO::Reflect(engine::Reflector& r) {
   r("splashScene", splashScene);

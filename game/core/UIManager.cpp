@@ -2,15 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/Engine.h"
+#include "game/core/GameEconomy.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameUI.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/services/RWManager.h"
+#include "game/ui/CurrencyUI.h"
+#include "game/ui/LevelEndUI.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(UIManager);
 
 void UIManager::Awake() {
   if (PlayerPrefKeys::ReachedLevel() >= rateUsShowLevel) {
@@ -20,6 +22,25 @@ void UIManager::Awake() {
 }
 
 InGameUI* UIManager::GetInGameUI() { return Screen(inGameUI, "InGameUI missing !"); }
+
+LevelEndUI* UIManager::GetLevelEndUI() { return Screen(levelEndUI, "LevelEndUI missing !"); }
+
+CurrencyUI* UIManager::GetCurrencyUI() {
+  if (!currencyUI) currencyUI.Reset(GetComponentInChildren<CurrencyUI>(true));
+  if (!currencyUI) currencyUI.Reset(engine::FindObjectOfType<CurrencyUI>(true));
+  if (!currencyUI) engine::Log::Info("CurrencyUI missing !");
+  return currencyUI.get();
+}
+
+void UIManager::AddMoney(int amount) {
+  if (CurrencyUI* currency = GetCurrencyUI()) currency->AddMoney(amount);
+  else GameEconomy::AdjustPlayerMoney(amount);
+}
+
+void UIManager::SpendMoney(int amount) {
+  if (CurrencyUI* currency = GetCurrencyUI()) currency->SpendMoney(amount, true);
+  else GameEconomy::AdjustPlayerMoney(-amount);
+}
 
 void UIManager::SuccessGame() {
   if (isContinueOrFailed) return;
@@ -46,6 +67,7 @@ engine::Routine UIManager::SuccessRoutine() {
     co_await StartRoutine(std::move(prompt));
   }
   PromptList.SetNull();
+  if (RWManager* ads = RWManager::Instance()) ads->ShowInterstitial();
   if (InGameUI* ui = GetInGameUI()) ui->TapToContinue();
 }
 

@@ -7,7 +7,9 @@
 
 namespace game {
 
+class CurrencyUI;
 class InGameUI;
+class LevelEndUI;
 
 class UIManager : public engine::Singleton<UIManager> {
   ENGINE_COMPONENT(UIManager)
@@ -17,6 +19,14 @@ class UIManager : public engine::Singleton<UIManager> {
 
   // First InGameUI among the descendants (inactive ones too), cached; logs when missing.
   InGameUI* GetInGameUI();
+  // The money counter: the first among the descendants, else the scene's own (the HUD has
+  // a canvas of its own); cached; logs when there is none.
+  CurrencyUI* GetCurrencyUI();
+  LevelEndUI* GetLevelEndUI();
+  // A gain or a spend the player sees on the counter; without a counter it is booked
+  // straight into the balance, so no money is lost.
+  void AddMoney(int amount);
+  void SpendMoney(int amount);
 
   // The level is won: counters advance, then the prompts run (or the success panel opens).
   void SuccessGame();
@@ -41,6 +51,8 @@ class UIManager : public engine::Singleton<UIManager> {
   }
 
   engine::Ref<InGameUI> inGameUI;
+  engine::Ref<CurrencyUI> currencyUI;
+  engine::Ref<LevelEndUI> levelEndUI;
 };
 
 }  // namespace game

@@ -1,13 +1,10 @@
 #include "game/framework/BetterButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/HapticManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(BetterButton);
 
 void BetterButton::Reflect(engine::Reflector& r) {
   r("btn", btn);

@@ -2,12 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(BillboardUI);
 
 void BillboardUI::Awake() {
   engine::Component* cam = engine::FindMainCamera();

@@ -6,12 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/platform/Haptics.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(HapticManager);
 
 void HapticManager::Awake() { engine::DontDestroyOnLoad(gameObject()); }
 void HapticManager::OnEnable() { engine::Haptics::backend().Initialize(); }

@@ -1,10 +1,7 @@
 #include "game/framework/ObjectPooler.h"
 
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(ObjectPooler);
 
 void ObjectPooler::Reflect(engine::Reflector& r) { r("Pools", Pools); }
 

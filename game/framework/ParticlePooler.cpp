@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/TypeRegistry.h"
 #include "game/framework/BetterWaitForSeconds.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(ParticlePooler);
 
 void ParticlePooler::Pool::Reflect(engine::Reflector& r) {
   PoolRecord::Reflect(r);

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -11,8 +10,6 @@ namespace {
 const int kRadius = engine::UIMaterial::PropertyToID("_R");
 const int kColor = engine::UIMaterial::PropertyToID("_Color");
 }  // namespace
-
-ENGINE_REGISTER_COMPONENT(TapFeedback);
 
 void TapFeedback::Reflect(engine::Reflector& r) {
   r("_animationTime", _animationTime);

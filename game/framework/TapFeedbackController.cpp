@@ -1,13 +1,10 @@
 #include "game/framework/TapFeedbackController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "game/core/LevelManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(TapFeedbackController);
 
 void TapFeedbackController::Reflect(engine::Reflector& r) {
   r("animationTime", animationTime);

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(Timer::UpdateHook);
 
 Timer::Timer(std::function<void()> action, float interval, std::string functionID, bool useUnscaledDeltaTime,
              int iteration)

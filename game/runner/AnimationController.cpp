@@ -3,11 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(TestAnimation);
 
 namespace {
 const char* const kTypeNames[AnimationController::kAnimationTypeCount] = {"State",   "Jump",  "Attack",

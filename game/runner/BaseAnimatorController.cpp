@@ -1,12 +1,8 @@
 #include "game/runner/BaseAnimatorController.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "game/runner/Lookup.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(BaseAnimatorController);
-ENGINE_REGISTER_COMPONENT(BasicAnimatorController);
 
 engine::Animator* BaseAnimatorController::Animator() { return CachedOnObject(_animator, *this); }
 

@@ -1,7 +1,6 @@
 #include "game/runner/CameraManager.h"
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/Manager.h"
 #include "game/runner/CameraShake.h"
 #include "game/runner/Handler.h"
@@ -9,8 +8,6 @@
 #include "game/weapons/WeaponValues.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(CameraManager);
 
 void CameraManager::Reflect(engine::Reflector& r) {
   r("cameraController", cameraController);

@@ -5,12 +5,9 @@
 #include "engine/camera/CameraNoise.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/framework/BetterWaitForSeconds.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(CameraShake);
 
 void CameraShake::Awake() {
   perlin.Reset(GetComponentInChildren<engine::CameraNoise>(true));

@@ -1,15 +1,10 @@
 #include "game/runner/Collectable.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/Helper.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(CollectableAnimation);
-ENGINE_REGISTER_COMPONENT(CollectableParticle);
-ENGINE_REGISTER_COMPONENT(Collectable);
 
 void CollectableAnimation::PunchScaleAnimation(std::function<void()> onAnimationEnded) {
   engine::Ref<engine::GameObject> self(&gameObject());

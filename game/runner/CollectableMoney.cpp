@@ -2,15 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(CollectableMoney);
 
 void CollectableMoney::Reflect(engine::Reflector& r) {
   r("modelHolder", modelHolder);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/framework/HapticManager.h"
@@ -15,8 +14,6 @@
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(CollectableMoneyCollisionDedector);
 
 namespace {
 

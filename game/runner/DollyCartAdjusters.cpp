@@ -2,15 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(DollyCartConstantForceAdjuster);
-ENGINE_REGISTER_COMPONENT(DollyCartJointAdjuster);
 
 void DollyCartConstantForceAdjuster::Awake() {
   auto* push = GetComponent<engine::ConstantForce>();

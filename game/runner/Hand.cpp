@@ -1,7 +1,6 @@
 #include "game/runner/Hand.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Manager.h"
@@ -13,9 +12,6 @@
 #include "game/weapons/WeaponValues.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LeftHand);
-ENGINE_REGISTER_COMPONENT(RightHand);
 
 void Hand::SetTrail(bool on) {
   if (handTrail) handTrail->emitting = on;

@@ -1,12 +1,9 @@
 #include "game/runner/HandController.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "game/core/Manager.h"
 #include "game/runner/Handler.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(HandController);
 
 void HandController::Awake() {
   Manager* manager = Manager::Instance();

@@ -1,13 +1,10 @@
 #include "game/runner/InputHandlerFingerDelta.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "game/runner/InputValue.h"
 #include "game/runner/LoggedLookup.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(InputHandlerFingerDelta);
 
 engine::TouchInput* InputHandlerFingerDelta::TouchInput() {
   return LoggedLookup(_touchInput, "TouchInput not found: add or activate a TouchInput in the scene",

@@ -1,12 +1,9 @@
 #include "game/runner/InputHandlerJoystick.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "game/runner/InputValue.h"
 #include "game/runner/LoggedLookup.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(InputHandlerJoystick);
 
 engine::VirtualJoystick* InputHandlerJoystick::Joystick() {
   return LoggedLookup(_joystick, "VirtualJoystick not found: add, activate and enable a VirtualJoystick in the scene",

@@ -1,10 +1,7 @@
 #include "game/runner/LeftHandAnimationController.h"
 
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LeftHandAnimationController);
 
 namespace {
 using Type = LeftHandAnimationController::AnimationType;

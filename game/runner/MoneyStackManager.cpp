@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/core/Engine.h"
 #include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
@@ -15,8 +14,6 @@
 #include "game/runner/CollectableMoney.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(MoneyStackManager);
 
 namespace {
 

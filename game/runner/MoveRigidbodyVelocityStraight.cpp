@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -20,8 +19,6 @@
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(MoveRigidbodyVelocityStraight);
 
 void MoveRigidbodyVelocityStraight::Reflect(engine::Reflector& r) {
   BaseMoveRigidbody::Reflect(r);

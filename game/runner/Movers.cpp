@@ -4,16 +4,10 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/runner/InputValue.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(MoveRigidbodyForceStraight);
-ENGINE_REGISTER_COMPONENT(MoveRigidbodyRotationBased);
-ENGINE_REGISTER_COMPONENT(MoveTransformPosition);
-ENGINE_REGISTER_COMPONENT(MoveRigidbodyDollyCart);
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "game/runner/Player.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "game/runner/HandController.h"
 #include "game/runner/Lookup.h"
 #include "game/runner/MoneyStackManager.h"
@@ -10,8 +9,6 @@
 #include "game/weapons/WeaponController.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(Player);
 
 MoveRigidbodyVelocityStraight* Player::PlayerMovement() { return CachedOnObject(_playerMovement, *this); }
 StraightPathLimiterXAxis* Player::PathLimiter() { return CachedOnObject(_pathLimiter, *this); }

@@ -1,7 +1,6 @@
 #include "game/runner/PlayerCollisionDetector.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/InGameUI.h"
@@ -24,8 +23,6 @@
 #include "game/weapons/WeaponController.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(PlayerCollisionDetector);
 
 void PlayerCollisionDetector::OnTriggerEnter(engine::Collider& other) {
   Player* player = Player::Instance();

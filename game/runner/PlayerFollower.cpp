@@ -1,12 +1,9 @@
 #include "game/runner/PlayerFollower.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(PlayerFollower);
 
 void PlayerFollower::Awake() { _playerMovement.Reset(engine::FindObjectOfType<MoveRigidbodyVelocityStraight>()); }
 

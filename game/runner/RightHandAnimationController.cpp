@@ -1,14 +1,11 @@
 #include "game/runner/RightHandAnimationController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/framework/Helper.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(RightHandAnimationController);
 
 namespace {
 using Type = RightHandAnimationController::AnimationType;

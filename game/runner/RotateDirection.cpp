@@ -4,12 +4,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/runner/InputValue.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(RotateDirection);
 
 void BaseRotation::Reflect(engine::Reflector& r) {
   r("rotationSpeed", rotationSpeed);

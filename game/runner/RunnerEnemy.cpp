@@ -1,7 +1,6 @@
 #include "game/runner/RunnerEnemy.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/ObjectPooler.h"
@@ -11,8 +10,6 @@
 #include "game/ui/CurrencyUI.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(RunnerEnemy);
 
 void RunnerEnemy::TakeBullet(WeaponType bulletType) {
   if (!_isAlive) return;

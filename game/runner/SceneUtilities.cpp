@@ -2,17 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(TextureMove);
-ENGINE_REGISTER_COMPONENT(ColliderAdder);
-ENGINE_REGISTER_COMPONENT(MoneyMove);
 
 void TextureMove::Start() { rend.Reset(GetComponent<engine::Renderer>()); }
 

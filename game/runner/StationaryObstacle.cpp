@@ -1,15 +1,10 @@
 #include "game/runner/StationaryObstacle.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(StationaryObstacle);
-ENGINE_REGISTER_COMPONENT(BladeObstacle);
-ENGINE_REGISTER_COMPONENT(BurningObstacle);
 
 void StationaryObstacle::Awake() {
   _rigidbody.Reset(GetComponent<engine::Rigidbody>());

@@ -1,10 +1,7 @@
 #include "game/runner/StraightPathLimiterXAxis.h"
 
-#include "engine/core/TypeRegistry.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(StraightPathLimiterXAxis);
 
 void StraightPathLimiterXAxis::CalculateBorder() {
   glm::vec3 p = transform().position();

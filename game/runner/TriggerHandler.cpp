@@ -1,7 +1,6 @@
 #include "game/runner/TriggerHandler.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/runner/Collectable.h"
@@ -9,9 +8,6 @@
 #include "game/runner/TrackMarkers.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(TriggerHandler);
-ENGINE_REGISTER_COMPONENT(SelfDestroy);
 
 namespace {
 void Raise(const engine::AssetRef<VoidEvent>& event) {

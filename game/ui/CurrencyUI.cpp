@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CameraProjection.h"
@@ -21,8 +20,6 @@
 #include "game/ui/MoneyIconGroup.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(CurrencyUI);
 
 CurrencyUI* CurrencyUI::Find() {
   static engine::Ref<CurrencyUI> cached;

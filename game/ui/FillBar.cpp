@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/UITweens.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(FillBar);
 
 namespace {
 struct CornerIds {

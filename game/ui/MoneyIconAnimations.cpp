@@ -1,12 +1,9 @@
 #include "game/ui/MoneyIconAnimations.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(MoneyIconAnimations);
 
 void MoneyIconAnimations::OnEnable() {
   startPos = transform().position();

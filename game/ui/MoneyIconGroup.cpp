@@ -2,15 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/Helper.h"
 #include "game/framework/ObjectPooler.h"
 #include "game/ui/MoneyIconAnimations.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(MoneyIconGroup);
 
 void MoneyIconGroup::Reflect(engine::Reflector& r) { r("target", target); }
 

@@ -1,13 +1,10 @@
 #include "game/ui/RestartScene.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(RestartScene);
 
 void RestartScene::Awake() {
   engine::Button* button = GetComponent<engine::Button>();

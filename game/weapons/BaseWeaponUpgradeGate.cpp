@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/core/Manager.h"
 #include "game/runner/Handler.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace game {
 
@@ -35,9 +36,10 @@ void BaseWeaponUpgradeGate::PlayBlockCompletePulse() {
   engine::DOPunchScale(transform(), glm::vec3(1.05f), 0.2f, 10, 1);
 }
 
-void BaseWeaponUpgradeGate::Pay(float& nextUpgradeCost, float worth) {
+void BaseWeaponUpgradeGate::Pay(float& nextUpgradeCost, float worth, const char* levelUpEvent) {
   if (nextUpgradeCost - worth <= 0) {
     LevelUp();
+    AnalyticsManager::LogEvent(levelUpEvent);
   } else {
     HapticManager::Haptic(kPartialPaymentHaptic);
     nextUpgradeCost -= worth;

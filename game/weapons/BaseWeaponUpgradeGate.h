@@ -48,8 +48,9 @@ class BaseWeaponUpgradeGate : public engine::Behaviour {
 
  protected:
   // The payment all gates share: a worth that covers the remaining cost levels up (the
-  // rest of it is lost), a smaller one is taken off the cost.
-  void Pay(float& nextUpgradeCost, float worth);
+  // rest of it is lost), a smaller one is taken off the cost. A level-up sends levelUpEvent
+  // to analytics.
+  void Pay(float& nextUpgradeCost, float worth, const char* levelUpEvent);
   // Shows units on the bar, two per stage boundary; a single stage (a divisor of zero)
   // is reported and leaves the bar as it is.
   void ShowFill(float units, int stages);

@@ -34,7 +34,7 @@ class BlockUpgradeGate : public BaseWeaponUpgradeGate {
 
   void Awake() override { _nextUpgradeCost = kLevelCost; }
 
-  void TakeMoneyToUpgrade(float worth) override { Pay(_nextUpgradeCost, worth); }
+  void TakeMoneyToUpgrade(float worth) override { Pay(_nextUpgradeCost, worth, Gate::kLevelUpEvent); }
   bool IsMaxLevel() override { return false; }
 
   void LevelUp() override {

@@ -1,13 +1,10 @@
 #include "game/weapons/Bullet.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/framework/ParticlePooler.h"
 #include "game/levelend/CrosshairManager.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(Bullet);
 
 void Bullet::OnDisable() {
   if (bulletTrail) bulletTrail->Clear();

@@ -10,6 +10,7 @@ class BulletBurstUpgradeGate : public BlockUpgradeGate<BulletBurstUpgradeGate> {
   ENGINE_COMPONENT(BulletBurstUpgradeGate)
 
  public:
+  static constexpr const char* kLevelUpEvent = "Player_Entered_Bullet_Burst_Gate";  // analytics
   static int32_t& Level() { return WeaponValues::BulletBurstLevel; }
   static int32_t AttachmentCount() { return WeaponValues::FireBurstAttachmentCount; }
 };

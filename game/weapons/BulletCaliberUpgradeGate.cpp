@@ -1,11 +1,8 @@
 #include "game/weapons/BulletCaliberUpgradeGate.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "game/weapons/WeaponValues.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(BulletCaliberUpgradeGate);
 
 void BulletCaliberUpgradeGate::Reflect(engine::Reflector& r) {
   BaseWeaponUpgradeGate::Reflect(r);

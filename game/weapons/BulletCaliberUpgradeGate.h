@@ -12,6 +12,7 @@ class BulletCaliberUpgradeGate : public BaseWeaponUpgradeGate {
 
  public:
   // Shared by every caliber gate.
+  static constexpr const char* kLevelUpEvent = "Player_Entered_Power_Gate";  // analytics
   static inline float _nextUpgradeCost = kLevelCost;
   static inline int32_t _maxWeaponLevel = 6;
   static inline int32_t _currentWeaponLevel = 0;
@@ -25,7 +26,7 @@ class BulletCaliberUpgradeGate : public BaseWeaponUpgradeGate {
 
   void LevelUp() override;
   void SetGateProperties() override;
-  void TakeMoneyToUpgrade(float worth) override { Pay(_nextUpgradeCost, worth); }
+  void TakeMoneyToUpgrade(float worth) override { Pay(_nextUpgradeCost, worth, kLevelUpEvent); }
   bool IsMaxLevel() override { return _currentWeaponLevel >= _maxWeaponLevel; }
 
   engine::AssetRef<VoidEvent> onWeaponLevelUp;

@@ -1,7 +1,6 @@
 #include "game/weapons/BulletDetector.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,8 +12,6 @@
 #include "game/weapons/ExplosiveBullet.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(BulletDetector);
 
 void BulletDetector::Awake() {
   _bullet.Reset(GetComponent<Bullet>());

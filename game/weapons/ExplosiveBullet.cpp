@@ -1,7 +1,6 @@
 #include "game/weapons/ExplosiveBullet.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -10,8 +9,6 @@
 #include "game/runner/Enemy.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(ExplosiveBullet);
 
 void ExplosiveBullet::Explosive(const glm::vec3& center, WeaponType type) {
   if (ParticlePooler* particles = ParticlePooler::Instance())

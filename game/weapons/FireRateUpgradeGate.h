@@ -10,6 +10,7 @@ class FireRateUpgradeGate : public BlockUpgradeGate<FireRateUpgradeGate> {
   ENGINE_COMPONENT(FireRateUpgradeGate)
 
  public:
+  static constexpr const char* kLevelUpEvent = "Player_Entered_Fire_Rate_Gate";  // analytics
   static int32_t& Level() { return WeaponValues::FireRateLevel; }
   static int32_t AttachmentCount() { return WeaponValues::FireRateAttachmentCount; }
 };

@@ -1,7 +1,6 @@
 #include "game/weapons/WeaponAnimationController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/framework/BetterWaitForSeconds.h"
@@ -12,8 +11,6 @@
 #include "game/weapons/WeaponModel.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(WeaponAnimationController);
 
 game::WeaponController* WeaponAnimationController::WeaponController() {
   return CachedOnObject(_weaponController, *this);

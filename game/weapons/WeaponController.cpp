@@ -1,7 +1,6 @@
 #include "game/weapons/WeaponController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/runner/Lookup.h"
 #include "game/weapons/WeaponAnimationController.h"
@@ -9,8 +8,6 @@
 #include "game/weapons/WeaponShootController.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(WeaponController);
 
 WeaponShootController* WeaponController::ShootController() { return CachedOnObject(_weaponShootController, *this); }
 WeaponInformation* WeaponController::Information() { return CachedOnObject(_weaponInformation, *this); }

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/Manager.h"
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/runner/Handler.h"
@@ -15,8 +14,6 @@
 #include "game/weapons/WeaponValues.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(WeaponInformation);
 
 void WeaponInformation::Reflect(engine::Reflector& r) {
   r("_weaponType", _weaponType);

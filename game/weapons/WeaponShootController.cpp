@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/framework/BetterWaitForSeconds.h"
@@ -20,8 +19,6 @@
 #include "game/weapons/WeaponInformation.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(WeaponShootController);
 
 game::WeaponController* WeaponShootController::WeaponController() { return CachedOnObject(_weaponController, *this); }
 
@@ -52,7 +49,7 @@ engine::Routine WeaponShootController::TakeFire() {
       animation->StartRoutine(animation->RecoilAnimation());
     ThrowBullet();
     if (CameraManager* cameras = CameraManager::Instance()) cameras->FireBulletShakeCamera();
-    Helper::Log(info->FireRate());
+    engine::Log::Debug(LogText(info->FireRate()));  // one a shot: debug level
     co_await *BetterWaitForSeconds::WaitRealtime(info->FireRate());
   }
   _fireRoutine = {};

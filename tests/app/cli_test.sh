@@ -26,6 +26,17 @@ expect 0 --headless --data-dir "$data/run" --frames 5 --seed 7
 [ -f "$data/run/prefs.sqlite" ] || { echo "FAIL: no prefs.sqlite in the data dir"; fail=1; }
 [ -f "$data/run/citysiege.log" ] || { echo "FAIL: no citysiege.log in the data dir"; fail=1; }
 expect 2 --at 3
+expect 2 --headless --data-dir "$data/scene" --scene NoSuchScene --frames 1
+expect 0 --headless --data-dir "$data/scene" --scene Loading --frames 30
+# --summary: a few lines of account on stdout and no JSON there; the milestones go to a file.
+out="$("$bin" --headless --autoplay --summary --verbose --seconds 6 --data-dir "$data/summary" 2>/dev/null)"
+case "$out" in
+  *"1 level started"*"level 1: "*"log: $data/summary/citysiege.log"*) ;;
+  *) echo "FAIL: --summary printed: $out"; fail=1 ;;
+esac
+if printf '%s\n' "$out" | grep -q '^{'; then echo "FAIL: --summary left JSON on stdout"; fail=1; fi
+grep -q '"autoplay":"level_started"' "$data/summary/autoplay.jsonl" ||
+  { echo "FAIL: no milestones in autoplay.jsonl"; fail=1; }
 expect 2 --screenshot
 expect 2 --screenshot "$data/shot.png" --at -1
 # A context too old for the renderer is exit code 3, never a crash.
@@ -46,6 +57,40 @@ if [ "$got" -ne 0 ] && [ "$got" -ne 3 ]; then
   echo "FAIL: citysiege in a window exited $got"
   fail=1
 fi
+# Values past what a flag can mean are usage errors, never undefined behaviour.
+expect 2 --screenshot "$data/far.png" --at 1e20
+expect 2 --headless --seconds 1e20
+# --input must be a readable file; a bad line is quoted short and escaped.
+expect 2 --headless --data-dir "$data/in" --input "$data"
+{ printf '0 down 1 2\n'; head -c 200000 /dev/zero | tr '\0' 'x'; printf '\001\033[31m\n'; } > "$data/bad-input.txt"
+message="$("$bin" --headless --data-dir "$data/in" --input "$data/bad-input.txt" 2>&1 >/dev/null)"
+if [ "${#message}" -gt 400 ] || printf '%s' "$message" | grep -q $'\033'; then
+  echo "FAIL: a bad --input line came back whole or raw (${#message} bytes)"
+  fail=1
+fi
+# A level scene that cannot load fails the run; a screenshot of the splash is no success.
+content="$data/content"
+cp -r "$(dirname "$0")/../../content" "$content"
+printf '{ "objects": [ { "name": "Broken", "components": [ { "type": "Nope" } ] } ] }' > "$content/scenes/Tutorial1.json"
+CITYSIEGE_CONTENT_DIR="$content" expect 1 --headless --data-dir "$data/broken" --seconds 5
+CITYSIEGE_CONTENT_DIR="$content" "$bin" --data-dir "$data/broken" --screenshot "$data/broken.png" --at 4 >/dev/null 2>&1
+got=$?
+if [ "$got" -ne 1 ] && [ "$got" -ne 3 ] || [ -e "$data/broken.png" ]; then
+  echo "FAIL: a screenshot past a scene that cannot load exited $got"
+  fail=1
+fi
+# A stored level that is no level is repaired, and the game leaves the splash.
+for stored in 0 -4 "'text'"; do
+  rm -rf "$data/level"
+  "$bin" --headless --data-dir "$data/level" --frames 1 >/dev/null 2>&1
+  python3 -c "import sqlite3,sys;c=sqlite3.connect(sys.argv[1]);c.execute(\"insert or replace into prefs values('CurrentLevel', $stored)\");c.commit()" \
+    "$data/level/prefs.sqlite"
+  out="$("$bin" --headless --autoplay --data-dir "$data/level" --seconds 4 2>/dev/null)"
+  if ! printf '%s' "$out" | grep -q '"level_started","level":1'; then
+    echo "FAIL: a stored CurrentLevel of $stored kept the game from level 1"
+    fail=1
+  fi
+done
 rm -rf "$data"
 [ "$fail" -eq 0 ] && echo "cli: all passed"
 exit "$fail"

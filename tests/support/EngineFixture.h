@@ -1,11 +1,15 @@
 #pragma once
-// A headless engine for tests: manual clock, in-memory store, captured log.
+// A headless engine for tests: manual clock, in-memory store, captured log, recording ads,
+// analytics and social backends.
 #include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/RecordingAds.h"
+#include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/Social.h"
 #include "engine/platform/Store.h"
 
 namespace testing_support {
@@ -19,11 +23,17 @@ class EngineFixture : public ::testing::Test {
   engine::ManualClock& clock() { return *clock_; }
   engine::SqliteStore& store() { return *store_; }
   engine::LogCapture& log() { return *log_; }
+  engine::RecordingAds& ads() { return ads_; }
+  engine::RecordingAnalytics& analytics() { return analytics_; }
+  engine::RecordingSocial& social() { return social_; }
 
   void Step(int frames = 1) { engine_->StepFrames(frames); }
   void StepSeconds(double s) { engine_->StepSeconds(s); }
 
  private:
+  engine::RecordingAds ads_;
+  engine::RecordingAnalytics analytics_;
+  engine::RecordingSocial social_;
   std::unique_ptr<engine::LogCapture> log_;
   std::unique_ptr<engine::SqliteStore> store_;
   engine::ManualClock* clock_ = nullptr;

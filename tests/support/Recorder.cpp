@@ -9,7 +9,9 @@ std::vector<std::string>& Journal() {
   return journal;
 }
 
-ENGINE_REGISTER_COMPONENT(Recorder);
-ENGINE_REGISTER_COMPONENT(Linker);
+void RegisterSupportTypes() {
+  engine::TypeRegistry::RegisterComponent<Recorder>();
+  engine::TypeRegistry::RegisterComponent<Linker>();
+}
 
 }  // namespace testing_support

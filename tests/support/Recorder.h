@@ -9,6 +9,9 @@
 
 namespace testing_support {
 
+// Registers Recorder and Linker by name (the test main does).
+void RegisterSupportTypes();
+
 // "<object>.<Callback>" lines, in call order.
 std::vector<std::string>& Journal();
 

@@ -24,11 +24,11 @@ class Seeker : public engine::Behaviour {
     foundAwake = found && Journal().size() > 0;
   }
 };
-ENGINE_REGISTER_COMPONENT(Seeker);
 
 class LifeCycleTest : public testing_support::EngineFixture {
  protected:
   LifeCycleTest() {
+    engine::TypeRegistry::RegisterComponent<Seeker>();
     Journal().clear();
     engine().scenes().RegisterScene("LifeCycle", CITYSIEGE_FIXTURES_DIR "/scenes/LifeCycle.json");
   }

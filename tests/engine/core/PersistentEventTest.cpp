@@ -19,13 +19,15 @@ class Target : public Behaviour {
   void Take(int v) { calls.push_back("take " + std::to_string(v)); }
   void Pair(int a, const std::string& b) { calls.push_back("pair " + std::to_string(a) + b); }
 };
-ENGINE_REGISTER_COMPONENT(Target);
-ENGINE_REGISTER_METHOD(Target, Ping);
-ENGINE_REGISTER_METHOD(Target, Take);
-ENGINE_REGISTER_METHOD(Target, Pair);
 
 class PersistentEventTest : public testing_support::EngineFixture {
  protected:
+  PersistentEventTest() {
+    TypeRegistry::RegisterComponent<Target>();
+    MethodRegistry::Register<Target>("Ping", &Target::Ping);
+    MethodRegistry::Register<Target>("Take", &Target::Take);
+    MethodRegistry::Register<Target>("Pair", &Target::Pair);
+  }
   Target* target = GameObject::Create("T")->AddComponent<Target>();
   PersistentCall Call(const char* method) { return {Ref<Component>(target), method}; }
 };

@@ -30,9 +30,10 @@ class SampleAsset : public engine::DataAsset {
   Entry nested;
   float scale = 1.5f;
 };
-ENGINE_REGISTER_ASSET(SampleAsset);
-
-class ResourcesTest : public testing_support::EngineFixture {};
+class ResourcesTest : public testing_support::EngineFixture {
+ protected:
+  ResourcesTest() { engine::TypeRegistry::RegisterAsset<SampleAsset>(); }
+};
 
 const std::string kFixtures = CITYSIEGE_FIXTURES_DIR "/resources/";
 

@@ -119,6 +119,76 @@ TEST_F(SerializationTest, OverrideOfAnUnknownObjectIsReported) {
   EXPECT_TRUE(log().ContainsPart("Gun: override of unknown object \"nope\""));
 }
 
+TEST_F(SerializationTest, DeepNestingIsRefusedWithoutOverflowingTheStack) {
+  // 10,000 objects each the child of the last, and one array nested as deep in a field.
+  std::string deep;
+  for (int i = 0; i < 10000; ++i) deep += R"({"name":"N","children":[)";
+  for (int i = 0; i < 10000; ++i) deep += "]}";
+  testing_support::TempScene objects("DeepObjects", R"({"objects":[)" + deep + "]}");
+  EXPECT_FALSE(engine().scenes().LoadScene("DeepObjects"));
+  EXPECT_TRUE(log().ContainsPart("DeepObjects.json: nests deeper than"));
+  std::string array = std::string(100000, '[') + std::string(100000, ']');
+  testing_support::TempScene field("DeepField", R"({"objects":[{"name":"A","layer":)" + array + "}]}");
+  EXPECT_FALSE(engine().scenes().LoadScene("DeepField"));
+  EXPECT_TRUE(log().ContainsPart("DeepField.json: nests deeper than"));
+  // Within the JSON limit, objects still stop at a depth no scene needs.
+  std::string nested;
+  for (int i = 0; i < 150; ++i) nested += R"({"name":"N","children":[)";
+  for (int i = 0; i < 150; ++i) nested += "]}";
+  testing_support::TempScene tall("TallObjects", R"({"objects":[)" + nested + "]}");
+  EXPECT_FALSE(engine().scenes().LoadScene("TallObjects"));
+  EXPECT_TRUE(log().ContainsPart("objects nest deeper than 128 levels"));
+}
+
+// Prefabs written to the temp dir, named by absolute path.
+class PrefabFiles {
+ public:
+  std::string Write(const std::string& name, const std::string& json) {
+    auto file = std::filesystem::temp_directory_path() / ("citysiege-prefab-" + name + ".json");
+    std::ofstream(file) << json;
+    files_.push_back(file);
+    return file.string();
+  }
+  ~PrefabFiles() {
+    for (auto& f : files_) std::filesystem::remove(f);
+  }
+
+ private:
+  std::vector<std::filesystem::path> files_;
+};
+
+TEST_F(SerializationTest, APrefabThatIncludesItselfIsRefusedNamingTheChain) {
+  PrefabFiles files;
+  const std::string self = std::filesystem::temp_directory_path() / "citysiege-prefab-Self.json";
+  files.Write("Self", R"({"name":"Self","children":[{"prefab":")" + self + R"("},{"prefab":")" + self +
+                          R"("},{"prefab":")" + self + R"("}]})");
+  const std::string a = std::filesystem::temp_directory_path() / "citysiege-prefab-A.json";
+  const std::string b = files.Write("B", R"({"name":"B","children":[{"prefab":")" + a + R"("}]})");
+  files.Write("A", R"({"name":"A","children":[{"prefab":")" + b + R"("}]})");
+  const std::string huge = files.Write("Huge", R"({"name":"H","transform":{"scale":[1,1,-1e999]}})");
+  struct Case {
+    const char* scene;
+    std::string prefab;
+    std::string message;
+  } cases[] = {
+      {"SelfCycle", self, "prefab \"" + self + "\" includes itself: " + self + " -> " + self},
+      {"PairCycle", a, "includes itself: " + a + " -> " + b + " -> " + a},
+      {"HugeNumber", huge, huge + ": malformed JSON"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempScene scene(c.scene, R"({"objects":[{"name":"Root","prefab":")" + c.prefab + R"("}]})");
+    size_t before = engine().objectCount();
+    EXPECT_FALSE(engine().scenes().LoadScene(c.scene));
+    EXPECT_TRUE(log().ContainsPart(c.message)) << c.scene << " lacks: " << c.message;
+    EXPECT_EQ(engine().objectCount(), before);
+  }
+  // Instantiated from code, the prefab is the first link of the chain.
+  auto prefab = engine::Prefab::Load(self);
+  ASSERT_NE(prefab, nullptr);
+  EXPECT_EQ(engine::Instantiate(*prefab), nullptr);
+  EXPECT_TRUE(log().ContainsPart("includes itself: " + self + " -> " + self));
+}
+
 // A scene file written to a temp dir for each bad case.
 struct BadCase {
   const char* label;
@@ -133,7 +203,9 @@ TEST_P(BadDataTest, RefusesTheLoadAndNamesFileObjectAndField) {
   std::string file = (std::filesystem::temp_directory_path() / (std::string("citysiege-bad-") +
                                                                  GetParam().label + ".json"))
                          .string();
-  std::ofstream(file) << GetParam().json;
+  std::filesystem::remove_all(file);
+  if (std::string(GetParam().label) == "directory") std::filesystem::create_directory(file);
+  else std::ofstream(file) << GetParam().json;
   engine().scenes().RegisterScene("Bad", file);
   size_t before = engine().objectCount();
   EXPECT_FALSE(engine().scenes().LoadScene("Bad"));
@@ -141,7 +213,7 @@ TEST_P(BadDataTest, RefusesTheLoadAndNamesFileObjectAndField) {
   EXPECT_TRUE(log().ContainsPart(file));
   EXPECT_EQ(engine().objectCount(), before);  // nothing kept, nothing lost
   EXPECT_NE(engine().scenes().GetSceneByName("Linked"), nullptr);
-  std::filesystem::remove(file);
+  std::filesystem::remove_all(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,7 +235,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"layer", R"({"objects":[{"name":"A","layer":"Moon"}]})", "A: unknown layer \"Moon\""},
         BadCase{"noobjects", R"({"things":[]})", "a scene needs an \"objects\" array"},
         BadCase{"prefab", R"({"objects":[{"name":"A","prefab":"prefabs/Missing.json"}]})",
-                "A: prefab \"prefabs/Missing.json\" cannot be loaded"}),
+                "A: prefab \"prefabs/Missing.json\" cannot be loaded"},
+        // Numbers past what their field (or a double) holds are refused, never cut or undefined.
+        BadCase{"hugedouble", R"({"objects":[{"name":"A","transform":{"position":[0,1e400,0]}}]})",
+                "malformed JSON"},
+        BadCase{"hugeint", R"({"objects":[{"name":"A","components":[{"type":"Recorder","count":1e30}]}]})",
+                "A: Recorder.count: 1e+30 is out of range (-2147483648 to 2147483647)"},
+        BadCase{"wideint", R"({"objects":[{"name":"A","components":[{"type":"Recorder","count":3000000000}]}]})",
+                "A: Recorder.count: 3000000000 is out of range"},
+        BadCase{"negwideint", R"({"objects":[{"name":"A","components":[{"type":"Recorder","count":-3000000000}]}]})",
+                "A: Recorder.count: -3000000000 is out of range"},
+        BadCase{"fraction", R"({"objects":[{"name":"A","components":[{"type":"Recorder","count":2.5}]}]})",
+                "A: Recorder.count: expected an integer"},
+        BadCase{"hugefloat", R"({"objects":[{"name":"A","components":[{"type":"Linker","speed":1e300}]}]})",
+                "A: Linker.speed: 1e+300 is out of range for a float"},
+        BadCase{"hugevector", R"({"objects":[{"name":"A","components":[{"type":"Linker","offset":[0,-1e39,0]}]}]})",
+                "A: Linker.offset[1]: -1e+39 is out of range for a float"},
+        BadCase{"hugelayer", R"({"objects":[{"name":"A","layer":4294967299}]})", "A: unknown layer 4294967299"},
+        BadCase{"directory", "", "is a directory"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -93,9 +93,20 @@ TEST_F(InputTest, BadScriptLinesNameTheFileAndLine) {
     EXPECT_FALSE(InputScript::Parse(c.text, "pad.txt", error));
     EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
   }
+  // A huge or binary line is quoted short and escaped.
+  std::string huge = "0 down 1 2\n" + std::string(50000, 'x') + "\x1b[31m\x01\n";
+  std::string quoted;
+  EXPECT_FALSE(InputScript::Parse(huge, "pad.txt", quoted));
+  EXPECT_LT(quoted.size(), 200u);
+  EXPECT_EQ(quoted.find('\x1b'), std::string::npos);
+  std::string binary;
+  EXPECT_FALSE(InputScript::Parse("\x7f\xff\x01 down\n", "pad.txt", binary));
+  EXPECT_NE(binary.find("\\x7f\\xff\\x01 down"), std::string::npos) << binary;
   std::string error;
+  EXPECT_FALSE(InputScript::Load(testing::TempDir(), error));
+  EXPECT_NE(error.find("is a directory"), std::string::npos) << error;
   EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt", error));
-  EXPECT_EQ(error, "/nonexistent/input.txt: cannot be read");
+  EXPECT_EQ(error, "/nonexistent/input.txt: cannot be read (No such file or directory)");
 }
 
 TEST_F(InputTest, FingerMovementReportsInTheChosenUnit) {

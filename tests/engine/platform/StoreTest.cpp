@@ -1,5 +1,13 @@
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +100,153 @@ TEST_F(StoreTest, CorruptFileIsMovedAsideAndDefaultsApply) {
   s.SetInt("CurrentLevel", 2);
   engine::SqliteStore again(file);
   EXPECT_EQ(again.GetInt("CurrentLevel", 1), 2);
+}
+
+// A second connection to the file, as another process would hold it.
+class RawDb {
+ public:
+  explicit RawDb(const std::string& file) { sqlite3_open(file.c_str(), &db_); }
+  ~RawDb() { sqlite3_close(db_); }
+  int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A store in the old rollback-journal mode, as another tool or an older build leaves it.
+void WriteRollbackStore(const std::string& file) {
+  RawDb db(file);
+  db.Exec("PRAGMA journal_mode=DELETE");
+  db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+  db.Exec("INSERT INTO prefs VALUES('CurrentLevel', 7), ('PlayerMoney', 450)");
+}
+
+bool NothingMovedAside(const fs::path& dir) {
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().string().find(".corrupt") != std::string::npos) return false;
+  return true;
+}
+
+TEST_F(StoreTest, ALockHeldPastTheWaitLeavesTheFileAlone) {
+  WriteRollbackStore(file);
+  RawDb other(file);
+  ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+  engine::LogCapture log;
+  {
+    engine::SqliteStore s(file, 200);
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.movedAside().empty());
+    EXPECT_EQ(s.GetInt("CurrentLevel", 1), 1);  // unknown this run: defaults, in memory
+    s.SetInt("CurrentLevel", 2);
+    EXPECT_EQ(s.GetInt("CurrentLevel", 1), 2);
+  }
+  EXPECT_TRUE(log.ContainsPart("locked by another process"));
+  EXPECT_TRUE(log.ContainsPart("could not be saved"));
+  other.Exec("COMMIT");
+  EXPECT_TRUE(NothingMovedAside(dir));
+  engine::SqliteStore again(file);
+  EXPECT_EQ(again.GetInt("CurrentLevel", 1), 7);  // the run's 2 never overwrote the real progress
+  EXPECT_EQ(again.GetInt("PlayerMoney"), 450);
+}
+
+TEST_F(StoreTest, ALockReleasedWithinTheWaitIsWaitedFor) {
+  WriteRollbackStore(file);
+  RawDb other(file);
+  ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.Exec("COMMIT");
+  });
+  engine::SqliteStore s(file, 5000);
+  release.join();
+  EXPECT_TRUE(s.writable());
+  EXPECT_EQ(s.GetInt("CurrentLevel", 1), 7);
+  s.SetInt("CurrentLevel", 8);
+  EXPECT_EQ(s.unsavedCount(), 0u);
+}
+
+// Runs in a child process: root writes through file modes, so it opens the store as nobody.
+void OpenReadOnlyStore(const std::string& file) {
+  if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+  engine::Log::SetStderrEnabled(true);
+  engine::SqliteStore s(file);
+  bool read = s.ok() && !s.writable() && s.GetInt("CurrentLevel", 1) == 7;
+  s.SetInt("PlayerMoney", 500);
+  bool kept = s.GetInt("PlayerMoney") == 500 && s.unsavedCount() == 1;
+  _exit(read && kept && s.movedAside().empty() ? 0 : 1);
+}
+
+TEST_F(StoreTest, AReadOnlyFileIsReadAndNeverChanged) {
+  WriteRollbackStore(file);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EXIT(OpenReadOnlyStore(file), ::testing::ExitedWithCode(0), "is read-only");
+  EXPECT_TRUE(NothingMovedAside(dir));
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  engine::SqliteStore again(file);
+  EXPECT_EQ(again.GetInt("CurrentLevel", 1), 7);
+  EXPECT_EQ(again.GetInt("PlayerMoney"), 450);
+}
+
+// Runs in a child process, whose file size limit stands in for a full disk.
+void FillTheDiskWhileSaving(const std::string& file) {
+  engine::Log::SetStderrEnabled(true);
+  std::signal(SIGXFSZ, SIG_IGN);
+  engine::SqliteStore s(file);
+  s.SetInt("CurrentLevel", 3);
+  rlimit full{};
+  full.rlim_cur = static_cast<rlim_t>(fs::file_size(file + "-wal"));  // no file may grow any more
+  full.rlim_max = RLIM_INFINITY;
+  setrlimit(RLIMIT_FSIZE, &full);
+  s.SetInt("CurrentLevel", 4);
+  s.SetInt("PlayerMoney", 90);
+  bool kept = s.unsavedCount() == 2 && s.GetInt("CurrentLevel") == 4 && s.movedAside().empty();
+  full.rlim_cur = RLIM_INFINITY;
+  setrlimit(RLIMIT_FSIZE, &full);
+  s.SetInt("CurrentLeague", 1);  // every change retries those that waited
+  _exit(kept && s.unsavedCount() == 0 ? 0 : 1);
+}
+
+TEST_F(StoreTest, AFullDiskKeepsChangesInMemoryAndWritesThemWhenThereIsRoom) {
+  EXPECT_EXIT(FillTheDiskWhileSaving(file), ::testing::ExitedWithCode(0), "could not save");
+  engine::SqliteStore again(file);
+  EXPECT_EQ(again.GetInt("CurrentLevel"), 4);
+  EXPECT_EQ(again.GetInt("PlayerMoney"), 90);
+  EXPECT_EQ(again.GetInt("CurrentLeague"), 1);
+}
+
+TEST_F(StoreTest, APathThatIsNoFileIsNeverMovedAside) {
+  fs::create_directories(file);
+  engine::SqliteStore s(file);
+  EXPECT_FALSE(s.ok());
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_TRUE(NothingMovedAside(dir));
+}
+
+TEST_F(StoreTest, StoredValuesAreRangeCheckedBeforeTheyBecomeInts) {
+  {
+    RawDb db(file);
+    db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    db.Exec("INSERT INTO prefs VALUES('big', 1099511627776), ('low', -1099511627776), ('wrap', 4294967299),"
+            "('text', 'abc'), ('null', NULL), ('real', 2.5), ('blob', x'00ff'), ('fine', 12)");
+  }
+  engine::LogCapture log;
+  engine::SqliteStore s(file);
+  struct Case {
+    const char* key;
+    int expected;  // with a default of -5
+  } cases[] = {{"big", std::numeric_limits<int>::max()},
+               {"low", std::numeric_limits<int>::min()},
+               {"wrap", std::numeric_limits<int>::max()},
+               {"text", -5},
+               {"null", -5},
+               {"real", -5},
+               {"blob", -5},
+               {"fine", 12}};
+  for (const Case& c : cases) EXPECT_EQ(s.GetInt(c.key, -5), c.expected) << c.key;
+  EXPECT_TRUE(log.ContainsPart("\"big\" holds 1099511627776, past what an int holds"));
+  EXPECT_TRUE(log.ContainsPart("\"text\" holds \"abc\", not an integer"));
+  EXPECT_TRUE(log.ContainsPart("\"blob\" holds \"\\x00"));
+  EXPECT_FALSE(log.ContainsPart("\"fine\""));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Store.h"
 #include "game/core/DontDestroyOnLoad.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerPrefKeys.h"
@@ -67,13 +68,40 @@ TEST_F(GameManagerTest, AListThatCannotServeTheLevelIsReported) {
 }
 
 TEST_F(GameManagerTest, AConfigurationErrorStartsNoLoad) {
+  // Settings with one tutorial and no game scenes cannot serve level 2.
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "content-no-games";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "resources");
+  std::ofstream(dir / "resources" / "GameSettings.json")
+      << R"({ "type": "GameSettingsSO", "SelectedSceneLoadSettings": "Short" })";
+  std::ofstream(dir / "resources" / "Short.json")
+      << R"({ "type": "SceneLoadSettingsSO", "tutorialScenes": [ { "scenePath": "scenes/Tutorial1.json" } ] })";
+  setenv("CITYSIEGE_CONTENT_DIR", dir.c_str(), 1);
+  engine::Resources::ClearCache();
   GameManager* manager = Manager();
-  game::PlayerPrefKeys::SetCurrentLevel(0);
+  game::PlayerPrefKeys::SetCurrentLevel(2);
   manager->LoadCurrentLevelScene(false);
   Step(5);
+  unsetenv("CITYSIEGE_CONTENT_DIR");
+  engine::Resources::ClearCache();
   EXPECT_EQ(manager->asyncOperation(), nullptr);
   EXPECT_TRUE(loaded.empty());
-  EXPECT_TRUE(log().ContainsPart("has no scene"));
+  EXPECT_TRUE(log().ContainsPart("needs a game scene"));
+}
+
+TEST_F(GameManagerTest, AStoredLevelBelowOneIsRepairedAndLevelOnePlays) {
+  for (int stored : {0, -7}) {
+    engine::Prefs::SetInt("CurrentLevel", stored);
+    loaded.clear();
+    GameManager* manager = Manager();
+    manager->LoadCurrentLevelScene(false);
+    Step(5);
+    EXPECT_EQ(loaded, std::vector<std::string>{"Tutorial1"}) << stored;
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevel"), 1) << stored;
+    EXPECT_TRUE(log().ContainsPart("Saved \"CurrentLevel\" was " + std::to_string(stored))) << stored;
+    engine::Object::Destroy(&manager->gameObject());
+    Step();
+  }
 }
 
 // Content whose settings are missing or point at nothing: reported, and no load starts.

@@ -15,6 +15,7 @@
 #include "game/core/UIManager.h"
 #include "game/framework/HapticManager.h"
 #include "game/ui/FillBar.h"
+#include "game/ui/LevelEndUI.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -82,6 +83,12 @@ class LevelFlowTest : public testing_support::EngineFixture {
   std::string ActiveScene() { return engine().scenes().activeScene()->name(); }
   game::UIManager& ui() { return *game::UIManager::Instance(); }
   game::InGameUI& inGame() { return *ui().GetInGameUI(); }
+  // Takes the scene's own level-end screen out of the level, for tests of the queue itself.
+  void RemoveLevelEndScreen() {
+    if (game::LevelEndUI* screen = ui().GetLevelEndUI()) engine::Object::Destroy(&screen->gameObject());
+    Step();
+    ui().PromptList.SetNull();
+  }
   TestPrompt* AddPrompt(const std::string& name, bool registerInStart) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->SetActive(false);
@@ -126,6 +133,7 @@ TEST_F(LevelFlowTest, TheSplashLoadsTheFirstLevelAndTheFirstTapStartsIt) {
 TEST_F(LevelFlowTest, AWinRunsThePromptsInOrderThenLoadsTheNextLevel) {
   StartGame();
   TapCentre();
+  RemoveLevelEndScreen();
   TestPrompt* leaderboard = AddPrompt("Leaderboard", true);
   TestPrompt* levelEnd = AddPrompt("LevelEnd", false);
   Step();  // the leaderboard registers before its first frame
@@ -157,6 +165,7 @@ TEST_F(LevelFlowTest, AWinRunsThePromptsInOrderThenLoadsTheNextLevel) {
 TEST_F(LevelFlowTest, AWinWithoutPromptsOpensTheSuccessPanelAndItsButtonContinues) {
   StartGame();
   TapCentre();
+  RemoveLevelEndScreen();
   ui().SuccessGame();
   EXPECT_TRUE(inGame().SuccessPanel()->activeSelf());
   Step(10);
@@ -193,6 +202,7 @@ TEST_F(LevelFlowTest, ReplayingAnEarlierLevelLeavesTheFurthestLevelAlone) {
   PlayerPrefKeys::SetReachedLevel(7);
   StartGame();
   TapCentre();
+  RemoveLevelEndScreen();
   ui().SuccessGame();
   EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 4);
   EXPECT_EQ(PlayerPrefKeys::ReachedLevel(), 7);

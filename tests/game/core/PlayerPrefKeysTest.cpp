@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "game/core/GameEconomy.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "engine/platform/Store.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -123,6 +128,54 @@ TEST_F(GameEconomyTest, EnoughMoneyIncludesTheWholeBalance) {
   EXPECT_TRUE(GameEconomy::HasPlayerEnoughMoney(40));
   EXPECT_FALSE(GameEconomy::HasPlayerEnoughMoney(41));
   EXPECT_TRUE(GameEconomy::HasPlayerEnoughMoney(0));
+}
+
+TEST_F(PlayerPrefKeysTest, StoredValuesOutsideTheirRangeAreRepairedWithAWarning) {
+  using P = PlayerPrefKeys;
+  const int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    const char* key;
+    int64_t stored;
+    std::function<int()> get;
+    int expected;
+  } cases[] = {
+      {"CurrentLevel", 0, P::CurrentLevel, 1},
+      {"CurrentLevel", -3, P::CurrentLevel, 1},
+      {"CurrentLevel", (int64_t{1} << 32) + 3, P::CurrentLevel, kMax - 1},  // not 3
+      {"ReachedLevel", kMax, P::ReachedLevel, kMax - 1},  // the next level must still be a number
+      {"CurrentFireRateLevel", kMax, P::CurrentFireRateLevel, 1000000},
+      {"CurrentBulletBurstLevel", -1, P::CurrentBulletBurstLevel, 0},
+      {"CurrentBulletCaliberLevel", 9, P::CurrentBulletCaliberLevel, 6},
+      {"CurrentLeague", -2, P::CurrentLeague, 0},
+      {"PlayerMoney", int64_t{1} << 40, GameEconomy::PlayerMoney, kMax},  // not 0
+      {"PlayerMoney", -50, GameEconomy::PlayerMoney, 0},
+  };
+  const std::string file = testing::TempDir() + "citysiege-prefkeys-range.sqlite";
+  for (const Case& c : cases) {
+    // Written as another program (or a damaged file) would leave it: the full 64 bits.
+    std::filesystem::remove(file);
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)", nullptr, nullptr, nullptr);
+    std::string insert = "INSERT INTO prefs VALUES('" + std::string(c.key) + "', " + std::to_string(c.stored) + ")";
+    sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    {
+      engine::SqliteStore saved(file);
+      engine::Prefs::SetStore(&saved);
+      log().Clear();
+      EXPECT_EQ(c.get(), c.expected) << c.key << " " << c.stored;
+      EXPECT_TRUE(log().ContainsPart(std::string("\"") + c.key + "\"")) << c.key << ": no warning";
+      engine::Prefs::SetStore(&store());
+    }
+    engine::SqliteStore reopened(file);  // the repair was written back
+    engine::Prefs::SetStore(&reopened);
+    log().Clear();
+    EXPECT_EQ(c.get(), c.expected) << c.key << " " << c.stored << ", reopened";
+    EXPECT_FALSE(log().ContainsPart("repaired")) << c.key;
+    engine::Prefs::SetStore(&store());
+  }
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -28,16 +28,17 @@ class Responder : public engine::Behaviour {
   }
   void OnNumber(int value) { Calls().push_back(name() + "=" + std::to_string(value)); }
 };
-ENGINE_REGISTER_COMPONENT(Responder);
-ENGINE_REGISTER_METHOD(Responder, OnRaised);
-ENGINE_REGISTER_METHOD(Responder, OnNumber);
-
 const std::string kVoidEvent = CITYSIEGE_FIXTURES_DIR "/resources/events/TestVoid";
 const std::string kIntEvent = CITYSIEGE_FIXTURES_DIR "/resources/events/TestInt";
 
 class GameEventsTest : public testing_support::EngineFixture {
  protected:
-  GameEventsTest() { Calls().clear(); }
+  GameEventsTest() {
+    engine::TypeRegistry::RegisterComponent<Responder>();
+    engine::MethodRegistry::Register<Responder>("OnRaised", &Responder::OnRaised);
+    engine::MethodRegistry::Register<Responder>("OnNumber", &Responder::OnNumber);
+    Calls().clear();
+  }
 
   game::VoidEvent& event() { return *engine::Resources::Load<game::VoidEvent>(kVoidEvent); }
 

@@ -21,10 +21,9 @@ class PoolStartProbe : public engine::Behaviour {
     blast = game::ParticlePooler::Instance()->Spawn("Blast", glm::vec3(0));
   }
 };
-ENGINE_REGISTER_COMPONENT(PoolStartProbe);
-
 class PoolSceneTest : public testing_support::EngineFixture {
  protected:
+  PoolSceneTest() { engine::TypeRegistry::RegisterComponent<PoolStartProbe>(); }
   static std::string Json() {
     const std::string prefabs = CITYSIEGE_FIXTURES_DIR "/prefabs/";
     return R"({ "objects": [

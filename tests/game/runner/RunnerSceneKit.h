@@ -54,7 +54,7 @@ class RunnerScene : public testing_support::EngineFixture {
   }
   void ExpectCleanLog() {
     for (auto& e : log().entries())
-      if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
+      if (e.level > engine::LogLevel::Info) ADD_FAILURE() << e.text;
   }
 
   game::Player* player = nullptr;

@@ -71,7 +71,7 @@ TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
   ASSERT_NE(game::Player::Instance(), nullptr);
   EXPECT_EQ(engine::FindObjectsOfType<game::BaseWeaponUpgradeGate>().size() % 2, 1u);  // rows of two, one final
   for (auto& e : log().entries())
-    if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.text;
+    if (e.level > engine::LogLevel::Info) ADD_FAILURE() << e.text;
 }
 
 // Every track is one a fair player can run: money to collect, a gate to pay, an enemy to

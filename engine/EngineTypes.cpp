@@ -1,0 +1,18 @@
+#include "engine/EngineTypes.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+  RegisterAnimTypes();
+  RegisterCameraTypes();
+  RegisterCoreTypes();
+  RegisterFxTypes();
+  RegisterInputTypes();
+  RegisterNavTypes();
+  RegisterPhysicsTypes();
+  RegisterPlatformTypes();
+  RegisterRenderTypes();
+  RegisterUiTypes();
+}
+
+}  // namespace engine

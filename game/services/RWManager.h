@@ -1,0 +1,76 @@
+#pragma once
+// RWManager: the one place that talks to the ad network. Starts it once analytics is ready,
+// shows the banner once the game has loaded, decides whether an interstitial is due (a
+// level gate, a time gate and the ads switch) and hands every rewarded result, with the
+// purpose it was asked for, to the subscribers of OnRewardedAdResultCallback. Each
+// subscriber acts only on its own RewardType.
+//
+// The stored switch "IsAdsEnable" (0 on, 1 off) turns advertising off: then every rewarded
+// request is granted at once without a video, and no interstitial or banner shows.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
+#include "engine/platform/Ads.h"
+#include "game/services/RewardType.h"
+
+namespace game {
+
+class RWManager : public engine::Singleton<RWManager> {
+  ENGINE_COMPONENT(RWManager)
+
+ public:
+  void Reflect(engine::Reflector& r) override { r("appKey", appKey); }
+  void Start() override;
+  void OnDestroy() override;
+
+  // Plays a rewarded video for rewardType; isRewardExist tells whether one played (or ads
+  // are off). The result comes through OnRewardedAdResultCallback: at once when no video
+  // is ready (failed) or ads are off (finished), else when the video ends.
+  void ShowRewarded(RewardType rewardType, bool& isRewardExist);
+  bool IsRewardedVideoAvailable();
+  // Shows an interstitial when one is due; once per won level.
+  void ShowInterstitial();
+  void SetBannerActive(bool value);
+  // For debug buttons.
+  void TestInter();
+  void TestRewarded();
+
+  static bool IsAdsEnable();
+  static void SetIsAdsEnable(bool value);
+  // UTC milliseconds on the game's clock.
+  static int64_t Timestamp();
+
+  std::string appKey = "cs7d2k9q1";
+  engine::Event<engine::AdResult, RewardType> OnRewardedAdResultCallback;
+  RewardType lastTriggeredRewardType = RewardType::None;
+  // The banner's backdrop strip, made once.
+  static inline engine::Ref<engine::GameObject> bannerCanvas;
+  // Last interstitial shown or closed, or last finished rewarded video (UTC ms); 0: never.
+  int64_t interShowTime = 0;
+  // Interstitials need a current level above this and more than interFrequency seconds
+  // since the last one; remote configuration sets both.
+  static inline int32_t interStartLevel = 1;
+  static inline float interFrequency = 30;
+  bool isBannerLoaded = false;
+  // Set just before the first level scene loads.
+  static inline bool isGameLoaded = false;
+
+ private:
+  engine::Routine Startup();
+  engine::Routine BannerRoutine();
+  void OnAdsSdkInitializedEvent();
+  void RewardedAdResultCallback(engine::AdResult result);
+  void OnInterstitialAdClosedEvent();
+  void OnBannerLoaded();
+  void OnBannerFailed(const std::string& arg1, const std::string& arg2);
+  void CreateBannerCanvas();
+  void Unsubscribe();
+
+  int initializedId_ = 0, rewardedId_ = 0, closedId_ = 0, loadedId_ = 0, failedId_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// The types of the game's services folder by name, for scenes, prefabs and resources.
+#include "game/GameTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ControllerAdAnalytics.h"
+#include "game/services/RWManager.h"
+
+namespace game {
+
+void RegisterServicesTypes() {
+  engine::TypeRegistry::RegisterComponent<AnalyticsManager>();
+  engine::TypeRegistry::RegisterComponent<ControllerAdAnalytics>();
+  engine::TypeRegistry::RegisterComponent<RWManager>();
+}
+
+}  // namespace game

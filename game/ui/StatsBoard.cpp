@@ -1,0 +1,6 @@
+#include "game/ui/StatsBoard.h"
+
+
+namespace game {
+
+}  // namespace game

@@ -1,0 +1,31 @@
+// The types of the game's ui folder by name, for scenes, prefabs and resources.
+#include "game/GameTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/ClaimBar.h"
+#include "game/ui/CurrencyUI.h"
+#include "game/ui/FillBar.h"
+#include "game/ui/LevelEndUI.h"
+#include "game/ui/LevelText.h"
+#include "game/ui/MoneyIconAnimations.h"
+#include "game/ui/MoneyIconGroup.h"
+#include "game/ui/RestartScene.h"
+#include "game/ui/SpinnerBtn.h"
+#include "game/ui/StatsBoard.h"
+
+namespace game {
+
+void RegisterUiTypes() {
+  engine::TypeRegistry::RegisterComponent<CurrencyUI>();
+  engine::TypeRegistry::RegisterComponent<FillBar>();
+  engine::TypeRegistry::RegisterComponent<MoneyIconAnimations>();
+  engine::TypeRegistry::RegisterComponent<MoneyIconGroup>();
+  engine::TypeRegistry::RegisterComponent<RestartScene>();
+  engine::TypeRegistry::RegisterComponent<ClaimBar>();
+  engine::TypeRegistry::RegisterComponent<LevelEndUI>();
+  engine::TypeRegistry::RegisterComponent<LevelText>();
+  engine::TypeRegistry::RegisterComponent<SpinnerBtn>();
+  engine::TypeRegistry::RegisterComponent<StatsBoard>();
+}
+
+}  // namespace game

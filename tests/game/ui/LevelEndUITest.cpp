@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
+#include "game/core/GameEconomy.h"
+#include "game/core/Manager.h"
+#include "game/core/PlayerPrefKeys.h"
+#include "game/core/UIManager.h"
+#include "game/framework/BetterButton.h"
+#include "game/services/RWManager.h"
+#include "game/ui/ClaimBar.h"
+#include "game/ui/LevelEndUI.h"
+#include "game/ui/LevelText.h"
+#include "game/ui/StatsBoard.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::AdResult;
+using game::ClaimBar;
+using game::LevelEndUI;
+using game::PlayerPrefKeys;
+
+// The real game from the splash on, won at once: the level-end screen of the level scene
+// runs as the first prompt.
+class LevelEndUITest : public testing_support::EngineFixture {
+ protected:
+  void StartLevel(int level = 3) {
+    PlayerPrefKeys::SetCurrentLevel(level);
+    PlayerPrefKeys::SetReachedLevel(level);
+    ASSERT_TRUE(engine().scenes().LoadScene("Splash"));
+    StepSeconds(2.2);
+    ASSERT_NE(game::Manager::Instance(), nullptr);
+    screen = game::UIManager::Instance()->GetLevelEndUI();
+    ASSERT_NE(screen, nullptr);
+    bar = screen->claimBar.get();
+    ASSERT_NE(bar, nullptr);
+    game::Manager::Instance()->OnLevelEndUIContinueButtonDown.Add([this] { ++continues; });
+  }
+  // The assault reports its kills and the level is won; the board is up after 1.5 s.
+  void Win(int low, int mid, int high) {
+    screen->SetKillStats(low, mid, high);
+    game::UIManager::Instance()->SuccessGame();
+    StepSeconds(1.6);
+  }
+  engine::GameObject& Row(int i) { return screen->GetComponentInChildren<game::StatsBoard>(true)->transform().GetChild(i)->gameObject(); }
+  std::string RowText(int i, int child) {
+    return Row(i).transform().GetChild(child)->gameObject().GetComponentInChildren<engine::Label>(true)->text;
+  }
+  // Lets the cursor sweep until it is over a zone of that multiplier.
+  void SweepTo(float multiplier) {
+    for (int i = 0; i < 600 && bar->FindMultiplier() != multiplier; ++i) Step();
+    ASSERT_EQ(bar->FindMultiplier(), multiplier);
+  }
+  std::string ActiveScene() { return engine().scenes().activeScene()->name(); }
+
+  LevelEndUI* screen = nullptr;
+  ClaimBar* bar = nullptr;
+  int continues = 0;
+};
+
+TEST_F(LevelEndUITest, TheBoardShowsKillsByRankAndTheirMoney) {
+  StartLevel();
+  EXPECT_TRUE(log().Contains("Prompt Added"));
+  Win(3, 2, 1);
+  EXPECT_EQ(screen->TotalCollectedDiamond(), 21);
+  EXPECT_EQ(RowText(0, 0), "X3");
+  EXPECT_EQ(RowText(0, 1), "3");
+  EXPECT_EQ(RowText(1, 0), "X2");
+  EXPECT_EQ(RowText(1, 1), "8");
+  EXPECT_EQ(RowText(2, 0), "X1");
+  EXPECT_EQ(RowText(2, 1), "10");
+  EXPECT_EQ(screen->getOnlyText->text, "21");
+  EXPECT_TRUE(screen->panel->gameObject().activeSelf());
+  EXPECT_EQ(screen->GetComponentInChildren<game::LevelText>(true)->Text()->text, "LEVEL 3");
+}
+
+TEST_F(LevelEndUITest, NoKillsHideEveryRowAndLoseItPaysNothing) {
+  StartLevel();
+  Win(0, 0, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Row(i).activeSelf()) << i;
+  EXPECT_EQ(screen->getOnlyText->text, "0");
+  const int before = game::GameEconomy::PlayerMoney();
+  screen->loseItContinueBtn->onClick.Invoke();
+  StepSeconds(2);
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before);
+}
+
+TEST_F(LevelEndUITest, LoseItPaysThePlainMoneyAndTheNextLevelLoads) {
+  StartLevel();
+  Win(3, 2, 1);
+  const int before = game::GameEconomy::PlayerMoney();
+  screen->loseItContinueBtn->onClick.Invoke();
+  screen->loseItContinueBtn->onClick.Invoke();  // a second press changes nothing
+  Step();
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 21);
+  EXPECT_EQ(continues, 1);
+  StepSeconds(1.4);
+  EXPECT_FALSE(screen->CanPromptClose());
+  StepSeconds(0.2);
+  EXPECT_TRUE(screen->CanPromptClose());
+  StepSeconds(0.5);
+  EXPECT_EQ(ActiveScene(), "GameScene2");
+  EXPECT_EQ(ads().Count("ShowRewardedVideo"), 0);
+}
+
+TEST_F(LevelEndUITest, AWatchedClaimPaysTheZoneUnderTheFrozenCursor) {
+  StartLevel();
+  Win(3, 2, 1);
+  SweepTo(5);
+  const int before = game::GameEconomy::PlayerMoney();
+  bar->ClaimMultiplier();
+  bar->ClaimMultiplier();  // pending: ignored
+  EXPECT_EQ(ads().Count("ShowRewardedVideo"), 1);
+  const float frozen = bar->cursor->anchoredPosition().x;
+  StepSeconds(1);
+  EXPECT_EQ(bar->cursor->anchoredPosition().x, frozen);
+  ads().EndRewarded(AdResult::Finished);
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 105);
+  EXPECT_FALSE(bar->claimBtn->interactable());
+  EXPECT_EQ(continues, 1);
+  // The lose-it choice is gone: it pays nothing more.
+  screen->loseItContinueBtn->onClick.Invoke();
+  StepSeconds(2.4);
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 105);
+  EXPECT_FALSE(screen->CanPromptClose());
+  StepSeconds(0.2);
+  EXPECT_TRUE(screen->CanPromptClose());
+}
+
+TEST_F(LevelEndUITest, ASkippedClaimPaysNothingAndLeavesLoseIt) {
+  StartLevel();
+  Win(3, 2, 1);
+  SweepTo(3);
+  const int before = game::GameEconomy::PlayerMoney();
+  bar->ClaimMultiplier();
+  ads().EndRewarded(AdResult::Skipped);
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before);
+  EXPECT_FALSE(bar->isRWClicked);
+  const float frozen = bar->cursor->anchoredPosition().x;
+  StepSeconds(1);
+  EXPECT_EQ(bar->cursor->anchoredPosition().x, frozen);
+  EXPECT_EQ(analytics().names().back(), "ads_Claimx3");
+  bar->ClaimMultiplier();  // another try plays another video
+  EXPECT_EQ(ads().Count("ShowRewardedVideo"), 2);
+  ads().EndRewarded(AdResult::Failed);
+  screen->loseItContinueBtn->onClick.Invoke();
+  Step();
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 21);
+}
+
+TEST_F(LevelEndUITest, WithAdsOffTheClaimIsGrantedWithoutAVideo) {
+  game::RWManager::SetIsAdsEnable(false);
+  StartLevel();
+  Win(3, 2, 1);
+  SweepTo(2);
+  const int before = game::GameEconomy::PlayerMoney();
+  bar->ClaimMultiplier();
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 42);
+  EXPECT_EQ(ads().Count("ShowRewardedVideo"), 0);
+}
+
+TEST_F(LevelEndUITest, AFallenTownIsAnnouncedBeforeTheBoard) {
+  PlayerPrefKeys::SetDestroyedTownCount(4);
+  StartLevel();
+  screen->doesDestroyedTownShow = true;
+  screen->townName = "Oakridge";
+  screen->SetKillStats(1, 0, 0);
+  game::UIManager::Instance()->SuccessGame();
+  StepSeconds(0.3);
+  EXPECT_FALSE(screen->destroyedTown->gameObject().activeSelf());
+  StepSeconds(0.2);
+  EXPECT_TRUE(screen->destroyedTown->gameObject().activeSelf());
+  EXPECT_EQ(screen->destroyedTown->gameObject().GetComponentInChildren<engine::Label>(true)->text, "Oakridge");
+  EXPECT_EQ(PlayerPrefKeys::DestroyedTownCount(), 5);
+  EXPECT_EQ(analytics().names().back(), "Town_5_Completed");
+  StepSeconds(2.9);
+  EXPECT_FALSE(screen->panel->gameObject().activeSelf());
+  StepSeconds(0.2);
+  EXPECT_TRUE(screen->panel->gameObject().activeSelf());
+  EXPECT_FALSE(screen->destroyedTown->gameObject().activeSelf());
+}
+
+TEST_F(LevelEndUITest, AStandingTownSendsNoEvent) {
+  StartLevel();
+  Win(1, 0, 0);
+  EXPECT_EQ(PlayerPrefKeys::DestroyedTownCount(), 0);
+  for (const std::string& name : analytics().names()) EXPECT_EQ(name.rfind("Town_", 0), std::string::npos) << name;
+}
+
+// Where the cursor stands decides the pay: zone edges belong to no zone.
+TEST_F(LevelEndUITest, ZoneUnderTheCursorAndItsPayout) {
+  StartLevel();
+  Win(3, 2, 1);
+  bar->StopMovement();
+  const struct {
+    float x;
+    float multiplier;
+  } cases[] = {{0, 5}, {-56, 1}, {-100, 3}, {-200, 2}, {100, 3}, {250, 2}, {280, 1}, {300, 1}};
+  for (const auto& c : cases) {
+    bar->cursor->SetAnchoredPosition({c.x, game::ClaimBar::kCursorY});
+    EXPECT_EQ(bar->FindMultiplier(), c.multiplier) << c.x;
+  }
+}
+
+}  // namespace
