@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,8 +26,6 @@
 #include "game/ui/FillBar.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(Building);
 
 namespace {
 constexpr float kFillDuration = 0.2f;

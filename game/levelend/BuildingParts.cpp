@@ -1,7 +1,6 @@
 #include "game/levelend/BuildingParts.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,9 +10,6 @@
 #include "game/levelend/CityMarkers.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(BuildingPart);
-ENGINE_REGISTER_COMPONENT(SolidPart);
 
 void FallingPiece::TakeInitialPose() {
   initialPos = transform().position();

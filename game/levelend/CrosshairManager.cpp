@@ -1,8 +1,6 @@
 #include "game/levelend/CrosshairManager.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/PersistentEvent.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/Manager.h"
@@ -11,10 +9,6 @@
 #include "game/runner/Handler.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(CrosshairManager);
-ENGINE_REGISTER_METHOD(CrosshairManager, MakeCrosshairBigger);
-ENGINE_REGISTER_METHOD(CrosshairManager, MakeCrosshairSmaller);
 
 void CrosshairManager::Reflect(engine::Reflector& r) {
   r("crossHair", crossHair);

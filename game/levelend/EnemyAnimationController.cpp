@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -13,10 +12,6 @@
 #include "game/runner/Lookup.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(EnemyAnimationController);
-ENGINE_REGISTER_COMPONENT(FloatingDamageText);
-ENGINE_REGISTER_COMPONENT(WarningIcon);
 
 namespace {
 constexpr const char* kStateNames[] = {"Run", "Hit", "Die1", "Die2", "Die3", "Die4"};

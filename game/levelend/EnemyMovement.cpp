@@ -2,16 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/runner/Lookup.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(EnemyMovement);
-ENGINE_REGISTER_COMPONENT(EnemyTarget);
-ENGINE_REGISTER_COMPONENT(EnemySpawnAnimation);
 
 engine::NavMeshAgent* EnemyMovement::MeshAgent() { return CachedOnObject(_navigationAgent, *this); }
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Label.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
@@ -17,10 +16,9 @@
 #include "game/levelend/LevelEndCityReference.h"
 #include "game/levelend/LevelEndEnemy.h"
 #include "game/runner/Handler.h"
+#include "game/ui/LevelEndUI.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(EnemySpawner);
 
 const char* EnemyPoolTag(EnemyLevel level) {
   switch (level) {
@@ -184,7 +182,10 @@ void EnemySpawner::CheckKillAmount() {
     if (rank >= 0 && rank < 3) ++kills[static_cast<size_t>(rank)];
   }
   killStats_ = kills;
-  if (UIManager* ui = UIManager::Instance()) ui->SuccessGame();
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  if (LevelEndUI* screen = ui->GetLevelEndUI()) screen->SetKillStats(kills[0], kills[1], kills[2]);
+  ui->SuccessGame();
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/framework/RandomExtensions.h"
@@ -11,9 +10,6 @@
 #include "game/levelend/BuildingParts.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(EnvironmentExplosionController);
-ENGINE_REGISTER_COMPONENT(EnvironmentExplosionPart);
 
 void EnvironmentExplosionController::Awake() {
   for (engine::Rigidbody* body : gameObject().GetComponentsInChildren<engine::Rigidbody>(true)) _bodies.emplace_back(body);

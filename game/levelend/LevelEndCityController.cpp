@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
@@ -20,8 +19,6 @@
 #include "game/runner/Handler.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LevelEndCityController);
 
 namespace {
 

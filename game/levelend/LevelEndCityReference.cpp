@@ -3,16 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/levelend/Building.h"
 #include "game/levelend/CityMarkers.h"
 #include "game/levelend/LevelEndCityController.h"
+#include "game/core/UIManager.h"
 #include "game/runner/Handler.h"
+#include "game/ui/LevelEndUI.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LevelEndCityReference);
 
 void LevelEndCityReference::Awake() {
   _levelEndCityController.Reset(GetComponentInParent<LevelEndCityController>(true));
@@ -57,6 +56,8 @@ void LevelEndCityReference::ControlAllBuildingsAreDestroyed() {
   if (destroyedBuildingCount < _buildingCount) return;
   isDestroyedAllBuildings = true;
   if (_levelEndCityController) _levelEndCityController->ChangeCityInLevelEnd();
+  UIManager* ui = UIManager::Instance();
+  if (LevelEndUI* screen = ui ? ui->GetLevelEndUI() : nullptr) screen->doesDestroyedTownShow = true;
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/levelend/LevelEndEnemy.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -13,9 +12,6 @@
 #include "game/runner/Lookup.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(LevelEndEnemy);
-ENGINE_REGISTER_COMPONENT(LevelEndEnemyCollisionDedector);
 
 void LevelEndEnemy::Awake() { particle.Reset(GetComponentInChildren<engine::ParticleSystem>(true)); }
 

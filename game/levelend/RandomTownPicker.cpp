@@ -2,13 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Label.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/core/UIManager.h"
+#include "game/ui/LevelEndUI.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(RandomTownPicker);
 
 void RandomTownPicker::Awake() {
   townText.Reset(GetComponent<engine::Label>());
@@ -28,6 +27,8 @@ void RandomTownPicker::SetTownText(int lastCity) {
   if (!townText) townText.Reset(GetComponent<engine::Label>());
   townName_ = NameOf(lastCity);
   if (townText) townText->text = townName_;
+  UIManager* ui = UIManager::Instance();
+  if (LevelEndUI* screen = ui ? ui->GetLevelEndUI() : nullptr) screen->townName = townName_;
 }
 
 std::string RandomTownPicker::GetTownText() const { return NameOf(PlayerPrefKeys::GetLastCityIndex()); }

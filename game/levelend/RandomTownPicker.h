@@ -1,6 +1,7 @@
 #pragma once
 // RandomTownPicker: the town label of the in-game town panel. It shows the name of the
-// current city, or of the city just finished when the game moves on to the next one.
+// current city, or of the city just finished when the game moves on to the next one, and
+// hands the same name to the level-end screen.
 #include <string>
 
 #include "engine/core/Behaviour.h"

@@ -1,7 +1,6 @@
 #include "game/levelend/WeaponAimController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -13,8 +12,6 @@
 #include "game/weapons/WeaponInformation.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(WeaponAimController);
 
 void WeaponAimController::Reflect(engine::Reflector& r) {
   r("aimSpeed", aimSpeed);

@@ -15,6 +15,10 @@
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/core/UIManager.h"
+#include "game/framework/BetterButton.h"
+#include "game/ui/ClaimBar.h"
+#include "game/ui/LevelEndUI.h"
+#include "engine/platform/SimulatedAds.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -45,6 +49,8 @@ constexpr float kObstacleReach = 14;  // m ahead where obstacles make it swerve
 constexpr float kLaneLimit = 3.6f;    // m either side it aims within
 constexpr float kWindowWidth = 540;
 constexpr float kWindowHeight = 960;
+constexpr int kLookFrames = 40;     // frames a screen is looked at before a tap
+constexpr int kGiveUpFrames = 360;  // frames without a video to watch before the plain money
 
 const char* StateName(GameState s) { return s == GameState::ShooterGame ? "ShooterGame" : "RunnerGame"; }
 
@@ -65,6 +71,22 @@ int GatePreference(BaseWeaponUpgradeGate& gate) {
 
 }  // namespace
 
+AutoPlayer::AutoPlayer(std::FILE* out) : out_(out) {
+  // A level is booked the moment it is won or lost: a run told to stop after so many levels
+  // ends on that very frame.
+  completeId_ = LevelManager::LevelComplete().Add([this] {
+    if (started_) EndLevel(true);
+  });
+  failId_ = LevelManager::LevelFail().Add([this] {
+    if (started_) EndLevel(false);
+  });
+}
+
+AutoPlayer::~AutoPlayer() {
+  LevelManager::LevelComplete().Remove(completeId_);
+  LevelManager::LevelFail().Remove(failId_);
+}
+
 void AutoPlayer::Report(const std::string& milestone, const std::string& fields) {
   milestones_.push_back(milestone);
   if (!out_) return;
@@ -82,16 +104,16 @@ void AutoPlayer::BeforeFrame() {
   if (!manager) return;
   Player* player = Player::Instance();
   if (!player) return;
-  auto& input = engine::Input::Get();
+  Observe(*player, *manager);
+  if (TapEndPanel()) return;
   if (!fingerDown_) {
     // The first touch is also the tap that starts the level.
     finger_ = {kWindowWidth / 2, 620};
-    input.Inject(engine::PointerPhase::Down, finger_);
+    engine::Input::Get().Inject(engine::PointerPhase::Down, finger_);
     fingerDown_ = true;
     return;
   }
-  Observe(*player, *manager);
-  if (TapEndPanel() || Assault(*manager)) return;
+  if (Assault(*manager)) return;
   Steer(*player);
 }
 
@@ -100,33 +122,71 @@ bool AutoPlayer::TapEndPanel() {
   InGameUI* inGame = ui ? ui->GetInGameUI() : nullptr;
   if (!inGame) return false;
   engine::Button* button = nullptr;
+  bool waiting = false;  // a screen is up, but its button is not to be pressed yet
   if (inGame->SuccessPanel() && inGame->SuccessPanel()->activeInHierarchy()) button = inGame->TapToContinueBtn();
   if (inGame->FailPanel() && inGame->FailPanel()->activeInHierarchy()) button = inGame->TapToRetryBtn();
-  engine::RectTransform* rect = button ? engine::RectTransform::Of(button->gameObject()) : nullptr;
-  if (!rect) {
-    panelTapFrames_ = 0;
-    return false;
+  // An ad on screen is watched to its end, then closed.
+  if (engine::AdCard* card = engine::FindObjectOfType<engine::AdCard>()) {
+    waiting = true;
+    engine::Button* close = card->closeButton();
+    if (card->watched() && close && close->gameObject().activeInHierarchy()) button = close;
   }
-  // A player looks at the panel for a moment, then taps its button: finger up, down on the
+  LevelEndUI* screen = button || waiting ? nullptr : engine::FindObjectOfType<LevelEndUI>();
+  if (screen && screen->panel && screen->panel->gameObject().activeInHierarchy() && !screen->CanPromptClose()) {
+    // The level-end screen: claim through the video while the cursor stands on the best
+    // zone; without a video to watch, take the plain money after a while.
+    waiting = true;
+    ++screenFrames_;
+    ClaimBar* bar = screen->claimBar.get();
+    engine::Button* claim = bar && bar->claimBtn ? bar->claimBtn->Btn() : nullptr;
+    float best = 1;
+    if (bar)
+      for (const ClaimData& zone : bar->claimBars) best = std::max(best, zone.multiplier);
+    const bool claimable = claim && claim->gameObject().activeInHierarchy() && bar->claimBtn->interactable() &&
+                           !bar->isRWClicked && screenFrames_ > kLookFrames;
+    if (claimable && bar->FindMultiplier() >= best) {
+      button = claim;
+    } else if (screenFrames_ > kGiveUpFrames && screen->loseItContinueBtn &&
+               screen->loseItContinueBtn->gameObject().activeInHierarchy()) {
+      button = screen->loseItContinueBtn.get();
+    }
+  } else {
+    screenFrames_ = 0;
+  }
+  engine::RectTransform* rect = button ? engine::RectTransform::Of(button->gameObject()) : nullptr;
+  if (!rect && tapFrames_ == 0) {
+    // Nothing to press: the finger stays off the glass while a screen is up.
+    if (waiting && fingerDown_) {
+      engine::Input::Get().Inject(engine::PointerPhase::Up, finger_);
+      fingerDown_ = false;
+    }
+    if (!waiting) panelFrames_ = 0;
+    return waiting;
+  }
+  // A player looks at a panel for a moment, then taps its button: finger up, down on the
   // button, up again.
   auto& input = engine::Input::Get();
-  ++panelTapFrames_;
-  glm::vec3 corners[4];
-  rect->GetWorldCorners(corners);
-  // Screen points run up from the bottom; window pixels down from the top.
-  const glm::vec2 mid = glm::vec2(corners[0] + corners[2]) * 0.5f;
-  const glm::vec2 centre{mid.x, kWindowHeight - mid.y};
-  if (panelTapFrames_ == 1 && fingerDown_) {
+  if (rect) {
+    glm::vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    // Screen points run up from the bottom; window pixels down from the top.
+    const glm::vec2 mid = glm::vec2(corners[0] + corners[2]) * 0.5f;
+    tapAt_ = {mid.x, kWindowHeight - mid.y};
+  }
+  if (fingerDown_) {
     input.Inject(engine::PointerPhase::Up, finger_);
     fingerDown_ = false;
-  } else if (panelTapFrames_ == 40) {
-    finger_ = centre;
+    return true;
+  }
+  if (++panelFrames_ < kLookFrames && !waiting) return true;
+  ++tapFrames_;
+  if (tapFrames_ == 1) {
+    finger_ = tapAt_;
     input.Inject(engine::PointerPhase::Down, finger_);
-    fingerDown_ = true;
-  } else if (panelTapFrames_ == 44) {
+  } else if (tapFrames_ >= 3) {
     input.Inject(engine::PointerPhase::Up, finger_);
-    fingerDown_ = false;
-    panelTapFrames_ = 0;
+    tapFrames_ = 0;
+    panelFrames_ = 0;
   }
   return true;
 }
@@ -230,13 +290,15 @@ void AutoPlayer::StartLevel(Manager& manager) {
   started_ = false;
   finalReported_ = false;
   assaultReported_ = false;
-  panelTapFrames_ = 0;
+  panelFrames_ = tapFrames_ = screenFrames_ = 0;
   lastMoney_ = 0;
   lastKills_ = 0;
   lastLevels_ = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;
   current_ = LevelRecord{};
   current_.level = PlayerPrefKeys::CurrentLevel();
   balanceAtStart_ = GameEconomy::PlayerMoney();
+  // What the level-end screen paid after the last level was booked is that level's too.
+  if (!finished_.empty()) finished_.back().money += balanceAtStart_ - balanceAtEnd_;
 }
 
 void AutoPlayer::EndLevel(bool complete) {
@@ -245,7 +307,8 @@ void AutoPlayer::EndLevel(bool complete) {
   if (EnemySpawner* spawner = EnemySpawner::Instance()) {
     for (size_t rank = 0; rank < 3; ++rank) current_.kills[rank] += spawner->KillStats()[rank];
   }
-  current_.money = GameEconomy::PlayerMoney() - balanceAtStart_;
+  balanceAtEnd_ = GameEconomy::PlayerMoney();
+  current_.money = balanceAtEnd_ - balanceAtStart_;
   current_.seconds = engine::Time::time() - levelStart_;
   finished_.push_back(current_);
   Report("level_end", "\"level\":" + std::to_string(current_.level) + ",\"result\":\"" +

@@ -1,12 +1,9 @@
 #include "game/ui/DiamondAnimationController.h"
 
-#include "engine/core/TypeRegistry.h"
 #include "game/core/GameEconomy.h"
 #include "game/framework/ParticlePooler.h"
 
 namespace game {
-
-ENGINE_REGISTER_COMPONENT(DiamondAnimationController);
 
 void DiamondAnimationController::DoDiamondAnimation(const glm::vec3& pos) {
   if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn("Diamond", pos);
