@@ -12,6 +12,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterPlatformTypes();
   RegisterRenderTypes();
+  RegisterRoadTypes();
   RegisterUiTypes();
 }
 

@@ -17,6 +17,7 @@ void RegisterNavTypes();
 void RegisterPhysicsTypes();
 void RegisterPlatformTypes();
 void RegisterRenderTypes();
+void RegisterRoadTypes();
 void RegisterUiTypes();
 
 }  // namespace engine

@@ -8,6 +8,7 @@ void RegisterGameTypes() {
   RegisterLevelEndTypes();
   RegisterRunnerTypes();
   RegisterServicesTypes();
+  RegisterToolsTypes();
   RegisterUiTypes();
   RegisterWeaponsTypes();
 }

@@ -13,6 +13,7 @@ void RegisterFrameworkTypes();
 void RegisterLevelEndTypes();
 void RegisterRunnerTypes();
 void RegisterServicesTypes();
+void RegisterToolsTypes();
 void RegisterUiTypes();
 void RegisterWeaponsTypes();
 

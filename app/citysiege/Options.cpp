@@ -25,6 +25,7 @@ const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
          "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay] [--levels N]\n"
          "                 [--verbose] [--summary] [--ads fill|nofill|skip|fail] [--scene NAME]\n"
+         "                 [--level-scene NAME]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
@@ -44,7 +45,8 @@ const char* Usage() {
          "  --ads MODE       the simulated ad network: fill (default: every ad plays until closed),\n"
          "                   nofill (no ad is ever ready), skip (videos are skipped), fail (videos fail)\n"
          "  --scene NAME     start in that scene instead of the splash, to look at one screen\n"
-         "                   (the splash's game-wide objects are then missing)\n";
+         "                   (the splash's game-wide objects are then missing)\n"
+         "  --level-scene NAME  every level plays content/scenes/NAME.json (a generated level, a sample)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -138,6 +140,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.levels = static_cast<int>(levels);
+    } else if (flag == "--level-scene") {
+      const char* v = name("a scene name");
+      if (!v) return std::nullopt;
+      o.levelScene = v;
     } else if (flag == "--ads") {
       const char* v = value();
       if (!v) return std::nullopt;

@@ -23,6 +23,7 @@ struct Options {
   bool verbose = false;  // debug lines on stderr too
   std::string scene;  // the first scene; empty: the splash
   bool summary = false;  // a short account of the run at exit, and a picture of the last level end
+  std::string levelScene;     // every level plays this scene; empty: the levels' own
 };
 
 // Parses argv; on a bad or unknown flag returns nullopt and sets error.

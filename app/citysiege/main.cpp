@@ -27,6 +27,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/GameTypes.h"
+#include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/tools/AutoPlayer.h"
 
@@ -228,6 +229,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "citysiege: --input: %s\n", error.c_str());
       return 2;
     }
+  }
+  if (!options->levelScene.empty()) {
+    std::filesystem::path file = engine::ContentDir() / "scenes" / (options->levelScene + ".json");
+    if (!std::filesystem::is_regular_file(file)) {
+      std::fprintf(stderr, "citysiege: --level-scene: there is no scene \"%s\" in content/scenes\n",
+                   options->levelScene.c_str());
+      return 2;
+    }
+    game::GameManager::SetLevelSceneOverride(options->levelScene);
   }
   std::filesystem::path dataDir =
       options->dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options->dataDir);

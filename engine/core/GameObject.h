@@ -97,7 +97,7 @@ class GameObject : public Object {
   Transform* transform_ = nullptr;  // always components_[0]
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
-  std::string tag_ = "Untagged";
+  std::string tag_;  // empty: untagged
   std::string id_;
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // Prefabs: object trees in content/prefabs/*.json (one object, the root, in the scene
 // object format). Instantiate makes a deep copy whose references inside the copy point
-// into the copy. Live objects can be instantiated the same way.
+// into the copy; it is named like its source. Live objects can be instantiated the same way.
 #include <memory>
 #include <string>
 

@@ -82,14 +82,14 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
   return WaitAwaiter{RoutineWait{RoutineWait::Kind::NextFrame}};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitGameTime w) {
   RoutineWait wait;
   wait.kind = RoutineWait::Kind::GameTime;
   wait.until = w.seconds;  // made absolute when the wait begins
   return WaitAwaiter{wait};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitRealTime w) {
   RoutineWait wait;
   wait.kind = RoutineWait::Kind::RealTime;
   wait.until = w.seconds;

@@ -2,8 +2,8 @@
 // Routines: C++20 coroutines hosted by a Behaviour and resumed once per frame, after Update.
 //
 //   Routine Blink() {
-//     co_await WaitForSeconds{0.5f};     // game time (pauses with timeScale 0)
-//     co_await WaitForSecondsRealtime{1}; // real time
+//     co_await WaitGameTime{0.5f};       // game time (pauses with timeScale 0)
+//     co_await WaitRealTime{1};          // real time
 //     co_await NextFrame{};
 //     co_await *pooledWait;               // anything with bool KeepWaiting(), asked once a frame;
 //                                         // its void Abandon(), if any, runs when the routine
@@ -24,10 +24,10 @@ namespace engine {
 struct RoutineRecord;
 
 struct NextFrame {};
-struct WaitForSeconds {
+struct WaitGameTime {
   float seconds;  // game time
 };
-struct WaitForSecondsRealtime {
+struct WaitRealTime {
   float seconds;  // unscaled real time
 };
 
@@ -85,8 +85,8 @@ class Routine {
     static void operator delete(void* frame, std::size_t size) noexcept;
 
     WaitAwaiter await_transform(NextFrame);
-    WaitAwaiter await_transform(WaitForSeconds w);
-    WaitAwaiter await_transform(WaitForSecondsRealtime w);
+    WaitAwaiter await_transform(WaitGameTime w);
+    WaitAwaiter await_transform(WaitRealTime w);
     WaitAwaiter await_transform(RoutineHandle h);
     template <CustomWait W>
     WaitAwaiter await_transform(W& w) {

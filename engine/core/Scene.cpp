@@ -33,7 +33,7 @@ void Scene::MoveTree(GameObject* root, Scene* to) {
 }
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
-  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", "");
+  persistent_ = std::make_unique<Scene>("Persistent", "");
   persistent_->loaded_ = true;
   persistent_->handle_ = nextHandle_++;
   RegisterScenesIn(ContentDir() / "scenes");

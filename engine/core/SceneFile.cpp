@@ -512,7 +512,7 @@ class Writer {
     Json j = Json::object();
     j["id"] = ids_[&go];
     j["name"] = go.name();
-    if (go.tag() != "Untagged") j["tag"] = go.tag();
+    if (!go.tag().empty()) j["tag"] = go.tag();
     if (go.layer() != 0) {
       std::string layer = Layers::LayerToName(go.layer());
       j["layer"] = layer.empty() ? Json(go.layer()) : Json(layer);
@@ -617,16 +617,12 @@ GameObject* InstantiateJson(const Json& root, const std::string& file, Transform
 }  // namespace
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-  GameObject* go = InstantiateJson(prefab.root(), prefab.path(), parent, {}, nullptr, nullptr);
-  if (go) go->SetName(go->name() + "(Clone)");
-  return go;
+  return InstantiateJson(prefab.root(), prefab.path(), parent, {}, nullptr, nullptr);
 }
 
 GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
                         Transform* parent) {
-  GameObject* go = InstantiateJson(prefab.root(), prefab.path(), parent, {}, &position, &rotation);
-  if (go) go->SetName(go->name() + "(Clone)");
-  return go;
+  return InstantiateJson(prefab.root(), prefab.path(), parent, {}, &position, &rotation);
 }
 
 namespace {
@@ -634,10 +630,7 @@ GameObject* CopyObject(const GameObject& original, Transform* parent, const glm:
                        const glm::quat* rotation) {
   std::vector<Object*> externals;
   Json json = WriteObjects({const_cast<GameObject*>(&original)}, false, true, &externals);
-  GameObject* go = InstantiateJson(json[0], "copy of " + original.name(), parent, std::move(externals), position,
-                                   rotation);
-  if (go) go->SetName(original.name() + "(Clone)");
-  return go;
+  return InstantiateJson(json[0], "copy of " + original.name(), parent, std::move(externals), position, rotation);
 }
 }  // namespace
 

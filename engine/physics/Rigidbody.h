@@ -26,14 +26,14 @@ enum class ForceMode {
 // Bit flags; values as authored in scenes.
 enum class RigidbodyConstraints : uint32_t {
   None = 0,
-  FreezePositionX = 1u << 1,
-  FreezePositionY = 1u << 2,
-  FreezePositionZ = 1u << 3,
-  FreezeRotationX = 1u << 4,
-  FreezeRotationY = 1u << 5,
-  FreezeRotationZ = 1u << 6,
-  FreezePosition = (1u << 1) | (1u << 2) | (1u << 3),
-  FreezeRotation = (1u << 4) | (1u << 5) | (1u << 6),
+  FreezePositionX = 1u << 0,
+  FreezePositionY = 1u << 1,
+  FreezePositionZ = 1u << 2,
+  FreezeRotationX = 1u << 3,
+  FreezeRotationY = 1u << 4,
+  FreezeRotationZ = 1u << 5,
+  FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+  FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
   FreezeAll = FreezePosition | FreezeRotation,
 };
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {

@@ -22,6 +22,8 @@ class RemoteConfigBackend {
   // Makes the values available and raises onLoaded; only the first call does anything.
   virtual void Fetch() = 0;
   virtual bool IsLoaded() const = 0;
+  // Whether the key has a value (of any type).
+  virtual bool Has(const std::string& key) const = 0;
   virtual float GetFloat(const std::string& key, float fallback) = 0;
   virtual int GetInt(const std::string& key, int fallback) = 0;
   virtual std::string GetString(const std::string& key, const std::string& fallback) = 0;
@@ -43,6 +45,7 @@ class JsonRemoteConfig : public RemoteConfigBackend {
 
   void Fetch() override;
   bool IsLoaded() const override { return loaded_; }
+  bool Has(const std::string& key) const override { return Find(key) != nullptr; }
   float GetFloat(const std::string& key, float fallback) override;
   int GetInt(const std::string& key, int fallback) override;
   std::string GetString(const std::string& key, const std::string& fallback) override;

@@ -276,7 +276,7 @@ void GlRenderer::DrawBatch(const engine::DrawBatch& batch, const View& view, con
     SetState(false, depthTest, depthTest, true);
   } else {
     BindMaterial(*p, *batch.material);
-    bool transparent = batch.material->transparent() || batch.shader->queue >= kQueueTransparent;
+    bool transparent = batch.material->transparent() || batch.shader->order == RenderOrder::Transparent;
     SetState(transparent, true, batch.shader->writesDepth && !transparent, !batch.shader->twoSided);
   }
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);

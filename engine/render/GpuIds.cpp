@@ -2,14 +2,16 @@
 
 namespace engine {
 
+// Never destroyed: meshes and textures held by other statics (the built-in shape cache)
+// release their ids while the program's statics are being torn down.
 GpuIds& GpuIds::Meshes() {
-  static GpuIds ids;
-  return ids;
+  static GpuIds* ids = new GpuIds;
+  return *ids;
 }
 
 GpuIds& GpuIds::Textures() {
-  static GpuIds ids;
-  return ids;
+  static GpuIds* ids = new GpuIds;
+  return *ids;
 }
 
 uint64_t GpuIds::Next() {

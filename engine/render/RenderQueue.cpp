@@ -60,20 +60,22 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
       if (!material) material = DefaultMaterial();
       const ShaderSource* shader = FindShader(material->shader());
       if (!shader) continue;
-      int queue = material->transparent() ? std::max(shader->queue, kQueueTransparent) : shader->queue;
+      RenderOrder order = material->transparent() ? RenderOrder::Transparent : shader->order;
       // The sky surrounds the eye: never culled, never casting.
-      if (queue != kQueueBackground && !frustum.Sees(center, radius)) continue;
-      if (pass != RenderPass::Color && queue != kQueueGeometry) continue;
+      if (order != RenderOrder::Background && !frustum.Sees(center, radius)) continue;
+      if (pass != RenderPass::Color && order != RenderOrder::Opaque) continue;
       if (pass != RenderPass::Color) material = nullptr, shader = nullptr;
-      items_.push_back({mesh, s, material, shader, queue, r->sortingOrder, glm::distance(eye, center), mirrored, model});
+      items_.push_back({mesh, s, material, shader, order, r->sortingOrder, glm::distance(eye, center), mirrored, model});
     }
   }
   // The sky goes right after opaque things so that only the pixels they left uncovered
   // shade it; opaque things go near to far inside a group so hidden pixels are skipped.
-  auto order = [](int queue) { return queue == kQueueBackground ? kQueueGeometry + 1 : queue; };
+  auto rank = [](RenderOrder order) {
+    return order == RenderOrder::Opaque ? 0 : order == RenderOrder::Background ? 1 : 2;
+  };
   std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
-    if (a.queue != b.queue) return order(a.queue) < order(b.queue);
-    if (a.queue >= kQueueTransparent) {
+    if (a.order != b.order) return rank(a.order) < rank(b.order);
+    if (a.order == RenderOrder::Transparent) {
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
       return a.distance > b.distance;
     }
@@ -82,9 +84,9 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
   });
   firstBackground_ = firstTransparent_ = SIZE_MAX;
   for (const Item& it : items_) {
-    if (it.queue == kQueueBackground && firstBackground_ == SIZE_MAX) firstBackground_ = batches_.size();
+    if (it.order == RenderOrder::Background && firstBackground_ == SIZE_MAX) firstBackground_ = batches_.size();
     // A transparent material never shares a batch with an opaque one.
-    if (it.queue >= kQueueTransparent && firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
+    if (it.order == RenderOrder::Transparent && firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
     bool join = !batches_.empty() && batches_.back().mesh == it.mesh && batches_.back().subMesh == it.subMesh &&
                 batches_.back().material == it.material && batches_.back().mirrored == it.mirrored;
     if (!join) batches_.push_back({it.mesh, it.subMesh, it.material, it.shader, uint32_t(instances_.size()), 0, it.mirrored});

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Layers.h"
+#include "engine/render/ShaderLibrary.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ class RenderQueue {
     int subMesh;
     Material* material;
     const ShaderSource* shader;
-    int queue;
+    RenderOrder order;
     int sortingOrder;
     float distance;
     bool mirrored;

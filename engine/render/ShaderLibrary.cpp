@@ -254,19 +254,19 @@ std::map<std::string, ShaderSource> Build() {
         {"_HorizonColor", glm::vec4(0.80f, 0.91f, 1.0f, 1)},
         {"_BottomColor", glm::vec4(0.93f, 0.89f, 0.84f, 1)},
         {"_Exponent", glm::vec4(0.6f)}},
-       kQueueBackground, true, false});
+       RenderOrder::Background, true, false});
   add({"FillBar", kMeshVertex, kFillBarFragment,
        {{"_TopLeftColor", glm::vec4(1)}, {"_TopRightColor", glm::vec4(1)},
         {"_BottomLeftColor", glm::vec4(1)}, {"_BottomRightColor", glm::vec4(1)},
         {"_MainTex_ST", glm::vec4(1, 1, 0, 0)}}});
   add({"TapRipple", kMeshVertex, kTapRippleFragment, {{"_Color", glm::vec4(1)}, {"_R", glm::vec4(0)}},
-       kQueueTransparent, true, false});
+       RenderOrder::Transparent, true, false});
   add({"IconSweep", kMeshVertex, kIconSweepFragment,
        {{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::vec4(1, 1, 0, 0)},
         {"_Progression", glm::vec4(-1)}, {"_Width", glm::vec4(0.18f)}}});
   add({"Particle", kMeshVertex, kParticleFragment,
        {{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::vec4(1, 1, 0, 0)}, {"_Soft", glm::vec4(1)}},
-       kQueueTransparent, true, false});
+       RenderOrder::Transparent, true, false});
   add({"Line", kMeshVertex, kColorFragment, {}});
   add({"ShadowDepth", kDepthVertex, kDepthFragment, {}});
   add({"Silhouette", kDepthVertex, kDepthFragment, {}});

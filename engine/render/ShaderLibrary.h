@@ -13,9 +13,9 @@
 
 namespace engine {
 
-constexpr int kQueueBackground = 1000;
-constexpr int kQueueGeometry = 2000;
-constexpr int kQueueTransparent = 3000;
+// Which group a shader's draws belong to; opaque things are drawn first, then the
+// background in the pixels they left, then transparent things back to front.
+enum class RenderOrder { Background, Opaque, Transparent };
 
 struct ShaderSource {
   std::string name;
@@ -23,7 +23,7 @@ struct ShaderSource {
   const char* fragment;
   // Values of properties a material leaves unset (floats in x).
   std::vector<std::pair<std::string, glm::vec4>> defaults;
-  int queue = kQueueGeometry;  // draw order: background, then opaque, then transparent
+  RenderOrder order = RenderOrder::Opaque;
   bool twoSided = false;
   bool writesDepth = true;
 };

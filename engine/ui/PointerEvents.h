@@ -19,8 +19,8 @@ struct PointerEventData {
   glm::vec2 position{0};          // screen pixels
   glm::vec2 delta{0};             // screen pixels since the last event of this pointer
   glm::vec2 pressPosition{0};
-  GameObject* pointerCurrentRaycast = nullptr;  // the graphic under the pointer
-  GameObject* pointerPress = nullptr;           // the object that took the press
+  GameObject* underPointer = nullptr;  // the graphic under the pointer
+  GameObject* pressTarget = nullptr;   // the object that took the press
   bool dragging = false;
 };
 

@@ -154,7 +154,7 @@ void PointerRouter::OnInput() {
       data.position = data.pressPosition = f.startPosition;
       GameObject* hit = nullptr;
       if (Graphic* g = Raycast(f.startPosition)) hit = &g->gameObject();
-      data.pointerCurrentRaycast = hit;
+      data.underPointer = hit;
       UpdateHover(st, hit, data);
       st.pressPosition = st.lastPosition = f.startPosition;
       GameObject* press = Execute(PointerEventKind::PointerDown, hit, data);
@@ -167,11 +167,11 @@ void PointerRouter::OnInput() {
     data.position = f.position;
     data.pressPosition = st.pressPosition;
     data.delta = f.position - st.lastPosition;
-    data.pointerPress = st.press.get();
+    data.pressTarget = st.press.get();
     if (data.delta != glm::vec2(0)) {
       GameObject* hit = nullptr;
       if (Graphic* g = Raycast(f.position)) hit = &g->gameObject();
-      data.pointerCurrentRaycast = hit;
+      data.underPointer = hit;
       UpdateHover(st, hit, data);
       if (st.drag && !st.dragging && glm::length(f.position - st.pressPosition) >= dragThreshold) {
         st.dragging = true;
@@ -192,7 +192,7 @@ void PointerRouter::OnInput() {
     if (f.wentUp) {
       GameObject* hit = nullptr;
       if (Graphic* g = Raycast(f.position)) hit = &g->gameObject();
-      data.pointerCurrentRaycast = hit;
+      data.underPointer = hit;
       if (GameObject* press = st.press.get()) {
         SendTo(PointerEventKind::PointerUp, press, data);
         if (st.eligibleForClick && FindHandler(PointerEventKind::PointerClick, hit) == press)

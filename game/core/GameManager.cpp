@@ -46,10 +46,25 @@ const SceneReference* GameManager::SceneForLevel(const SceneLoadSettingsSO& sett
   return &settings.gameSceneList[static_cast<size_t>((level - tutorials - 1) % games)];
 }
 
+namespace {
+std::string& LevelSceneOverrideName() {
+  static std::string name;
+  return name;
+}
+}  // namespace
+
+void GameManager::SetLevelSceneOverride(std::string sceneName) { LevelSceneOverrideName() = std::move(sceneName); }
+
+const std::string& GameManager::LevelSceneOverride() { return LevelSceneOverrideName(); }
+
 void GameManager::LoadCurrentLevelScene(bool showLoadingScene) {
   if (!sceneLoadSettingsSo) {
     engine::Log::Error("GameManager: no scene load settings (resource \"" + std::string(GameSettings::SETTINGSFILEPATH) +
                        "\"); no scene loaded");
+    return;
+  }
+  if (!LevelSceneOverride().empty()) {
+    LoadScene(SceneReference("scenes/" + LevelSceneOverride() + ".json"), showLoadingScene);
     return;
   }
   if (const SceneReference* scene = SceneForLevel(*sceneLoadSettingsSo, PlayerPrefKeys::CurrentLevel()))

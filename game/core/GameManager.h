@@ -30,6 +30,11 @@ class GameManager : public engine::Singleton<GameManager> {
   // through the game scenes. Null, with a logged error, when the list cannot serve level.
   static const SceneReference* SceneForLevel(const SceneLoadSettingsSO& settings, int level);
 
+  // Every level plays this scene instead of the level's own (citysiege --level-scene);
+  // empty: the level's scene.
+  static void SetLevelSceneOverride(std::string sceneName);
+  static const std::string& LevelSceneOverride();
+
   // Raised whenever a scene whose name contains "GameScene" has been loaded.
   static engine::Event<>& OnGameSceneLoaded();
 

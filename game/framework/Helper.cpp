@@ -19,7 +19,7 @@ std::string LogText(double value) { return Shortest(value); }
 std::string LogText(float value) { return Shortest(value); }
 
 engine::Routine Helper::InvokeAction(std::function<void()> action, float delay) {
-  co_await engine::WaitForSeconds{delay};
+  co_await engine::WaitGameTime{delay};
   if (action) action();
   co_await engine::NextFrame{};
 }

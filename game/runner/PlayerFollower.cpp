@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
+#include "game/runner/RoadPathLimiter.h"
 
 namespace game {
 
@@ -10,7 +11,8 @@ void PlayerFollower::Awake() { _playerMovement.Reset(engine::FindObjectOfType<Mo
 void PlayerFollower::Update() {
   absoluteBorderX = kBorder;
   if (_playerMovement) transform().SetPosition(_playerMovement->transform().position());
-  CalculateBorder();
+  // Along a generated road its own limiter clamps around the road instead.
+  if (!GetComponent<RoadPathLimiter>()) CalculateBorder();
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/runner/PlayerCollisionDetector.h"
 #include "game/runner/PlayerFollower.h"
 #include "game/runner/RightHandAnimationController.h"
+#include "game/runner/RoadPathLimiter.h"
 #include "game/runner/RotateDirection.h"
 #include "game/runner/RunnerEnemy.h"
 #include "game/runner/SceneUtilities.h"
@@ -63,6 +64,7 @@ void RegisterRunnerTypes() {
   engine::TypeRegistry::RegisterComponent<PlayerCollisionDetector>();
   engine::TypeRegistry::RegisterComponent<PlayerFollower>();
   engine::TypeRegistry::RegisterComponent<RightHandAnimationController>();
+  engine::TypeRegistry::RegisterComponent<RoadPathLimiter>();
   engine::TypeRegistry::RegisterComponent<RotateDirection>();
   engine::TypeRegistry::RegisterComponent<RunnerEnemy>();
   engine::TypeRegistry::RegisterComponent<TextureMove>();

@@ -5,6 +5,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ControllerAdAnalytics.h"
 #include "game/services/RWManager.h"
+#include "game/services/RemoteConfigManager.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterServicesTypes() {
   engine::TypeRegistry::RegisterComponent<AnalyticsManager>();
   engine::TypeRegistry::RegisterComponent<ControllerAdAnalytics>();
   engine::TypeRegistry::RegisterComponent<RWManager>();
+  engine::TypeRegistry::RegisterComponent<RemoteConfigManager>();
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@
 #include "game/runner/MoneyStackManager.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/Player.h"
+#include "game/runner/RoadPathLimiter.h"
 #include "game/runner/RunnerEnemy.h"
 #include "game/runner/StationaryObstacle.h"
 #include "game/weapons/BaseWeaponUpgradeGate.h"
@@ -100,6 +101,16 @@ void AutoPlayer::BeforeFrame() {
   if (manager != manager_.get()) {
     if (manager_.get() == nullptr && started_) EndLevel(false);
     if (manager) StartLevel(*manager);
+  }
+  if (screens_.Wants()) {
+    // The screens between levels take the finger; the runner's touch goes up first.
+    if (fingerDown_) {
+      engine::Input::Get().Inject(engine::PointerPhase::Up, finger_);
+      fingerDown_ = false;
+    } else {
+      screens_.Play();
+    }
+    return;
   }
   if (!manager) return;
   Player* player = Player::Instance();
@@ -364,8 +375,21 @@ void AutoPlayer::Observe(Player& player, Manager& manager) {
   }
 }
 
+namespace {
+
+// The x of the lane's middle beside the player: 0 on a straight track, the road's centre
+// line on a level built along a generated road.
+float LaneCentreX(Player& player) {
+  glm::vec3 centre(0);
+  if (auto* road = player.GetComponent<RoadPathLimiter>()) road->OffsetFromCentre(player.transform().position(), &centre);
+  return centre.x;
+}
+
+}  // namespace
+
 float AutoPlayer::TargetX(Player& player) const {
   const glm::vec3 p = player.transform().position();
+  const float lane = LaneCentreX(player);
   auto ahead = [&](const glm::vec3& at, float reach) { return at.z > p.z && at.z < p.z + reach; };
 
   // Obstacles only take carried money: with money on the stack, swerve around the nearest
@@ -382,7 +406,7 @@ float AutoPlayer::TargetX(Player& player) const {
     if (std::abs(o.x - p.x) > 2.4f) continue;
     nearestObstacle = o.z - p.z;
     swerve = o.x + (p.x >= o.x ? 2.8f : -2.8f);
-    if (std::abs(swerve) > kLaneLimit) swerve = o.x + (p.x >= o.x ? -2.8f : 2.8f);
+    if (std::abs(swerve - lane) > kLaneLimit) swerve = o.x + (p.x >= o.x ? -2.8f : 2.8f);
   }
   if (!std::isnan(swerve)) return swerve;
 
@@ -425,7 +449,8 @@ float AutoPlayer::TargetX(Player& player) const {
 
 void AutoPlayer::Steer(Player& player) {
   auto& input = engine::Input::Get();
-  float target = std::clamp(TargetX(player), -kLaneLimit, kLaneLimit);
+  const float lane = LaneCentreX(player);
+  float target = std::clamp(TargetX(player), lane - kLaneLimit, lane + kLaneLimit);
   float dx = target - player.transform().position().x;
   float speed = std::clamp(dx * 4, -8.0f, 8.0f);  // m/s wanted sideways
 

@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.h"
+#include "game/tools/ScreenPlayer.h"
 
 namespace game {
 
@@ -83,6 +84,12 @@ class AutoPlayer {
   LevelRecord current_;
   std::vector<LevelRecord> finished_;
   std::vector<std::string> milestones_;
+  // The level-end screen's choice and the ad cards; a reward it sees paid counts to the
+  // level just finished.
+  ScreenPlayer screens_{[this](const std::string& m, const std::string& f) { Report(m, f); },
+                        [this](int paid) {
+                          if (!finished_.empty()) finished_.back().money += paid;
+                        }};
 };
 
 }  // namespace game

@@ -3,10 +3,13 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/weapons/Bullet.h"
+#include "game/weapons/BulletBurstUpgradeButton.h"
 #include "game/weapons/BulletBurstUpgradeGate.h"
 #include "game/weapons/BulletCaliberUpgradeGate.h"
 #include "game/weapons/BulletDetector.h"
+#include "game/weapons/ButtonPrice.h"
 #include "game/weapons/ExplosiveBullet.h"
+#include "game/weapons/FireRateUpgradeButton.h"
 #include "game/weapons/FireRateUpgradeGate.h"
 #include "game/weapons/GateRange.h"
 #include "game/weapons/RunnerUpgradeGateSetter.h"
@@ -32,6 +35,9 @@ void RegisterWeaponsTypes() {
   engine::TypeRegistry::RegisterComponent<WeaponInformation>();
   engine::TypeRegistry::RegisterComponent<WeaponModel>();
   engine::TypeRegistry::RegisterComponent<WeaponShootController>();
+  engine::TypeRegistry::RegisterComponent<FireRateUpgradeButton>();
+  engine::TypeRegistry::RegisterComponent<BulletBurstUpgradeButton>();
+  engine::TypeRegistry::RegisterAsset<ButtonPrice>();
 }
 
 }  // namespace game

@@ -46,11 +46,11 @@ class Host : public engine::Behaviour {
     trace.push_back("flag");
   }
   engine::Routine GameWait(float s) {
-    co_await engine::WaitForSeconds{s};
+    co_await engine::WaitGameTime{s};
     trace.push_back("game");
   }
   engine::Routine RealWait(float s) {
-    co_await engine::WaitForSecondsRealtime{s};
+    co_await engine::WaitRealTime{s};
     trace.push_back("real");
   }
 };

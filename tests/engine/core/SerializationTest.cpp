@@ -70,7 +70,7 @@ TEST_F(SerializationTest, InstantiatedCopyPointsIntoItselfAndKeepsOutsideReferen
   ASSERT_NE(copy, nullptr);
   auto* l = copy->GetComponent<Linker>();
   ASSERT_NE(l, nullptr);
-  EXPECT_EQ(copy->name(), "Root(Clone)");
+  EXPECT_EQ(copy->name(), "Root");
   EXPECT_EQ(l->target.get(), &copy->transform().GetChild(0)->gameObject());
   EXPECT_EQ(l->recorder.get(), copy->transform().GetChild(0)->gameObject().GetComponent<Recorder>());
   EXPECT_EQ(l->many[0].get(), copy);

@@ -85,7 +85,7 @@ struct BadField {
 TEST_F(PhysicsData, BadFieldsAreReportedWithTheirPlace) {
   const BadField cases[] = {
       {R"({ "type": "Rigidbody", "constraints": ["FreezeSideways"] })", "test.json: Thing: Rigidbody.constraints: unknown freeze flag \"FreezeSideways\""},
-      {R"({ "type": "Rigidbody", "constraints": 1 })", "test.json: Thing: Rigidbody.constraints: constraint bits 1 are not freeze flags"},
+      {R"({ "type": "Rigidbody", "constraints": 64 })", "test.json: Thing: Rigidbody.constraints: constraint bits 64 are not freeze flags"},
       {R"({ "type": "ConfigurableJoint", "xMotion": "Wobbly" })", "test.json: Thing: ConfigurableJoint.xMotion: unknown value \"Wobbly\""},
       {R"({ "type": "BoxCollider", "size": [1, 2] })", "test.json: Thing: BoxCollider.size: expected an array of 3 numbers"},
   };

@@ -45,7 +45,7 @@ TEST_F(CameraTest, AxesAreLeftHandedRightIsPlusXUpIsPlusY) {
   EXPECT_GT(forward->WorldToViewportPoint({1, 0, 10}).x, 0.5f);
   EXPECT_GT(forward->WorldToViewportPoint({0, 1, 10}).y, 0.5f);
   // Looking along +X, the camera's right is -Z.
-  Camera* side = MakeCamera({0, 0, 0}, {0, 90, 0}, "Untagged");
+  Camera* side = MakeCamera({0, 0, 0}, {0, 90, 0}, "");
   EXPECT_GT(side->WorldToViewportPoint({10, 0, -1}).x, 0.5f);
   EXPECT_NEAR(side->WorldToViewportPoint({10, 0, 0}).z, 10.0f, 1e-3f);
   // Behind the camera the distance is negative.
@@ -122,7 +122,7 @@ TEST_F(CameraTest, TargetTextureAndRectSetThePixelArea) {
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
-  Camera* other = MakeCamera({}, {}, "Untagged");
+  Camera* other = MakeCamera({}, {}, "");
   Camera* first = MakeCamera();
   Camera* second = MakeCamera();
   EXPECT_EQ(Camera::main(), first);

@@ -50,7 +50,7 @@ TEST_F(ObjectPoolerTest, AuthoredPoolsAreMadeWhenCreatedAsInactiveChildrenInList
   for (GameObject* copy : QueueOf(*pooler, "B")) {
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_EQ(copy->transform().parent(), &pooler->transform());
-    EXPECT_EQ(copy->name(), "Cube(Clone)");
+    EXPECT_EQ(copy->name(), "Cube");
   }
   EXPECT_EQ(ObjectPooler::Instance(), pooler);
 }

@@ -1,0 +1,119 @@
+#include "game/tools/ScreenPlayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/SimulatedAds.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameEconomy.h"
+#include "game/framework/BetterButton.h"
+#include "game/ui/ClaimBar.h"
+#include "game/ui/LevelEndUI.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kNoVideoPatience = 3;  // s it waits for a video before it takes the plain money
+
+engine::AdCard* ShownCard() { return engine::FindObjectOfType<engine::AdCard>(); }
+
+// The level-end screen while its choice is on show.
+LevelEndUI* ChoosingScreen() {
+  LevelEndUI* screen = engine::FindObjectOfType<LevelEndUI>(true);
+  if (!screen || !screen->panel || !screen->panel->gameObject().activeInHierarchy()) return nullptr;
+  return screen;
+}
+
+float BestMultiplier(const ClaimBar& bar) {
+  float best = 1;
+  for (const ClaimData& zone : bar.claimBars) best = std::max(best, zone.multiplier);
+  return best;
+}
+
+}  // namespace
+
+bool ScreenPlayer::Wants() { return pendingUp_ || ShownCard() || ChoosingScreen(); }
+
+void ScreenPlayer::Play() {
+  if (pendingUp_) {
+    engine::Input::Get().Inject(engine::PointerPhase::Up, *pendingUp_);
+    pendingUp_.reset();
+    return;
+  }
+  if (ShownCard()) return PlayAdCard();
+  if (LevelEndUI* screen = ChoosingScreen()) PlayLevelEnd(*screen);
+}
+
+void ScreenPlayer::Tap(engine::RectTransform& target) {
+  glm::vec3 corners[4];
+  target.GetWorldCorners(corners);
+  const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+  const glm::vec2 window(centre.x, static_cast<float>(engine::Input::ScreenSize().y) - centre.y);
+  engine::Input::Get().Inject(engine::PointerPhase::Down, window);
+  pendingUp_ = window;
+}
+
+void ScreenPlayer::PlayAdCard() {
+  engine::AdCard* card = ShownCard();
+  engine::Button* close = card->closeButton();
+  if (!card->watched() || !close || !close->gameObject().activeInHierarchy()) return;
+  report_("ad_watched", std::string("\"kind\":\"") +
+                            (card->kind() == engine::AdCard::Kind::Rewarded ? "rewarded" : "interstitial") + "\"");
+  if (auto* rt = engine::RectTransform::Of(close->gameObject())) Tap(*rt);
+}
+
+void ScreenPlayer::Choose(const char* milestone, const std::string& fields) {
+  chosen_ = true;
+  report_(milestone, fields);
+}
+
+void ScreenPlayer::PlayLevelEnd(LevelEndUI& screen) {
+  if (screen_.get() != &screen) {
+    screen_.Reset(&screen);
+    claimTried_ = chosen_ = false;
+    shownAt_ = -1;
+    paidSoFar_ = 0;
+    balanceBefore_ = GameEconomy::PlayerMoney();
+  }
+  // What the choice paid, as it lands.
+  const int paid = GameEconomy::PlayerMoney() - balanceBefore_;
+  if (paid != paidSoFar_) {
+    if (paid_) paid_(paid - paidSoFar_);
+    report_("reward_paid", "\"earned\":" + std::to_string(screen.TotalCollectedDiamond()) + ",\"paid\":" +
+                               std::to_string(paid) + ",\"balance\":" + std::to_string(GameEconomy::PlayerMoney()));
+    paidSoFar_ = paid;
+  }
+  if (chosen_) return;
+  ClaimBar* bar = screen.claimBar.get();
+  engine::Button* loseIt = screen.loseItContinueBtn.get();
+  engine::Transform* frame = loseIt ? loseIt->transform().parent() : nullptr;
+  // Both choices are on show once the lose-it button has grown in.
+  if (!bar || !loseIt || !frame || frame->localScale().x < 0.99f) return;
+  const double now = engine::Time::time();
+  if (shownAt_ < 0) shownAt_ = now;
+  auto takePlain = [&] {
+    Choose("reward_lose_it", "\"earned\":" + std::to_string(screen.TotalCollectedDiamond()));
+    if (auto* rt = engine::RectTransform::Of(loseIt->gameObject())) Tap(*rt);
+  };
+  BetterButton* claim = bar->claimBtn.get();
+  if (claimTried_) {
+    // A skipped or failed video clears the press: the plain money it is.
+    if (!bar->isRWClicked) takePlain();
+    return;
+  }
+  if (!claim || !claim->interactable()) {
+    if (now - shownAt_ > kNoVideoPatience) takePlain();
+    return;
+  }
+  const float multiplier = bar->FindMultiplier();
+  if (multiplier < BestMultiplier(*bar)) return;
+  claimTried_ = true;
+  report_("reward_claim", "\"multiplier\":" + std::to_string(static_cast<int>(multiplier)) +
+                              ",\"earned\":" + std::to_string(screen.TotalCollectedDiamond()));
+  if (auto* rt = engine::RectTransform::Of(claim->gameObject())) Tap(*rt);
+}
+
+}  // namespace game

@@ -1,6 +1,0 @@
-#include "game/ui/StatsBoard.h"
-
-
-namespace game {
-
-}  // namespace game
