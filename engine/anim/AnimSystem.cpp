@@ -22,7 +22,7 @@ void AnimSystem::Add(Constraint& constraint) {
 }
 void AnimSystem::Remove(Constraint& constraint) { std::erase(constraints_, &constraint); }
 
-void AnimSystem::OnAfterRoutines() {
+void AnimSystem::Run(FramePhase) {
   const float dt = Time::deltaTime();
   for (Animator* a : animators_) a->Advance(dt);
   for (Constraint* c : constraints_) c->Apply();

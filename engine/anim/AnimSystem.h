@@ -19,7 +19,8 @@ class AnimSystem : public Subsystem {
   void Add(Constraint& constraint);
   void Remove(Constraint& constraint);
 
-  void OnAfterRoutines() override;
+  static constexpr std::array kPhases{FramePhase::Animation};
+  void Run(FramePhase) override;
 
  private:
   std::vector<Animator*> animators_;

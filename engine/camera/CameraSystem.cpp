@@ -35,7 +35,7 @@ VirtualCamera* CameraSystem::TopCamera() const {
   return best;
 }
 
-void CameraSystem::OnAfterLateUpdate() {
+void CameraSystem::Run(FramePhase) {
   const float dt = Time::deltaTime();
   // Children first: a state-driven camera takes the pose of the child it picks.
   for (VirtualCamera* c : cameras_)

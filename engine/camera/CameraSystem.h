@@ -25,7 +25,8 @@ class CameraSystem : public Subsystem {
   VirtualCamera* TopCamera() const;
   const std::vector<VirtualCamera*>& cameras() const { return cameras_; }
 
-  void OnAfterLateUpdate() override;
+  static constexpr std::array kPhases{FramePhase::CameraBrain};
+  void Run(FramePhase) override;
 
  private:
   std::vector<VirtualCamera*> cameras_;

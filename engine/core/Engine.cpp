@@ -1,7 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +33,10 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-  assert(g_current && "no engine");
+  if (!g_current) {
+    std::fprintf(stderr, "[fatal] no current engine\n");
+    std::abort();
+  }
   return *g_current;
 }
 
@@ -130,25 +134,38 @@ void Engine::Frame() {
   while (t.fixedTime + step <= t.time + 1e-9) {
     t.fixedTime += step;
     t.inFixedStep = true;
-    ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
-    // By index: a step's callbacks may bring up another subsystem.
-    for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnFixedStep(static_cast<float>(step));
+    for (FramePhase phase : kFixedStepPhases) RunPhase(phase);
     t.inFixedStep = false;
   }
+  for (FramePhase phase : kFramePhases) RunPhase(phase);
+}
 
-  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnInput();
-  RunPendingStarts();
-  ForEachLive([](Behaviour& b) { b.Update(); });
-  routines_.Tick();
-  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnAfterRoutines();
-  ForEachLive([](Behaviour& b) { b.LateUpdate(); });
-  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnAfterLateUpdate();
-  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnRender();
-
-  ProcessDestroys();
-  scenes_->ProcessActivations();
-  ProcessDestroys();
-  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnEndOfFrame();
+void Engine::RunPhase(FramePhase phase) {
+  switch (phase) {
+    case FramePhase::FixedUpdate:
+      ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+      break;
+    case FramePhase::Update:
+      RunPendingStarts();
+      ForEachLive([](Behaviour& b) { b.Update(); });
+      break;
+    case FramePhase::Routines:
+      routines_.Tick();
+      break;
+    case FramePhase::LateUpdate:
+      ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+      break;
+    case FramePhase::Destroys:
+      ProcessDestroys();
+      scenes_->ProcessActivations();
+      ProcessDestroys();
+      break;
+    default:
+      break;
+  }
+  // By index: a phase may bring up another subsystem, which then runs in it at once.
+  std::vector<Subsystem*>& joined = phaseSubsystems_[static_cast<size_t>(phase)];
+  for (size_t i = 0; i < joined.size(); ++i) joined[i]->Run(phase);
 }
 
 void Engine::StepFrame(double dt) {

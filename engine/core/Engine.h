@@ -1,11 +1,14 @@
 #pragma once
 // Engine: owns the objects, the scenes, the clocks and the frame loop.
 //
-// One frame: advance clocks -> fixed steps (FixedUpdate of all, then each subsystem's step:
-// physics and its contacts) -> input -> Update -> routines -> tweens -> LateUpdate ->
-// camera brain -> render -> end-of-frame destroys and scene activation.
+// One frame runs the phases of FramePhase.h in their fixed order: advance clocks -> fixed
+// steps (FixedUpdate, physics and its contacts, 2D triggers) -> input -> UI pointer events ->
+// Update -> routines -> tweens -> animation -> navigation -> LateUpdate -> camera brain ->
+// effects -> render -> end-of-frame destroys and scene activations -> end of frame.
 //
-// There is one current engine per process (tests make and drop their own).
+// There is one current engine per process (tests make and drop their own); Current()
+// aborts when there is none.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <typeindex>
@@ -52,7 +55,10 @@ class Engine {
     if (it != subsystemIndex_.end()) return static_cast<T&>(*subsystems_[it->second]);
     subsystems_.push_back(std::make_unique<T>());
     subsystemIndex_[typeid(T)] = subsystems_.size() - 1;
-    return static_cast<T&>(*subsystems_.back());
+    T& made = static_cast<T&>(*subsystems_.back());
+    if constexpr (requires { T::kPhases; })
+      for (FramePhase phase : T::kPhases) phaseSubsystems_[static_cast<size_t>(phase)].push_back(&made);
+    return made;
   }
   template <class T>
   T* FindSubsystem() {
@@ -82,6 +88,7 @@ class Engine {
   bool tearingDown() const { return tearingDown_; }
 
  private:
+  void RunPhase(FramePhase phase);
   template <class F>
   void ForEachLive(F&& f);
   void CompactLive();
@@ -93,6 +100,7 @@ class Engine {
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::unordered_map<std::type_index, size_t> subsystemIndex_;
+  std::array<std::vector<Subsystem*>, kFramePhaseCount> phaseSubsystems_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> live_;

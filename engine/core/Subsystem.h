@@ -1,17 +1,19 @@
 #pragma once
 // Engine modules (physics, input, tweens, camera brain, renderer) hook into the frame here.
-// They are made on first use through Engine::GetSubsystem<T>() and live until the engine ends.
+// They are made on first use through Engine::GetSubsystem<T>() and live until the engine
+// ends. A subsystem names the frame phases it runs in (FramePhase.h) as
+//
+//   static constexpr std::array kPhases{FramePhase::Tweens};
+//
+// and the engine calls Run(phase) in each of them; a type without kPhases runs in none.
+#include "engine/core/FramePhase.h"
+
 namespace engine {
 
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
-  virtual void OnFixedStep(float /*dt*/) {}  // after every FixedUpdate: step, then contacts
-  virtual void OnInput() {}                  // before Update
-  virtual void OnAfterRoutines() {}          // tweens
-  virtual void OnAfterLateUpdate() {}        // camera brain
-  virtual void OnRender() {}
-  virtual void OnEndOfFrame() {}             // after destroys and scene activation
+  virtual void Run(FramePhase /*phase*/) {}
 };
 
 }  // namespace engine

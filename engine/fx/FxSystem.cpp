@@ -33,7 +33,7 @@ void FxSystem::Add(TrailRenderer& trail) {
 
 void FxSystem::Remove(TrailRenderer& trail) { std::erase(trails_, &trail); }
 
-void FxSystem::OnAfterLateUpdate() {
+void FxSystem::Run(FramePhase) {
   const float dt = Time::deltaTime();
   for (ParticleSystem* s : systems_) s->Simulate(dt);
   const float now = Time::time();

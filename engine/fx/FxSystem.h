@@ -19,7 +19,8 @@ class FxSystem : public Subsystem {
   void Add(TrailRenderer& trail);
   void Remove(TrailRenderer& trail);
 
-  void OnAfterLateUpdate() override;
+  static constexpr std::array kPhases{FramePhase::Effects};
+  void Run(FramePhase) override;
 
   const std::vector<ParticleSystem*>& particleSystems() const { return systems_; }
   const std::vector<TrailRenderer*>& trails() const { return trails_; }

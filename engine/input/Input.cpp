@@ -22,15 +22,10 @@ glm::vec2 Input::PointerPosition() {
   const Finger* f = Get().finger(0);
   return f ? f->position : glm::vec2(0);
 }
-const std::vector<Finger>& Input::Fingers() {
-  Input& in = Get();
-  in.OnInput();
-  return in.fingers_;
-}
+const std::vector<Finger>& Input::Fingers() { return Get().fingers_; }
 glm::ivec2 Input::ScreenSize() { return Get().screen_; }
 
 const Finger* Input::finger(int index) const {
-  const_cast<Input*>(this)->OnInput();
   for (const Finger& f : fingers_)
     if (f.index == index) return &f;
   return nullptr;
@@ -53,11 +48,8 @@ glm::vec2 Input::ScreenFromWindow(glm::vec2 window) const {
   return {window.x, static_cast<float>(screen_.y) - window.y};
 }
 
-void Input::OnInput() {
+void Input::Run(FramePhase) {
   Engine* engine = Engine::TryCurrent();
-  const uint64_t frame = engine ? engine->time().frameCount : 0;
-  if (frame == lastFrame_) return;
-  lastFrame_ = frame;
 
   // Last frame's releases are gone; this frame starts with no movement.
   std::erase_if(fingers_, [](const Finger& f) { return !f.held; });

@@ -51,8 +51,9 @@ class Input : public Subsystem {
 
   glm::vec2 ScreenFromWindow(glm::vec2 window) const;
 
-  // Applies queued and scripted events; runs once per frame, whoever asks first.
-  void OnInput() override;
+  // Applies the queued and scripted events.
+  static constexpr std::array kPhases{FramePhase::Input};
+  void Run(FramePhase) override;
 
   const Finger* finger(int index) const;
 
@@ -71,7 +72,6 @@ class Input : public Subsystem {
   std::optional<InputScript> script_;
   size_t nextScripted_ = 0;
   double scriptStart_ = 0;
-  uint64_t lastFrame_ = ~uint64_t{0};
 };
 
 }  // namespace engine

@@ -311,7 +311,7 @@ NavCrowdState NavSystem::CrowdState(int slot) const {
   return state;
 }
 
-void NavSystem::OnAfterRoutines() {
+void NavSystem::Run(FramePhase) {
   // Built in the first frame of a scene, not when the first agent shows up mid-level.
   EnsureBuilt();
   if (agents_.empty()) return;

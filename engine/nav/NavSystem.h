@@ -77,7 +77,8 @@ class NavSystem : public Subsystem {
   void CrowdStop(int slot);
   NavCrowdState CrowdState(int slot) const;
 
-  void OnAfterRoutines() override;
+  static constexpr std::array kPhases{FramePhase::Navigation};
+  void Run(FramePhase) override;
 
  private:
   struct World;

@@ -47,8 +47,6 @@ Physics2DWorld* Physics2DWorld::Find() {
   return e ? e->FindSubsystem<Physics2DWorld>() : nullptr;
 }
 
-void Physics2DWorld::OnFixedStep(float) { Step(); }
-
 void Physics2DWorld::Step() {
   State& s = *state_;
   const size_t n = s.colliders.size();

@@ -18,7 +18,8 @@ class Physics2DWorld : public Subsystem {
   static Physics2DWorld& Get();
   static Physics2DWorld* Find();
 
-  void OnFixedStep(float dt) override;
+  static constexpr std::array kPhases{FramePhase::Physics2D};
+  void Run(FramePhase) override { Step(); }
   // Finds the overlapping pairs now and delivers their events.
   void Step();
 

@@ -487,9 +487,12 @@ PhysicsWorld* PhysicsWorld::Find() {
   return e->FindSubsystem<PhysicsWorld>();
 }
 
-void PhysicsWorld::OnFixedStep(float dt) { Step(dt); }
-
-void PhysicsWorld::OnEndOfFrame() { state_->frameSynced = false; }
+void PhysicsWorld::Run(FramePhase phase) {
+  if (phase == FramePhase::Physics)
+    Step(Engine::Current().time().settings.fixedDeltaTime);
+  else
+    state_->frameSynced = false;
+}
 
 void PhysicsWorld::SyncTransforms() {
   WorldState& s = *state_;

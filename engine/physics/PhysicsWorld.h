@@ -26,10 +26,11 @@ class PhysicsWorld : public Subsystem {
   // Null when there is no engine or no world yet.
   static PhysicsWorld* Find();
 
-  void OnFixedStep(float dt) override;
-  void OnEndOfFrame() override;
+  // A fixed step in Physics; the end of a frame forgets which transforms were synced.
+  static constexpr std::array kPhases{FramePhase::Physics, FramePhase::EndOfFrame};
+  void Run(FramePhase phase) override;
 
-  // Simulates dt seconds now (what OnFixedStep does).
+  // Simulates dt seconds now (what each fixed step does).
   void Step(float dt);
   // Brings new or changed components and moved transforms into the simulation.
   void SyncTransforms();

@@ -8,15 +8,15 @@
 
 namespace engine {
 
-void RenderSystem::OnRender() {
+void RenderSystem::Run(FramePhase phase) {
+  if (phase == FramePhase::EndOfFrame) {
+    float now = Time::time();
+    std::erase_if(debugLines_, [now](const DebugLine& l) { return l.until <= now; });
+    return;
+  }
   if (!backend_ || !renderingEnabled_) return;
   stats_ = RenderStats{};
   backend_->RenderFrame(*this);
-}
-
-void RenderSystem::OnEndOfFrame() {
-  float now = Time::time();
-  std::erase_if(debugLines_, [now](const DebugLine& l) { return l.until <= now; });
 }
 
 void RenderSystem::Add(MeshRenderer* renderer) {

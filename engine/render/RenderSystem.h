@@ -27,8 +27,9 @@ struct RenderStats {
 
 class RenderSystem : public Subsystem {
  public:
-  void OnRender() override;
-  void OnEndOfFrame() override;
+  // Draws in Render; at the end of the frame expired debug lines go.
+  static constexpr std::array kPhases{FramePhase::Render, FramePhase::EndOfFrame};
+  void Run(FramePhase phase) override;
 
   // Not owned; null detaches.
   void SetBackend(RenderBackend* backend) { backend_ = backend; }

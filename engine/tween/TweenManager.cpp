@@ -37,7 +37,7 @@ std::shared_ptr<Tween> TweenManager::TakeSpare(int index) {
   return spare;
 }
 
-void TweenManager::OnAfterRoutines() {
+void TweenManager::Run(FramePhase) {
   const TimeState& t = Engine::Current().time();
   Update(static_cast<float>(t.deltaTime), static_cast<float>(t.unscaledDeltaTime));
 }

@@ -44,7 +44,8 @@ class TweenManager : public Subsystem {
     return ref;
   }
 
-  void OnAfterRoutines() override;
+  static constexpr std::array kPhases{FramePhase::Tweens};
+  void Run(FramePhase) override;
   // One step of every playing tween with these times (the frame's game and real delta).
   void Update(float gameDelta, float realDelta);
 

@@ -128,12 +128,7 @@ void PointerRouter::UpdateHover(PointerState& s, GameObject* hit, PointerEventDa
     if (*it && !contains(before, it->get())) SendTo(PointerEventKind::PointerEnter, it->get(), data);
 }
 
-void PointerRouter::OnInput() {
-  Engine& engine = Engine::Current();
-  if (engine.time().frameCount == lastFrame_) return;
-  lastFrame_ = engine.time().frameCount;
-  Input& input = Input::Get();
-  input.OnInput();
+void PointerRouter::Run(FramePhase) {
   // Canvases place themselves when enabled; here they follow a resized screen.
   const glm::ivec2 screen = Input::ScreenSize();
   if (screen != lastScreen_) {

@@ -1,5 +1,5 @@
 #pragma once
-// PointerRouter: sends the pointers' events to the UI, once per frame in the input step.
+// PointerRouter: sends the pointers' events to the UI, once per frame, after input.
 //
 // The graphic hit is the topmost active, enabled raycast target under the pointer whose
 // canvas groups block raycasts and whose masks contain the point. Screen-space canvases lie
@@ -30,7 +30,9 @@ class PointerRouter : public Subsystem {
   // Whether a pointer is over any raycast target of the UI.
   bool IsPointerOverUI(glm::vec2 screen) const { return Raycast(screen) != nullptr; }
 
-  void OnInput() override;
+  // Routes this frame's fingers, right after Input has polled them.
+  static constexpr std::array kPhases{FramePhase::PointerEvents};
+  void Run(FramePhase) override;
 
   // The first object from start up through the parents that handles kind, or null.
   static GameObject* FindHandler(PointerEventKind kind, GameObject* start);
@@ -52,7 +54,6 @@ class PointerRouter : public Subsystem {
 
   std::vector<PointerState> pointers_;
   std::vector<Finger> fingersCopy_;  // storage for each frame's copy of the fingers
-  uint64_t lastFrame_ = ~uint64_t{0};
   glm::ivec2 lastScreen_{0};
 };
 

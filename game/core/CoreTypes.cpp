@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSettingsSO.h"
 #include "game/core/InGameUI.h"
+#include "game/core/LevelUI.h"
 #include "game/core/LoadingSphereAnimation.h"
 #include "game/core/LoadingSquareAnimation.h"
 #include "game/core/Manager.h"
@@ -32,6 +33,8 @@ void RegisterCoreTypes() {
   engine::TypeRegistry::RegisterComponent<LoadingSphereAnimation>();
   engine::TypeRegistry::RegisterComponent<LoadingSquareAnimation>();
   engine::TypeRegistry::RegisterComponent<SplashLoadingScreen>();
+  engine::TypeRegistry::RegisterComponent<LevelUI>();
+  engine::TypeRegistry::RegisterComponent<LevelUIController>();
 }
 
 }  // namespace game

@@ -68,17 +68,25 @@ void UsefulFunctions::ObliqueLaunch(engine::Rigidbody& rb, const glm::vec3& targ
   if (auto flight = ObliqueFlight(rb.position(), targetPos, maxHeight)) rb.SetVelocity(flight->velocity);
 }
 
-void UsefulFunctions::DrawObliquePath(const engine::Transform& transform, const glm::vec3& targetPos, float maxHeight,
-                                      engine::LineRenderer& lineRenderer, int resolution) {
-  const glm::vec3 start = transform.position();
+std::vector<glm::vec3> UsefulFunctions::ObliquePathPoints(const glm::vec3& start, const glm::vec3& targetPos,
+                                                          float maxHeight, int resolution) {
   auto flight = ObliqueFlight(start, targetPos, maxHeight);
-  if (!flight || resolution < 1) return;
+  if (!flight || resolution < 1) return {};
   const glm::vec3 gravity = engine::Physics::gravity();
-  lineRenderer.SetPositionCount(resolution + 1);
+  std::vector<glm::vec3> points;
   for (int i = 0; i <= resolution; ++i) {
     const float t = flight->time * static_cast<float>(i) / static_cast<float>(resolution);
-    lineRenderer.SetPosition(i, start + flight->velocity * t + 0.5f * gravity * t * t);
+    points.push_back(start + flight->velocity * t + 0.5f * gravity * t * t);
   }
+  return points;
+}
+
+void UsefulFunctions::DrawObliquePath(const engine::Transform& transform, const glm::vec3& targetPos, float maxHeight,
+                                      engine::LineRenderer& lineRenderer, int resolution) {
+  std::vector<glm::vec3> points = ObliquePathPoints(transform.position(), targetPos, maxHeight, resolution);
+  if (points.empty()) return;
+  lineRenderer.SetPositionCount(static_cast<int>(points.size()));
+  for (size_t i = 0; i < points.size(); ++i) lineRenderer.SetPosition(static_cast<int>(i), points[i]);
 }
 
 glm::vec3 UsefulFunctions::GetMouseWorldPosition3D(const engine::CameraProjection& camera) {

@@ -38,6 +38,9 @@ class UsefulFunctions {
   // sets the body's velocity. An impossible throw (no height, or a target above the peak)
   // is reported and leaves the body alone.
   static void ObliqueLaunch(engine::Rigidbody& rb, const glm::vec3& targetPos, float maxHeight);
+  // The points of that flight from start at resolution + 1 even times; none when impossible.
+  static std::vector<glm::vec3> ObliquePathPoints(const glm::vec3& start, const glm::vec3& targetPos, float maxHeight,
+                                                  int resolution);
   // The same flight from the transform's position, as a line of resolution + 1 points.
   static void DrawObliquePath(const engine::Transform& transform, const glm::vec3& targetPos, float maxHeight,
                               engine::LineRenderer& lineRenderer, int resolution = 10);

@@ -10,6 +10,8 @@
 #include "game/runner/CollectableMoney.h"
 #include "game/runner/CollectableMoneyCollisionDedector.h"
 #include "game/runner/DollyCartAdjusters.h"
+#include "game/runner/FTUEController.h"
+#include "game/runner/FTUEText.h"
 #include "game/runner/Hand.h"
 #include "game/runner/HandController.h"
 #include "game/runner/InputHandlerFingerDelta.h"
@@ -19,6 +21,7 @@
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/Movers.h"
 #include "game/runner/Obstacle.h"
+#include "game/runner/PathFtue.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerCollisionDetector.h"
 #include "game/runner/PlayerFollower.h"
@@ -78,6 +81,14 @@ void RegisterRunnerTypes() {
   engine::TypeRegistry::RegisterComponent<Finishline>();
   engine::TypeRegistry::RegisterComponent<TriggerHandler>();
   engine::TypeRegistry::RegisterComponent<SelfDestroy>();
+  engine::TypeRegistry::RegisterComponent<FTUEController>();
+  engine::TypeRegistry::RegisterComponent<HitEnemyOpener>();
+  engine::TypeRegistry::RegisterComponent<UpgradeWeaponOpener>();
+  engine::TypeRegistry::RegisterComponent<HitEndgameOpener>();
+  engine::TypeRegistry::RegisterComponent<FTUECloser>();
+  engine::TypeRegistry::RegisterComponent<FTUEText>();
+  engine::TypeRegistry::RegisterComponent<FtueUI>();
+  engine::TypeRegistry::RegisterComponent<PathFtue>();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ControllerAdAnalytics.h"
+#include "game/services/CreativeToggle.h"
 #include "game/services/RWManager.h"
 #include "game/services/RemoteConfigManager.h"
 
@@ -13,6 +14,8 @@ void RegisterServicesTypes() {
   engine::TypeRegistry::RegisterComponent<AnalyticsManager>();
   engine::TypeRegistry::RegisterComponent<ControllerAdAnalytics>();
   engine::TypeRegistry::RegisterComponent<RWManager>();
+  engine::TypeRegistry::RegisterComponent<CreativeToggle>();
+  engine::TypeRegistry::RegisterComponent<CreativePanel>();
   engine::TypeRegistry::RegisterComponent<RemoteConfigManager>();
 }
 

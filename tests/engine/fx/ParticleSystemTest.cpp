@@ -292,8 +292,9 @@ struct Filler : engine::Subsystem {};
 // Stands in for physics: its step's contact callbacks show the first effect of the run,
 // bringing up more subsystems than the engine's list has room for.
 struct ContactStep : engine::Subsystem {
+  static constexpr std::array kPhases{engine::FramePhase::Physics};
   engine::ParticleSystem* shown = nullptr;
-  void OnFixedStep(float) override {
+  void Run(engine::FramePhase) override {
     if (shown) return;
     [&]<int... N>(std::integer_sequence<int, N...>) {
       (engine::Engine::Current().GetSubsystem<Filler<N>>(), ...);
