@@ -10,18 +10,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <unistd.h>
 
 #include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -68,35 +65,6 @@ bool ParseNumber(const std::string& text, T& out) {
     if (!std::isfinite(out)) return false;
   }
   return ec == std::errc() && ptr == end && !text.empty();
-}
-
-// Writes next to the target, then renames over it: a reader never sees half a file.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& text, std::string& error) {
-  std::filesystem::path temp = file;
-  temp += ".tmp-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = file.string() + ": cannot be written (cannot create " + temp.string() + ")";
-      return false;
-    }
-    out << text;
-    out.flush();
-    if (!out) {
-      error = file.string() + ": write failed";
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    error = file.string() + ": cannot be written (" + ec.message() + ")";
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
 }
 
 int Generate(int argc, char** argv) {
@@ -196,7 +164,7 @@ int Generate(int argc, char** argv) {
   }
   game::GeneratedLevel level = game::GenerateLevel(dataPath, baseScene);
   if (level.scene.is_null()) return UsageError(level.error);
-  if (!WriteAtomically(out, level.scene.dump(1) + "\n", error)) {
+  if (!engine::WriteTextFileAtomically(out, level.scene.dump(1) + "\n", error)) {
     std::fprintf(stderr, "citysiege-tools: %s\n", error.c_str());
     return 1;
   }

@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -42,6 +46,33 @@ bool ReadTextFile(const std::string& file, std::string& text, std::string& error
   while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) text.append(buffer, n);
   if (std::ferror(in.get())) {
     error = file + ": cannot be read (" + std::strerror(errno) + ")";
+    return false;
+  }
+  return true;
+}
+
+bool WriteTextFileAtomically(const std::string& file, const std::string& text, std::string& error) {
+  const std::string temp = file + ".tmp-" + std::to_string(::getpid());
+  std::error_code ec;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = file + ": cannot be written (cannot create " + temp + ")";
+      return false;
+    }
+    out << text;
+    out.flush();
+    if (!out) {
+      error = file + ": write failed";
+      out.close();
+      std::filesystem::remove(temp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, file, ec);
+  if (ec) {
+    error = file + ": cannot be written (" + ec.message() + ")";
+    std::filesystem::remove(temp, ec);
     return false;
   }
   return true;

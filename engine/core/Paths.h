@@ -16,5 +16,8 @@ std::filesystem::path DefaultDataDir();
 // The whole of a regular file. On failure (missing, a directory, unreadable, a read error)
 // returns false and sets error to "<file>: <problem>".
 bool ReadTextFile(const std::string& file, std::string& text, std::string& error);
+// Writes the whole text or nothing: into a temporary file beside it, then renamed over it, so
+// a reader never sees half a file and a failed write leaves what was there.
+bool WriteTextFileAtomically(const std::string& file, const std::string& text, std::string& error);
 
 }  // namespace engine

@@ -25,6 +25,26 @@ glm::vec2 Input::PointerPosition() {
 const std::vector<Finger>& Input::Fingers() { return Get().fingers_; }
 glm::ivec2 Input::ScreenSize() { return Get().screen_; }
 
+const Input::KeyState& Input::key(Key k) const {
+  static const KeyState none;
+  auto i = static_cast<size_t>(k);
+  return i < keys_.size() ? keys_[i] : none;
+}
+bool Input::GetKey(Key k) { return Get().key(k).held; }
+bool Input::GetKeyDown(Key k) { return Get().key(k).wentDown; }
+bool Input::GetKeyUp(Key k) { return Get().key(k).wentUp; }
+
+void Input::InjectKey(Key k, bool down) { keyQueue_.emplace_back(k, down); }
+
+void Input::ApplyKey(Key k, bool down) {
+  auto i = static_cast<size_t>(k);
+  if (i >= keys_.size()) return;
+  KeyState& s = keys_[i];
+  if (down == s.held) return;  // auto-repeat, or an up of a key that is not down
+  s.held = down;
+  (down ? s.wentDown : s.wentUp) = true;
+}
+
 const Finger* Input::finger(int index) const {
   for (const Finger& f : fingers_)
     if (f.index == index) return &f;
@@ -40,6 +60,7 @@ void Input::SetScreenSize(glm::ivec2 pixels) { screen_ = glm::max(pixels, glm::i
 void Input::Play(InputScript script) {
   script_ = std::move(script);
   nextScripted_ = 0;
+  nextScriptedKey_ = 0;
   Engine* e = Engine::TryCurrent();
   scriptStart_ = e ? e->time().time : 0;
 }
@@ -54,6 +75,7 @@ void Input::Run(FramePhase) {
   // Last frame's releases are gone; this frame starts with no movement.
   std::erase_if(fingers_, [](const Finger& f) { return !f.held; });
   for (Finger& f : fingers_) f.wentDown = f.wentUp = false, f.delta = glm::vec2(0);
+  for (KeyState& k : keys_) k.wentDown = k.wentUp = false;
 
   if (script_ && engine) {
     const double now = engine->time().time - scriptStart_;
@@ -61,10 +83,17 @@ void Input::Run(FramePhase) {
       const ScriptedPointerEvent& e = script_->events[nextScripted_++];
       queue_.push_back({e.phase, e.window, 0});
     }
+    while (nextScriptedKey_ < script_->keys.size() && script_->keys[nextScriptedKey_].time <= now + 1e-9) {
+      const ScriptedKeyEvent& k = script_->keys[nextScriptedKey_++];
+      keyQueue_.emplace_back(k.key, k.down);
+    }
   }
   applying_.swap(queue_);
   for (const Queued& e : applying_) Apply(e);
   applying_.clear();
+  applyingKeys_.swap(keyQueue_);
+  for (auto [k, down] : applyingKeys_) ApplyKey(k, down);
+  applyingKeys_.clear();
 }
 
 void Input::Apply(const Queued& e) {

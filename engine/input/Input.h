@@ -6,9 +6,14 @@
 // y up), so that "up the screen" is +y for steering and for the UI. The window is 540x960
 // unless resized; headless runs use that size too.
 //
+// Keys: held, went down this frame, went up this frame; fed by the window (SDL key events),
+// by --input scripts and by Inject; nothing presses them headless otherwise.
+//
 // Fingers are numbered by whoever feeds them (the window gives a new touch the lowest free
 // number); finger 0 is the primary pointer (the first finger, or the left mouse button).
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -40,6 +45,11 @@ class Input : public Subsystem {
   // Every finger that is held or was released this frame, by index.
   static const std::vector<Finger>& Fingers();
   static glm::ivec2 ScreenSize();
+  // Keyboard.
+  static bool GetKey(Key key);      // held at the end of this frame
+  static bool GetKeyDown(Key key);  // pressed during this frame
+  static bool GetKeyUp(Key key);    // released during this frame
+  void InjectKey(Key key, bool down);
 
   // Queued for the next frame's input step, in the order given.
   void Inject(PointerPhase phase, glm::vec2 windowPixels, int finger = 0);
@@ -47,7 +57,9 @@ class Input : public Subsystem {
   // Replays a script on the game clock from now on (times are seconds of game time since
   // the script was started).
   void Play(InputScript script);
-  bool scriptFinished() const { return !script_ || nextScripted_ >= script_->events.size(); }
+  bool scriptFinished() const {
+    return !script_ || (nextScripted_ >= script_->events.size() && nextScriptedKey_ >= script_->keys.size());
+  }
 
   glm::vec2 ScreenFromWindow(glm::vec2 window) const;
 
@@ -64,6 +76,16 @@ class Input : public Subsystem {
     int finger;
   };
   void Apply(const Queued& e);
+  void ApplyKey(Key key, bool down);
+
+  struct KeyState {
+    bool held = false, wentDown = false, wentUp = false;
+  };
+  const KeyState& key(Key k) const;
+  std::array<KeyState, kKeyCount> keys_{};
+  std::vector<std::pair<Key, bool>> keyQueue_;
+  std::vector<std::pair<Key, bool>> applyingKeys_;
+  size_t nextScriptedKey_ = 0;
 
   std::vector<Finger> fingers_;
   std::vector<Queued> queue_;

@@ -1,13 +1,16 @@
 #pragma once
-// A scripted pointer session, one event a line:
-//   <seconds> down|move|up <x> <y>
-// seconds of game time from the start of the replay, x and y in window pixels. Blank lines
-// and lines starting with '#' are skipped. Times must not decrease.
+// A scripted input session, one event a line:
+//   <seconds> down|move|up <x> <y>      the pointer, x and y in window pixels
+//   <seconds> key <name> down|up        a keyboard key (names in Keys.h)
+// seconds of game time from the start of the replay. Blank lines and lines starting with
+// '#' are skipped. Times must not decrease.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/input/Keys.h"
 
 namespace engine {
 
@@ -19,8 +22,15 @@ struct ScriptedPointerEvent {
   glm::vec2 window{0};
 };
 
+struct ScriptedKeyEvent {
+  double time = 0;  // s of game time
+  Key key = Key::Space;
+  bool down = true;
+};
+
 struct InputScript {
   std::vector<ScriptedPointerEvent> events;
+  std::vector<ScriptedKeyEvent> keys;
 
   // On failure returns nullopt and sets error to "<file>:<line>: <problem>".
   static std::optional<InputScript> Parse(const std::string& text, const std::string& file,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -49,6 +51,26 @@ int LowestFreeFinger(const std::map<SDL_FingerID, int>& fingers) {
   int n = 0;
   while (std::any_of(fingers.begin(), fingers.end(), [n](const auto& f) { return f.second == n; })) ++n;
   return n;
+}
+
+// The engine's key for an SDL key, by its name ("space", "e", "left"...); nullopt for keys
+// the engine does not know.
+std::optional<Key> KeyFromSdl(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_LEFT: return Key::LeftArrow;
+    case SDLK_RIGHT: return Key::RightArrow;
+    case SDLK_UP: return Key::UpArrow;
+    case SDLK_DOWN: return Key::DownArrow;
+    default: break;
+  }
+  if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (sym - SDLK_a));
+  if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (sym - SDLK_0));
+  return std::nullopt;
 }
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
@@ -134,6 +156,7 @@ void Window::UpdateLayout() {
 bool Window::PollEvents() {
   Impl& m = *impl_;
   std::vector<PointerEvent> events;
+  std::vector<std::pair<Key, bool>> keys;
   int windowW = 1, windowH = 1;
   SDL_GetWindowSize(m.window, &windowW, &windowH);
   // Window points to pixels of the game's box, both from the top-left.
@@ -147,7 +170,11 @@ bool Window::PollEvents() {
     switch (e.type) {
       case SDL_QUIT: keepRunning = false; break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) keepRunning = false;
+      case SDL_KEYUP:
+        if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+          keepRunning = false;
+        if (std::optional<Key> key = KeyFromSdl(e.key.keysym.sym); key && !e.key.repeat)
+          keys.emplace_back(*key, e.type == SDL_KEYDOWN);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateLayout();
@@ -183,6 +210,7 @@ bool Window::PollEvents() {
   if (attached_) {
     Input& input = attached_->GetSubsystem<Input>();
     for (const PointerEvent& p : events) input.Inject(p.phase, p.position, p.finger);
+    for (auto [key, down] : keys) input.InjectKey(key, down);
   }
   return keepRunning;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/BetterButton.h"
 #include "game/framework/BillboardUI.h"
+#include "game/framework/GameEventSamples.h"
 #include "game/framework/GameEvents.h"
 #include "game/framework/HapticHandler.h"
 #include "game/framework/HapticManager.h"
@@ -40,6 +41,11 @@ void RegisterFrameworkTypes() {
   engine::TypeRegistry::RegisterComponent<Timer::UpdateHook>();
   engine::MethodRegistry::Register<HapticHandler>("OnCollectableTriggered", &HapticHandler::OnCollectableTriggered);
   engine::MethodRegistry::Register<HapticHandler>("OnFinishlineTriggered", &HapticHandler::OnFinishlineTriggered);
+  engine::TypeRegistry::RegisterComponent<SampleEventRaiser>();
+  engine::TypeRegistry::RegisterComponent<TestText>();
+  engine::MethodRegistry::Register<TestText>("OnVoidEvent", &TestText::OnVoidEvent);
+  engine::MethodRegistry::Register<TestText>("OnIntEvent", &TestText::OnIntEvent);
+  engine::MethodRegistry::Register<TestText>("OnTransformEvent", &TestText::OnTransformEvent);
 }
 
 }  // namespace game

@@ -32,6 +32,7 @@
 #include "game/runner/SceneUtilities.h"
 #include "game/runner/StationaryObstacle.h"
 #include "game/runner/StraightPathLimiterXAxis.h"
+#include "game/runner/WaypointsHandler.h"
 #include "game/runner/TrackMarkers.h"
 #include "game/runner/TriggerHandler.h"
 
@@ -77,6 +78,7 @@ void RegisterRunnerTypes() {
   engine::TypeRegistry::RegisterComponent<BladeObstacle>();
   engine::TypeRegistry::RegisterComponent<BurningObstacle>();
   engine::TypeRegistry::RegisterComponent<StraightPathLimiterXAxis>();
+  engine::TypeRegistry::RegisterComponent<WaypointsHandler>();
   engine::TypeRegistry::RegisterComponent<RunnerShooterExit>();
   engine::TypeRegistry::RegisterComponent<Finishline>();
   engine::TypeRegistry::RegisterComponent<TriggerHandler>();

@@ -33,6 +33,7 @@ constexpr float kStepsBehindPlayer = 3;
 // The runner keeps within the road's half width less this; the camera target within it plus this.
 constexpr float kRunnerEdgeMargin = 1;
 constexpr float kGrassMargin = 40;
+constexpr float kDollySpeed = 10;  // m/s along the road, the runner's own pace
 
 glm::vec3 ReadPosition(const Json& object) {
   glm::vec3 p(0);
@@ -119,6 +120,23 @@ Json WriteRoad(engine::RoadGenerator& road, const LevelGeneratorSO& data) {
   }
   j["children"] = children;
   return j;
+}
+
+// A camera path laid along the road when the level loads, and a dolly camera riding it
+// (below the runner's cameras in priority: a designer raises it for a fly-over).
+std::vector<Json> RoadCamera(float speed) {
+  Json path{{"id", "roadCameraPath"},
+            {"name", "RoadCameraPath"},
+            {"components", Json::array({Json{{"type", "SmoothPath"}}, Json{{"type", "WaypointsHandler"}}})}};
+  Json camera{{"name", "RoadDollyCamera"},
+              {"transform", {{"position", {0, 6, -8}}, {"rotation", {20, 0, 0}}}},
+              {"components", Json::array({Json{{"type", "VirtualCamera"}, {"priority", 0}}})}};
+  Json cart{{"name", "RoadDollyCart"},
+            {"components", Json::array({Json{{"type", "DollyCart"},
+                                             {"path", {{"ref", "roadCameraPath"}, {"component", "SmoothPath"}}},
+                                             {"speed", speed}}})},
+            {"children", Json::array({camera})}};
+  return {path, cart};
 }
 
 // Adds one component entry to a prefab instance (merged into the prefab's one of that type).
@@ -219,6 +237,7 @@ GeneratedLevel GenerateLevel(const std::string& dataPath, const std::string& bas
   }
   objects.push_back(Ground(script->roads()));
   for (const auto& road : script->roads()) objects.push_back(WriteRoad(*road, *data));
+  for (Json& o : RoadCamera(kDollySpeed)) objects.push_back(std::move(o));
   level.scene = Json{{"objects", objects}};
   return level;
 }

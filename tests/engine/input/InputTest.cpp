@@ -76,6 +76,51 @@ TEST_F(InputTest, ScriptReplaysOnTheGameClock) {
   EXPECT_TRUE(input().scriptFinished());
 }
 
+TEST_F(InputTest, KeysAreDownForOneFrameHeldUntilReleasedAndUpForOneFrame) {
+  struct Frame {
+    std::vector<std::pair<Key, bool>> inject;
+    bool held, down, up;
+  };
+  const Frame frames[] = {
+      {{{Key::E, true}}, true, true, false},
+      {{}, true, false, false},
+      {{{Key::E, true}}, true, false, false},  // auto-repeat is no new press
+      {{{Key::E, false}}, false, false, true},
+      {{}, false, false, false},
+      {{{Key::E, true}, {Key::E, false}}, false, true, true},  // a tap within one frame
+      {{{Key::E, false}}, false, false, false},
+  };
+  for (size_t i = 0; i < std::size(frames); ++i) {
+    for (auto [key, down] : frames[i].inject) input().InjectKey(key, down);
+    Step();
+    EXPECT_EQ(Input::GetKey(Key::E), frames[i].held) << "frame " << i;
+    EXPECT_EQ(Input::GetKeyDown(Key::E), frames[i].down) << "frame " << i;
+    EXPECT_EQ(Input::GetKeyUp(Key::E), frames[i].up) << "frame " << i;
+    EXPECT_FALSE(Input::GetKey(Key::T));
+  }
+}
+
+TEST_F(InputTest, ScriptedKeysReplayOnTheGameClockNextToThePointer) {
+  std::string error;
+  auto script = InputScript::Parse("0.2 key Space down\n0.2 down 10 10\n0.5 key space up\n0.5 key T down\n", "keys.txt", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->keys.size(), 3u);
+  EXPECT_EQ(script->events.size(), 1u);
+  input().Play(*script);
+  StepSeconds(0.1);
+  EXPECT_FALSE(Input::GetKey(Key::Space));
+  StepSeconds(0.15);
+  EXPECT_TRUE(Input::GetKey(Key::Space));
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_FALSE(input().scriptFinished());
+  StepSeconds(0.3);
+  EXPECT_FALSE(Input::GetKey(Key::Space));
+  EXPECT_TRUE(Input::GetKey(Key::T));
+  EXPECT_TRUE(input().scriptFinished());
+  EXPECT_EQ(KeyName(Key::Alpha7), "7");
+  EXPECT_EQ(KeyFromName("LEFT"), Key::LeftArrow);
+}
+
 TEST_F(InputTest, BadScriptLinesNameTheFileAndLine) {
   struct Case {
     const char* text;
@@ -87,6 +132,11 @@ TEST_F(InputTest, BadScriptLinesNameTheFileAndLine) {
       {"-1 down 1 2\n", "pad.txt:1: the time must be a non-negative number"},
       {"1 down 1 2\n0.5 up 1 2\n", "pad.txt:2: times must not decrease"},
       {"1 down 1 2 3\n", "pad.txt:1: unexpected text after <y>"},
+      {"0 key space\n", "pad.txt:1: expected <seconds> key <name> down|up"},
+      {"0 key hyper down\n", "pad.txt:1: unknown key \"hyper\""},
+      {"0 key e pressed\n", "pad.txt:1: a key goes down or up, not \"pressed\""},
+      {"0 key e down now\n", "pad.txt:1: unexpected text after down|up"},
+      {"1 key e down\n0.5 up 1 2\n", "pad.txt:2: times must not decrease"},
   };
   for (const Case& c : cases) {
     std::string error;
