@@ -16,6 +16,7 @@
 #include "game/ui/SpinnerBtn.h"
 #include "game/ui/StatsBoard.h"
 #include "game/ui/TapHintAnimation.h"
+#include "game/ui/UiShaders.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void RegisterUiTypes() {
   engine::TypeRegistry::RegisterComponent<LevelText>();
   engine::TypeRegistry::RegisterComponent<SpinnerBtn>();
   engine::TypeRegistry::RegisterComponent<StatsBoard>();
+  RegisterUiShaders();  // materials of the types above name them
 }
 
 }  // namespace game
