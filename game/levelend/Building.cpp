@@ -21,7 +21,7 @@
 #include "game/levelend/BuildingParts.h"
 #include "game/levelend/CityMarkers.h"
 #include "game/levelend/LevelEndCityReference.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 #include "game/ui/DiamondAnimationController.h"
 #include "game/ui/FillBar.h"
 

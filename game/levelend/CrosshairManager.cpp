@@ -6,7 +6,7 @@
 #include "game/core/Manager.h"
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/framework/Helper.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 
 namespace game {
 

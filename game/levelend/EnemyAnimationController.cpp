@@ -9,7 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Label.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 
 namespace game {
 

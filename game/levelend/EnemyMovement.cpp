@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 
 namespace game {
 

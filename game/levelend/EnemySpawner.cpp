@@ -15,7 +15,7 @@
 #include "game/levelend/EnemyMovement.h"
 #include "game/levelend/LevelEndCityReference.h"
 #include "game/levelend/LevelEndEnemy.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 #include "game/ui/LevelEndUI.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "game/levelend/EnemySpawner.h"
 #include "game/levelend/LevelEndCityReference.h"
 #include "game/levelend/RandomTownPicker.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/levelend/CityMarkers.h"
 #include "game/levelend/LevelEndCityController.h"
 #include "game/core/UIManager.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 #include "game/ui/LevelEndUI.h"
 
 namespace game {

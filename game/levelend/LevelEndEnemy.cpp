@@ -9,7 +9,7 @@
 #include "game/levelend/EnemyAnimationController.h"
 #include "game/levelend/EnemyMovement.h"
 #include "game/levelend/EnemySpawner.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/levelend/CrosshairManager.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 #include "game/runner/InputValue.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
 

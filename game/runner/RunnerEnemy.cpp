@@ -6,7 +6,7 @@
 #include "game/framework/ObjectPooler.h"
 #include "game/levelend/EnemyAnimationController.h"
 #include "game/runner/CameraManager.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 #include "game/ui/CurrencyUI.h"
 
 namespace game {
