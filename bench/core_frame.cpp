@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ class Waiter : public engine::Behaviour {
 };
 
 void BM_EmptyUpdates(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) engine::GameObject::Create("b")->AddComponent<Empty>();
   e.StepFrames(2);
@@ -41,8 +42,8 @@ void BM_EmptyUpdates(benchmark::State& state) {
 BENCHMARK(BM_EmptyUpdates)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ParkedRoutines(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     auto* w = engine::GameObject::Create("w")->AddComponent<Waiter>();

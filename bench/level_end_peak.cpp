@@ -21,6 +21,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -73,10 +74,10 @@ class Load : public engine::Behaviour {
 int main(int argc, char** argv) {
   const int steps = argc > 1 ? std::atoi(argv[1]) : 500;
   engine::RegisterEngineTypes();
-  engine::Log::SetStderrEnabled(false);
   const double t0 = nowMs();
 
-  engine::Engine engine(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& engine = headless.engine();
   engine.time().settings.fixedDeltaTime = kDt;
   engine.StepFrame(kDt);  // the first frame only starts the clock
   engine::Physics::SetGravity({0, -9.8f, 0});

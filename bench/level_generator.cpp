@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/road/RoadGenerator.h"
 #include "game/tools/GeneratedLevel.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void BM_GenerateAndWriteLevel(benchmark::State& state) {
   const auto file = (std::filesystem::temp_directory_path() / "citysiege-bench-level.json").string();
   size_t bytes = 0;
   for (auto _ : state) {
-    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::Engine engine(testing_support::HeadlessSettings(), std::make_unique<engine::ManualClock>());
     engine.scenes().CreateScene("Generated");
     game::GeneratedLevel level = game::GenerateLevel("levelgen/LevelGeneratorData", "GameScene1");
     if (level.scene.is_null()) {
@@ -41,8 +42,8 @@ void BM_GenerateAndWriteLevel(benchmark::State& state) {
 BENCHMARK(BM_GenerateAndWriteLevel)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildRoadMesh(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine engine(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& engine = headless.engine();
   engine.scenes().CreateScene("Road");
   auto* road = engine::GameObject::Create("Road")->AddComponent<engine::RoadGenerator>();
   road->kerbs = state.range(1) != 0;

@@ -10,6 +10,7 @@
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ void MarkedCollider(glm::vec3 position, glm::vec3 size, engine::NavMeshArea area
 }
 
 void BM_NavAgentsFrame(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
   Box<engine::NavMeshSurface>({0, -0.5f, 0}, {60, 1, 60});
   for (int i = 0; i < 5; ++i) Box<engine::NavMeshObstacle>({-20.0f + 10.0f * i, 2, 0}, {4, 4, 4});
   const int count = static_cast<int>(state.range(0));
@@ -62,8 +63,7 @@ BENCHMARK(BM_NavAgentsFrame)->Arg(60)->Unit(benchmark::kMillisecond);
 // Building the mesh of a 100 m square city with 25 buildings, once per scene start: from
 // nav boxes (0) or from marked box colliders (1).
 void BM_NavMeshBuild(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
   const bool colliders = state.range(0) == 1;
   const glm::vec3 groundAt{0, -0.5f, 0}, groundSize{100, 1, 100}, buildingSize{8, 10, 8};
   if (colliders) MarkedCollider(groundAt, groundSize, engine::NavMeshArea::Walkable);

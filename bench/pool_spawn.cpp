@@ -9,6 +9,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "game/framework/ObjectPooler.h"
 #include "game/framework/ParticlePooler.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ void Hide(engine::Component& c) { c.gameObject().SetActive(false); }
 
 template <class Pooler>
 void SpawnLoop(benchmark::State& state, bool withParticles) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
   auto* pooler = engine::GameObject::Create("Pooler")->AddComponent<Pooler>();
   // The tag is longer than the string's inline buffer on purpose.
   pooler->AddToPool("FloatingDamageText", *MakeTemplate(withParticles), 32);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/framework/BetterWaitForSeconds.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ class Shooter : public engine::Behaviour {
 };
 
 void BM_PooledWaitRoutines(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     auto* s = engine::GameObject::Create("s")->AddComponent<Shooter>();
@@ -46,8 +47,8 @@ BENCHMARK(BM_PooledWaitRoutines)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // One hand-out and return, without the engine's routine machinery around it.
 void BM_WaitTakeAndReturn(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
   e.StepFrame();
   long long before = bench_support::Allocations();
   for (auto _ : state) {

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -179,7 +180,6 @@ void BuildHud() {
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
   engine::WindowOptions options;
   options.offscreen = true;
   options.vsync = false;
@@ -192,7 +192,8 @@ void BM_RenderFrame(benchmark::State& state) {
   }
   int meshes = 0;
   {
-    engine::Engine e(std::make_unique<engine::ManualClock>());
+    testing_support::HeadlessEngine headless;
+    engine::Engine& e = headless.engine();
     meshes = BuildCity();
     BuildEffects();
     BuildHud();

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ void MakeTweens(int count) {
 }
 
 void BM_TweenStep(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
   const int count = static_cast<int>(state.range(0));
   MakeTweens(count);
   engine::TweenManager& tweens = engine::TweenManager::Get();
@@ -49,8 +49,8 @@ BENCHMARK(BM_TweenStep)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The same inside whole engine frames, for the share of the frame the tween step takes.
 void BM_EngineFrameWithTweens(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
   MakeTweens(static_cast<int>(state.range(0)));
   e.StepFrames(2);
   bench_support::StepFramesCountingAllocations(state, e);
@@ -60,8 +60,7 @@ BENCHMARK(BM_EngineFrameWithTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // A steady stream of short tweens: 50 bullet-like flights made every frame, each over in
 // 20 frames, so 1,000 are in flight; once warm, dropped tweens are reused for new ones.
 void BM_ShortTweenStream(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
   const int perFrame = static_cast<int>(state.range(0));
   std::vector<engine::Transform*> objects;
   for (int i = 0; i < perFrame * 20; ++i) objects.push_back(&engine::GameObject::Create("t")->transform());

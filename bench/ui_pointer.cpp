@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ void MakeButtons(int count) {
 }
 
 void BM_IdleUiFrame(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
   MakeButtons(static_cast<int>(state.range(0)));
   e.StepFrames(2);
   bench_support::StepFramesCountingAllocations(state, e);
@@ -35,8 +36,8 @@ void BM_IdleUiFrame(benchmark::State& state) {
 BENCHMARK(BM_IdleUiFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_DragOverUiFrame(benchmark::State& state) {
-  engine::Log::SetStderrEnabled(false);
-  engine::Engine e(std::make_unique<engine::ManualClock>());
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
   MakeButtons(static_cast<int>(state.range(0)));
   e.StepFrames(2);
   engine::Input& input = engine::Input::Get();

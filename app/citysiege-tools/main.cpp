@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ContentDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -146,7 +147,8 @@ int Generate(int argc, char** argv) {
   if (out.empty()) return UsageError("--out FILE is needed");
   if (baseScene.empty()) return UsageError("--base-scene needs a scene name");
 
-  engine::Engine engine(std::make_unique<engine::ManualClock>());
+  engine::Engine engine({citysiege::ContentDirFromEnvironment(), {}, "City Siege tools"},
+                        std::make_unique<engine::ManualClock>());
   engine.scenes().CreateScene("Generated");
   auto* data = engine::Resources::Load<game::LevelGeneratorSO>(dataPath);
   if (!data) {

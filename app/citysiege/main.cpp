@@ -10,6 +10,7 @@
 #include <optional>
 #include <fstream>
 
+#include "app/ContentDir.h"
 #include "app/citysiege/Options.h"
 #include "app/citysiege/RunSummary.h"
 #include "engine/EngineTypes.h"
@@ -32,6 +33,11 @@
 #include "game/tools/AutoPlayer.h"
 
 namespace {
+
+constexpr const char* kAppName = "City Siege";
+
+// Told to each engine the app makes; main fills it in.
+engine::EngineSettings g_engineSettings;
 
 constexpr const char* kFirstScene = "Splash";
 constexpr double kHeadlessFrame = 1.0 / 60.0;
@@ -121,7 +127,7 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
                 citysiege::RunSummary* summary) {
   auto clock = std::make_unique<engine::ManualClock>();
   engine::ManualClock* manual = clock.get();
-  engine::Engine engine(std::move(clock));
+  engine::Engine engine(g_engineSettings, std::move(clock));
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   if (window) {
@@ -154,7 +160,7 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
 int RunScreenshot(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
   auto clock = std::make_unique<engine::ManualClock>();
   engine::ManualClock* manual = clock.get();
-  engine::Engine engine(std::move(clock));
+  engine::Engine engine(g_engineSettings, std::move(clock));
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
@@ -184,7 +190,7 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
 
 // The real clock; vsync paces the loop, or the target frame rate when there is none.
 int RunWindow(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
-  engine::Engine engine;
+  engine::Engine engine(g_engineSettings);
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
@@ -231,7 +237,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!options->levelScene.empty()) {
-    std::filesystem::path file = engine::ContentDir() / "scenes" / (options->levelScene + ".json");
+    std::filesystem::path file = citysiege::ContentDirFromEnvironment() / "scenes" / (options->levelScene + ".json");
     if (!std::filesystem::is_regular_file(file)) {
       std::fprintf(stderr, "citysiege: --level-scene: there is no scene \"%s\" in content/scenes\n",
                    options->levelScene.c_str());
@@ -240,12 +246,12 @@ int main(int argc, char** argv) {
     game::GameManager::SetLevelSceneOverride(options->levelScene);
   }
   std::filesystem::path dataDir =
-      options->dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options->dataDir);
+      options->dataDir.empty() ? engine::DefaultDataDir("citysiege") : std::filesystem::path(options->dataDir);
   if (!PrepareDataDir(dataDir, error)) {
     std::fprintf(stderr, "citysiege: %s\n", error.c_str());
     return 2;
   }
-  engine::SetDataDir(dataDir);
+  g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName};
   engine::Log::OpenFile((dataDir / "citysiege.log").string());
   engine::Log::SetVerbose(options->verbose);
 
@@ -282,6 +288,7 @@ int main(int argc, char** argv) {
   bool windowed = !options->headless || !options->screenshot.empty();
   if (windowed) {
     engine::WindowOptions wo;
+    wo.title = kAppName;
     wo.gles = options->gles;
     wo.offscreen = !options->screenshot.empty();
     window = engine::Window::Open(wo, error);
@@ -296,6 +303,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::Window> pictures;
   if (exitCode == 0 && options->summary && !windowed) {
     engine::WindowOptions wo;
+    wo.title = kAppName;
     wo.gles = options->gles;
     wo.offscreen = true;
     pictures = engine::Window::Open(wo, error);

@@ -13,7 +13,8 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)) {
+Engine::Engine(EngineSettings settings, std::unique_ptr<Clock> clock)
+    : settings_(std::move(settings)), clock_(std::move(clock)) {
   previous_ = g_current;
   g_current = this;
   scenes_ = std::make_unique<SceneManager>(*this);

@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -27,9 +28,16 @@ class Behaviour;
 class GameObject;
 class Object;
 
+// What whoever runs the engine tells it: the engine itself knows no app.
+struct EngineSettings {
+  std::filesystem::path contentDir;  // authored data: scenes/, prefabs/, resources/, fonts/
+  std::filesystem::path dataDir;     // the player's data
+  std::string appName;               // for people: window titles, messages
+};
+
 class Engine {
  public:
-  explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<SteadyClock>());
+  explicit Engine(EngineSettings settings, std::unique_ptr<Clock> clock = std::make_unique<SteadyClock>());
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -43,6 +51,9 @@ class Engine {
   void StepFrames(int count, double dt = 1.0 / 60.0);
   void StepSeconds(double seconds, double dt = 1.0 / 60.0);
 
+  const EngineSettings& settings() const { return settings_; }
+  // Tests point a running engine at other content.
+  EngineSettings& settings() { return settings_; }
   Clock& clock() { return *clock_; }
   ManualClock* manualClock() { return dynamic_cast<ManualClock*>(clock_.get()); }
   TimeState& time() { return time_; }
@@ -94,6 +105,7 @@ class Engine {
   void CompactLive();
   void DeleteTree(GameObject* go);
 
+  EngineSettings settings_;
   std::unique_ptr<Clock> clock_;
   TimeState time_;
   std::unique_ptr<SceneManager> scenes_;

@@ -38,7 +38,7 @@ class Log {
   static void SetStderrEnabled(bool enabled);
   // Debug lines on stderr too (off by default).
   static void SetVerbose(bool verbose);
-  // Appends to the file (the app passes <data dir>/citysiege.log); false when it cannot be opened.
+  // Appends to the file (the app passes a file in its data dir); false when it cannot be opened.
   static bool OpenFile(const std::string& path);
   static void CloseFile();
 };

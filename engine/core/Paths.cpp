@@ -10,23 +10,17 @@
 
 #include <unistd.h>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
-namespace {
-std::filesystem::path g_dataDir;
-}
 
-std::filesystem::path ContentDir() {
-  if (const char* env = std::getenv("CITYSIEGE_CONTENT_DIR"); env && *env) return env;
-  return CITYSIEGE_CONTENT_DIR;
-}
+std::filesystem::path ContentDir() { return Engine::Current().settings().contentDir; }
+std::filesystem::path DataDir() { return Engine::Current().settings().dataDir; }
 
-std::filesystem::path DataDir() { return g_dataDir.empty() ? DefaultDataDir() : g_dataDir; }
-void SetDataDir(const std::filesystem::path& dir) { g_dataDir = dir; }
-
-std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "citysiege";
+std::filesystem::path DefaultDataDir(const std::string& dirName) {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / dirName;
   const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : ".") / ".local/share/citysiege";
+  return std::filesystem::path(home && *home ? home : ".") / ".local/share" / dirName;
 }
 
 bool ReadTextFile(const std::string& file, std::string& text, std::string& error) {

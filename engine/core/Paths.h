@@ -5,13 +5,11 @@
 
 namespace engine {
 
-// content/ of the source tree, or $CITYSIEGE_CONTENT_DIR when set.
+// The current engine's content and data dirs (EngineSettings).
 std::filesystem::path ContentDir();
-// The data dir the app chose (--data-dir, default $XDG_DATA_HOME/citysiege).
 std::filesystem::path DataDir();
-void SetDataDir(const std::filesystem::path& dir);
-// $XDG_DATA_HOME/citysiege, or ~/.local/share/citysiege.
-std::filesystem::path DefaultDataDir();
+// $XDG_DATA_HOME/<dirName>, or ~/.local/share/<dirName>.
+std::filesystem::path DefaultDataDir(const std::string& dirName);
 
 // The whole of a regular file. On failure (missing, a directory, unreadable, a read error)
 // returns false and sets error to "<file>: <problem>".

@@ -2,6 +2,7 @@
 // Prefabs: object trees in content/prefabs/*.json (one object, the root, in the scene
 // object format). Instantiate makes a deep copy whose references inside the copy point
 // into the copy; it is named like its source. Live objects can be instantiated the same way.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,11 @@ class Prefab {
   static std::shared_ptr<const Prefab> Load(const std::string& path);  // "prefabs/Bullet.json"
   const std::string& path() const { return path_; }
   const Json& root() const { return root_; }
+
+  // Prefabs in other formats: a path ending in `extension` ("models/Axe.glb") is turned into
+  // the object tree by `source` instead of being read as JSON.
+  using Source = std::function<Json(const std::string& path)>;
+  static void RegisterSource(const std::string& extension, Source source);
 
   Prefab(std::string path, Json root) : path_(std::move(path)), root_(std::move(root)) {}
 

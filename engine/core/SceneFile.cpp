@@ -573,9 +573,27 @@ bool SaveSceneFile(const Scene& scene, const std::string& file, std::string& err
 
 // --- prefabs ---
 
+namespace {
+std::map<std::string, Prefab::Source>& PrefabSources() {
+  static std::map<std::string, Prefab::Source> sources;
+  return sources;
+}
+}  // namespace
+
+void Prefab::RegisterSource(const std::string& extension, Source source) {
+  PrefabSources()[extension] = std::move(source);
+}
+
 std::shared_ptr<const Prefab> Prefab::Load(const std::string& path) {
   static std::map<std::string, std::shared_ptr<const Prefab>> cache;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
+  for (auto& [extension, source] : PrefabSources()) {
+    if (path.ends_with(extension)) {
+      auto prefab = std::make_shared<const Prefab>(path, source(path));
+      cache[path] = prefab;
+      return prefab;
+    }
+  }
   std::string error;
   std::string file = (ContentDir() / path).string();
   auto json = ReadJsonFile(file, error);

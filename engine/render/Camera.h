@@ -46,7 +46,9 @@ class Camera : public Behaviour, public CameraProjection {
   float depth = 0.0f;                    // cameras draw in increasing depth
   glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport: x, y, width, height in 0..1
   RenderTexture* targetTexture = nullptr;
-  glm::vec4 fogColor{1.0f, 1.0f, 1.0f, 0.0f};  // alpha: how strong the fog is at fogEnd
+  // Alpha: how strong the fog is at fogEnd. A camera clearing to the sky fogs in the sky's
+  // horizon colour instead, so far things melt into the horizon.
+  glm::vec4 fogColor{1.0f, 1.0f, 1.0f, 0.0f};
   float fogStart = 40.0f;
   float fogEnd = 160.0f;
 

@@ -228,12 +228,36 @@ void CanvasMesher::AddGraphic(const Graphic& g, Context& c) {
     float pxPerUnit = std::max(screenWidth / rect.size.x, 1e-3f);
     float pixelSize = std::clamp(label->fontSize * pxPerUnit, 2.0f, 512.0f);
     glm::vec2 box = rect.size * pxPerUnit;
-    TextLayout layout = font->Layout(label->text, pixelSize, box, Align(label->alignment));
+    int outline = label->outlineColor.a > 0 ? int(std::lround(label->outlineWidth * pxPerUnit)) : 0;
+    bool shadow = label->shadowColor.a > 0;
+    TextLayout layout;
+    std::vector<GlyphQuad> rim;
+    for (int attempt = 0; attempt < 2; ++attempt) {  // again when the atlas restarted half-way
+      int generation = font->generation();
+      layout = font->Layout(label->text, pixelSize, box, Align(label->alignment));
+      rim = outline > 0 ? font->OutlineQuads(layout, outline) : std::vector<GlyphQuad>{};
+      if (generation == font->generation()) break;
+    }
     // On screen, glyph edges sit on whole pixels.
     glm::vec2 o = c.ToScreen(corners[0]);
     glm::vec2 snap = c.worldSpace ? glm::vec2(0.0f) : glm::round(o) - o;
-    for (const GlyphQuad& q : layout.quads)
-      c.Quad(frame, (q.min + snap) / box, (q.max + snap) / box, q.uvMin, q.uvMax, color, &font->atlas(), nullptr);
+    auto emit = [&](const std::vector<GlyphQuad>& quads, glm::vec2 offset, glm::vec4 tint) {
+      for (const GlyphQuad& q : quads)
+        c.Quad(frame, (q.min + snap + offset) / box, (q.max + snap + offset) / box, q.uvMin, q.uvMax, tint,
+               &font->atlas(), nullptr);
+    };
+    float alpha = color.a;
+    if (shadow) {
+      glm::vec4 tint = label->shadowColor;
+      tint.a *= alpha;
+      emit(outline > 0 ? rim : layout.quads, glm::round(label->shadowOffset * pxPerUnit), tint);
+    }
+    if (outline > 0) {
+      glm::vec4 tint = label->outlineColor;
+      tint.a *= alpha;
+      emit(rim, glm::vec2(0.0f), tint);
+    }
+    emit(layout.quads, glm::vec2(0.0f), color);
   }
 }
 

@@ -135,8 +135,9 @@ bool Font::Pack(glm::ivec2 size, glm::ivec2& at) {
   return true;
 }
 
-const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
-  uint64_t key = uint64_t(codepoint) << 16 | uint32_t(pixelSize);
+const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize, int outline) {
+  outline = std::clamp(outline, 0, 63);
+  uint64_t key = uint64_t(codepoint) << 22 | uint64_t(outline) << 16 | uint32_t(pixelSize);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   const stbtt_fontinfo& info = face_->info;
   float scale = stbtt_ScaleForPixelHeight(&info, float(pixelSize));
@@ -148,6 +149,27 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
   g.advance = float(advance) * scale;
   g.offset = {x0, y0};
   g.size = {std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  std::vector<unsigned char> bitmap;
+  if (outline > 0 && g.size.x > 0 && g.size.y > 0) {
+    // The signed distance to the outline, 128 on the edge and `unit` a pixel, then the
+    // coverage of the edge pushed out by `outline` pixels.
+    int pad = outline + 1;
+    float unit = 120.0f / float(pad);
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    unsigned char* sdf = stbtt_GetCodepointSDF(&info, scale, int(codepoint), pad, 128, unit, &w, &h, &xoff, &yoff);
+    if (sdf) {
+      bitmap.resize(size_t(w) * h);
+      for (size_t i = 0; i < bitmap.size(); ++i) {
+        float inside = (float(sdf[i]) - 128.0f) / unit;  // pixels, positive inside
+        bitmap[i] = uint8_t(std::clamp(inside + float(outline) + 0.5f, 0.0f, 1.0f) * 255.0f + 0.5f);
+      }
+      stbtt_FreeSDF(sdf, nullptr);
+      g.offset = {xoff, yoff};
+      g.size = {w, h};
+    } else {
+      g.size = {0, 0};
+    }
+  }
   if (g.size.x > 0 && g.size.y > 0) {
     if (!Pack(g.size, g.atlasPos)) {
       // Full: start a fresh atlas (text drawn this frame re-adds what it needs).
@@ -159,21 +181,43 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
     }
   }
   if (g.size.x > 0) {
-    std::vector<unsigned char> bitmap(size_t(g.size.x) * g.size.y);
-    stbtt_MakeCodepointBitmap(&info, bitmap.data(), g.size.x, g.size.y, g.size.x, scale, scale, int(codepoint));
-    auto& px = atlas_->mutablePixels();
-    // Atlas rows go bottom-up: the bitmap's top row lands highest.
-    for (int r = 0; r < g.size.y; ++r) {
-      int y = g.atlasPos.y + g.size.y - 1 - r;
-      for (int c = 0; c < g.size.x; ++c) {
-        uint8_t* p = &px[(size_t(y) * kAtlasSize + g.atlasPos.x + c) * 4];
-        p[0] = p[1] = p[2] = 255;
-        p[3] = bitmap[size_t(r) * g.size.x + c];
-      }
+    if (bitmap.empty()) {
+      bitmap.resize(size_t(g.size.x) * g.size.y);
+      stbtt_MakeCodepointBitmap(&info, bitmap.data(), g.size.x, g.size.y, g.size.x, scale, scale, int(codepoint));
     }
-    atlas_->Apply();
+    Upload(g, bitmap);
   }
   return glyphs_[key] = g;
+}
+
+void Font::Upload(const Glyph& g, const std::vector<unsigned char>& bitmap) {
+  auto& px = atlas_->mutablePixels();
+  // Atlas rows go bottom-up: the bitmap's top row lands highest.
+  for (int r = 0; r < g.size.y; ++r) {
+    int y = g.atlasPos.y + g.size.y - 1 - r;
+    for (int c = 0; c < g.size.x; ++c) {
+      uint8_t* p = &px[(size_t(y) * kAtlasSize + g.atlasPos.x + c) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = bitmap[size_t(r) * g.size.x + c];
+    }
+  }
+  atlas_->Apply();
+}
+
+std::vector<GlyphQuad> Font::OutlineQuads(const TextLayout& layout, int width) {
+  std::vector<GlyphQuad> out;
+  out.reserve(layout.quads.size());
+  for (const GlyphQuad& q : layout.quads) {
+    Glyph plain = GetGlyph(q.codepoint, layout.pixelSize);  // a copy: the next call may restart the atlas
+    const Glyph& g = GetGlyph(q.codepoint, layout.pixelSize, width);
+    if (g.size.x <= 0) continue;
+    // Both bitmaps hang from the same pen position; the grown one reaches further out.
+    glm::vec2 min(q.min.x + float(g.offset.x - plain.offset.x),
+                  q.min.y + float((plain.offset.y + plain.size.y) - (g.offset.y + g.size.y)));
+    out.push_back({min, min + glm::vec2(g.size), glm::vec2(g.atlasPos) / float(kAtlasSize),
+                   glm::vec2(g.atlasPos + g.size) / float(kAtlasSize), q.codepoint});
+  }
+  return out;
 }
 
 float Font::Advance(uint32_t codepoint, int pixelSize) { return GetGlyph(codepoint, pixelSize).advance; }
@@ -195,6 +239,7 @@ TextLayout Font::Layout(std::string_view utf8, float pixelSize, glm::vec2 boxSiz
 TextLayout Font::LayoutOnce(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap) {
   TextLayout out;
   int px = std::clamp(int(std::lround(pixelSize)), 1, 1024);
+  out.pixelSize = px;
   float scale = stbtt_ScaleForPixelHeight(&face_->info, float(px));
   float lineHeight = LineHeight(float(px));
   std::vector<uint32_t> text = DecodeUtf8(utf8);
@@ -243,7 +288,7 @@ TextLayout Font::LayoutOnce(std::string_view utf8, float pixelSize, glm::vec2 bo
         glm::vec2 min(std::round(pen) + float(g.offset.x), baseline - float(g.offset.y + g.size.y));
         glm::vec2 uv0 = glm::vec2(g.atlasPos) / float(kAtlasSize);
         glm::vec2 uv1 = glm::vec2(g.atlasPos + g.size) / float(kAtlasSize);
-        out.quads.push_back({min, min + glm::vec2(g.size), uv0, uv1});
+        out.quads.push_back({min, min + glm::vec2(g.size), uv0, uv1, text[i]});
       }
       pen += g.advance;
     }

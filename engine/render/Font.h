@@ -17,12 +17,14 @@ namespace engine {
 struct GlyphQuad {
   glm::vec2 min, max;      // pixels in the layout box, origin bottom-left
   glm::vec2 uvMin, uvMax;  // in the atlas
+  uint32_t codepoint = 0;
 };
 
 struct TextLayout {
   std::vector<GlyphQuad> quads;
   glm::vec2 size{0.0f};  // pixels the lines take
   int lines = 0;
+  int pixelSize = 0;     // what the glyphs were rasterised at
 };
 
 class Font {
@@ -40,6 +42,11 @@ class Font {
   // bottom, 0.5 centre, 1 right or top, of a box of boxSize pixels.
   TextLayout Layout(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap = true);
   float LineHeight(float pixelSize) const;
+  // The glyphs of a layout grown by an outline of `width` pixels (antialiased, from the
+  // outlines' true distance): drawn under the text in another colour, they rim it.
+  std::vector<GlyphQuad> OutlineQuads(const TextLayout& layout, int width);
+  // Bumped when the atlas starts afresh: quads made before it point at lost glyphs.
+  int generation() const { return generation_; }
 
   Texture2D& atlas() { return *atlas_; }
   // Every atlas keeps a white patch, so plain-colour UI can share a draw with text.
@@ -54,7 +61,9 @@ class Font {
   };
   struct Face;
   Font() = default;
-  const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
+  // outline > 0: the glyph grown by that many pixels.
+  const Glyph& GetGlyph(uint32_t codepoint, int pixelSize, int outline = 0);
+  void Upload(const Glyph& g, const std::vector<unsigned char>& bitmap);
   bool Pack(glm::ivec2 size, glm::ivec2& at);
   TextLayout LayoutOnce(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap);
   float Advance(uint32_t codepoint, int pixelSize);

@@ -233,14 +233,20 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
     case CameraClearFlags::Nothing: break;
   }
 
-  View view{camera.viewProjectionMatrix(), camera.transform().position(), camera.fogColor,
-            glm::vec2(camera.fogStart, camera.fogEnd)};
+  Material* sky = camera.skyMaterial ? camera.skyMaterial.get() : &DefaultSky();
+  glm::vec4 fog = camera.fogColor;
+  if (camera.clearFlags == CameraClearFlags::Skybox) {
+    const ShaderSource* s = FindShader(sky->shader());
+    const glm::vec4* horizon = s ? ShaderDefault(*s, "_HorizonColor") : nullptr;
+    glm::vec4 c = sky->HasProperty("_HorizonColor") ? sky->GetColor("_HorizonColor") : horizon ? *horizon : fog;
+    fog = glm::vec4(glm::vec3(c), fog.a);
+  }
+  View view{camera.viewProjectionMatrix(), camera.transform().position(), fog, glm::vec2(camera.fogStart, camera.fogEnd)};
   queue_.Build(system.meshRenderers(), view.viewProjection, view.eye, camera.cullingMask, RenderPass::Color);
   DrawQueue(queue_, view, nullptr, true, 0, queue_.firstBackground());
   if (camera.clearFlags == CameraClearFlags::Skybox) {
     // After opaque things, depth-tested: only uncovered pixels pay for the sky. Sky objects
     // of the scene come next and cover it.
-    Material* sky = camera.skyMaterial ? camera.skyMaterial.get() : &DefaultSky();
     const Mesh& sphere = *BuiltinMesh("Sphere");
     glm::mat4 model = glm::translate(glm::mat4(1.0f), view.eye) * glm::scale(glm::mat4(1.0f), glm::vec3(camera.farClipPlane * 1.8f));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -276,6 +282,7 @@ void GlRenderer::DrawBatch(const engine::DrawBatch& batch, const View& view, con
     SetState(false, depthTest, depthTest, true);
   } else {
     BindMaterial(*p, *batch.material);
+    p->Set("u_ReceiveShadows", batch.receiveShadows ? 1.0f : 0.0f);
     bool transparent = batch.material->transparent() || batch.shader->order == RenderOrder::Transparent;
     SetState(transparent, true, batch.shader->writesDepth && !transparent, !batch.shader->twoSided);
   }

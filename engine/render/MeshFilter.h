@@ -1,10 +1,14 @@
 #pragma once
-// MeshFilter: which mesh an object shows. Scenes name a built-in shape ("mesh": "Cube");
-// code sets meshes built at run time.
+// MeshFilter: which mesh an object shows. Scenes name a built-in shape ("mesh": "Cube") or
+// a model ("models/Axe": the whole model, "models/Axe#Blade": one of its meshes; see
+// Model.h); code sets meshes built at run time. A model brings its materials, which the
+// object's renderer takes when it names none.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -19,10 +23,14 @@ class MeshFilter : public Component {
   void SetSharedMesh(std::shared_ptr<Mesh> mesh);
   // This object's own copy, safe to edit (call MarkModified after editing).
   Mesh* mesh();
+  const std::vector<std::shared_ptr<Material>>& modelMaterials() const { return modelMaterials_; }
 
  private:
+  void LoadModel(ReadContext* where);
+
   std::string builtinName_;  // what the scene named, for saving
   std::shared_ptr<Mesh> mesh_;
+  std::vector<std::shared_ptr<Material>> modelMaterials_;
   bool ownCopy_ = false;
 };
 

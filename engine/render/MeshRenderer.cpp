@@ -16,7 +16,14 @@ void MeshRenderer::Reflect(Reflector& r) {
   blendDirty_ = true;
 }
 
-void MeshRenderer::OnEnable() { Engine::Current().GetSubsystem<RenderSystem>().Add(this); }
+void MeshRenderer::OnEnable() {
+  // A model's mesh comes with its materials.
+  if (sharedMaterials().empty()) {
+    if (auto* filter = GetComponent<MeshFilter>(); filter && !filter->modelMaterials().empty())
+      SetSharedMaterials(filter->modelMaterials());
+  }
+  Engine::Current().GetSubsystem<RenderSystem>().Add(this);
+}
 
 void MeshRenderer::OnDisable() {
   if (auto* rs = Engine::Current().FindSubsystem<RenderSystem>()) rs->Remove(this);

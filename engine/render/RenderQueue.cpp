@@ -65,7 +65,8 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
       if (order != RenderOrder::Background && !frustum.Sees(center, radius)) continue;
       if (pass != RenderPass::Color && order != RenderOrder::Opaque) continue;
       if (pass != RenderPass::Color) material = nullptr, shader = nullptr;
-      items_.push_back({mesh, s, material, shader, order, r->sortingOrder, glm::distance(eye, center), mirrored, model});
+      items_.push_back({mesh, s, material, shader, order, r->sortingOrder, glm::distance(eye, center), mirrored,
+                        r->receiveShadows, model});
     }
   }
   // The sky goes right after opaque things so that only the pixels they left uncovered
@@ -79,8 +80,8 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
       if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
       return a.distance > b.distance;
     }
-    return std::tuple(a.shader, a.material, a.mesh->id(), a.subMesh, a.mirrored, a.distance) <
-           std::tuple(b.shader, b.material, b.mesh->id(), b.subMesh, b.mirrored, b.distance);
+    return std::tuple(a.shader, a.material, a.mesh->id(), a.subMesh, a.mirrored, a.receiveShadows, a.distance) <
+           std::tuple(b.shader, b.material, b.mesh->id(), b.subMesh, b.mirrored, b.receiveShadows, b.distance);
   });
   firstBackground_ = firstTransparent_ = SIZE_MAX;
   for (const Item& it : items_) {
@@ -88,8 +89,11 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
     // A transparent material never shares a batch with an opaque one.
     if (it.order == RenderOrder::Transparent && firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
     bool join = !batches_.empty() && batches_.back().mesh == it.mesh && batches_.back().subMesh == it.subMesh &&
-                batches_.back().material == it.material && batches_.back().mirrored == it.mirrored;
-    if (!join) batches_.push_back({it.mesh, it.subMesh, it.material, it.shader, uint32_t(instances_.size()), 0, it.mirrored});
+                batches_.back().material == it.material && batches_.back().mirrored == it.mirrored &&
+                batches_.back().receiveShadows == it.receiveShadows;
+    if (!join)
+      batches_.push_back({it.mesh, it.subMesh, it.material, it.shader, uint32_t(instances_.size()), 0, it.mirrored,
+                          it.receiveShadows});
     instances_.push_back(it.model);
     ++batches_.back().instanceCount;
   }

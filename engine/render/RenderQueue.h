@@ -26,6 +26,7 @@ struct DrawBatch {
   uint32_t firstInstance = 0;  // into instances()
   uint32_t instanceCount = 0;
   bool mirrored = false;  // negative scale: the faces wind the other way
+  bool receiveShadows = true;
 };
 
 enum class RenderPass { Color, ShadowCasters, Silhouette };
@@ -54,6 +55,7 @@ class RenderQueue {
     int sortingOrder;
     float distance;
     bool mirrored;
+    bool receiveShadows;
     glm::mat4 model;
   };
   std::vector<Item> items_;

@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/OutlineEffect.h"
 #include "engine/render/RenderTexture.h"
 
@@ -20,6 +21,7 @@ void RegisterRenderTypes() {
   TypeRegistry::RegisterComponent<MeshRenderer>();
   TypeRegistry::RegisterComponent<OutlineEffect>();
   TypeRegistry::RegisterAsset<RenderTexture>();
+  Model::RegisterPrefabSource();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@ namespace engine {
 void Renderer::Reflect(Reflector& r) {
   r("materials", materials_);
   r("castShadows", castShadows);
+  r("receiveShadows", receiveShadows);
   r("sortingOrder", sortingOrder);
   if (r.loading()) ownCopy_.assign(materials_.size(), false);
 }

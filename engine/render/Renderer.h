@@ -23,7 +23,8 @@ class Renderer : public Behaviour {
   // Own copies of every material.
   std::vector<Material*> materials();
 
-  bool castShadows = true;
+  bool castShadows = true;     // darkens what lies behind it from the sun
+  bool receiveShadows = true;  // is darkened by the casters in front of it
   int sortingOrder = 0;  // transparent things: higher draws later
 
  private:

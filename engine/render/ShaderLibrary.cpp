@@ -69,13 +69,14 @@ uniform vec3 u_AmbientGround;
 uniform sampler2DShadow u_ShadowMap;
 uniform float u_ShadowStrength;
 uniform float u_ShadowBias;
+uniform float u_ReceiveShadows;
 uniform vec3 u_CameraPos;
 uniform vec4 u_FogColor;
 uniform vec2 u_FogRange;
 out vec4 o_Color;
 float ShadowTerm() {
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
-  if (u_ShadowStrength <= 0.0 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  if (u_ShadowStrength <= 0.0 || u_ReceiveShadows < 0.5 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   // Four taps two texels apart, each blending 2x2 texels by the linear depth-compare filter:
   // soft edges without the map's squares showing up close to the camera.
   vec2 texel = 1.0 / vec2(textureSize(u_ShadowMap, 0));

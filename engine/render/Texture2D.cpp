@@ -49,6 +49,20 @@ Texture2D* Texture2D::Load(const std::string& path) {
   return raw;
 }
 
+std::unique_ptr<Texture2D> Texture2D::Decode(const uint8_t* bytes, size_t size, std::string& error) {
+  int w = 0, h = 0, channels = 0;
+  stbi_set_flip_vertically_on_load(1);
+  unsigned char* data = size > 0 && size < size_t(INT32_MAX) ? stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4) : nullptr;
+  if (!data) {
+    error = std::string("not a readable PNG: ") + (size ? stbi_failure_reason() : "no data");
+    return nullptr;
+  }
+  auto tex = std::make_unique<Texture2D>(w, h);
+  std::copy(data, data + size_t(w) * h * 4, tex->pixels_.begin());
+  stbi_image_free(data);
+  return tex;
+}
+
 Texture2D* Texture2D::white() {
   static Texture2D* tex = [] {
     static Texture2D t(1, 1);

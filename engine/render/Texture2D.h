@@ -1,6 +1,7 @@
 #pragma once
 // Texture2D: an RGBA8 picture in memory, loaded from content/resources/<path>.png or
 // filled at run time (glyph atlases, generated gradients).
+#include <memory>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -23,6 +24,8 @@ class Texture2D : public Texture {
 
   // Cached for the rest of the run; null (and a logged error) when missing or unreadable.
   static Texture2D* Load(const std::string& path);
+  // A PNG in memory; null with the reason in error.
+  static std::unique_ptr<Texture2D> Decode(const uint8_t* bytes, size_t size, std::string& error);
   // 1x1 white, what an untextured material samples.
   static Texture2D* white();
 

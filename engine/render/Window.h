@@ -17,7 +17,7 @@ struct WindowOptions {
   bool offscreen = false;  // never shown (screenshots, tests)
   bool vsync = true;
   int samples = 4;         // multisampling of the picture; 0 turns it off
-  std::string title = "City Siege";
+  std::string title;
 };
 
 class Window {

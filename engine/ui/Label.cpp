@@ -9,6 +9,10 @@ void Label::Reflect(Reflector& r) {
   r("fontSize", fontSize);
   r("alignment", alignment);
   r("font", font);
+  r("outlineColor", outlineColor);
+  r("outlineWidth", outlineWidth);
+  r("shadowColor", shadowColor);
+  r("shadowOffset", shadowOffset);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
-// Label: a line (or lines) of text in its rectangle.
+// Label: a line (or lines) of text in its rectangle, optionally rimmed by an outline and
+// lifted by a hard drop shadow (sizes in canvas units, like fontSize; a colour whose alpha
+// is 0 turns its part off).
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -22,6 +24,10 @@ class Label : public Graphic {
   float fontSize = 36;           // canvas units, the height of a line
   TextAlignment alignment = TextAlignment::MiddleCenter;
   std::string font = "DejaVuSans";  // a font under content/fonts
+  glm::vec4 outlineColor{0.0f};
+  float outlineWidth = 0.0f;
+  glm::vec4 shadowColor{0.0f};
+  glm::vec2 shadowOffset{0.0f, -4.0f};  // right and up
 };
 
 }  // namespace engine

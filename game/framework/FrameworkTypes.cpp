@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/framework/BetterButton.h"
 #include "game/framework/BillboardUI.h"
+#include "game/framework/FadeNearCamera.h"
 #include "game/framework/GameEventSamples.h"
 #include "game/framework/GameEvents.h"
 #include "game/framework/HapticHandler.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 void RegisterFrameworkTypes() {
+  engine::TypeRegistry::RegisterComponent<FadeNearCamera>();
   engine::TypeRegistry::RegisterComponent<BetterButton>();
   engine::TypeRegistry::RegisterComponent<BillboardUI>();
   engine::TypeRegistry::RegisterAsset<VoidEvent>();

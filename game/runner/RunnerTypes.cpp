@@ -10,6 +10,7 @@
 #include "game/runner/CollectableMoney.h"
 #include "game/runner/CollectableMoneyCollisionDedector.h"
 #include "game/runner/DollyCartAdjusters.h"
+#include "game/runner/EnemyReactions.h"
 #include "game/runner/FTUEController.h"
 #include "game/runner/FTUEText.h"
 #include "game/runner/Hand.h"
@@ -29,6 +30,7 @@
 #include "game/runner/RoadPathLimiter.h"
 #include "game/runner/RotateDirection.h"
 #include "game/runner/RunnerEnemy.h"
+#include "game/runner/Scenery.h"
 #include "game/runner/SceneUtilities.h"
 #include "game/runner/StationaryObstacle.h"
 #include "game/runner/StraightPathLimiterXAxis.h"
@@ -39,6 +41,8 @@
 namespace game {
 
 void RegisterRunnerTypes() {
+  engine::TypeRegistry::RegisterComponent<EnemyReactions>();
+  engine::TypeRegistry::RegisterComponent<Scenery>();
   engine::TypeRegistry::RegisterComponent<TestAnimation>();
   engine::TypeRegistry::RegisterComponent<BaseAnimatorController>();
   engine::TypeRegistry::RegisterComponent<BasicAnimatorController>();

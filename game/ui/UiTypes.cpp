@@ -5,17 +5,23 @@
 #include "game/ui/ClaimBar.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/FillBar.h"
+#include "game/ui/HoldHint.h"
 #include "game/ui/LevelEndUI.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/MoneyIconAnimations.h"
 #include "game/ui/MoneyIconGroup.h"
 #include "game/ui/RestartScene.h"
 #include "game/ui/SpinnerBtn.h"
 #include "game/ui/StatsBoard.h"
+#include "game/ui/TapHintAnimation.h"
 
 namespace game {
 
 void RegisterUiTypes() {
+  engine::TypeRegistry::RegisterComponent<HoldHint>();
+  engine::TypeRegistry::RegisterComponent<TapHintAnimation>();
+  engine::TypeRegistry::RegisterComponent<LevelProgressBar>();
   engine::TypeRegistry::RegisterComponent<CurrencyUI>();
   engine::TypeRegistry::RegisterComponent<FillBar>();
   engine::TypeRegistry::RegisterComponent<MoneyIconAnimations>();

@@ -1,5 +1,8 @@
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -12,6 +15,7 @@ namespace game {
 void BaseWeaponUpgradeGate::Reflect(engine::Reflector& r) {
   r("upgradeText", upgradeText);
   r("fillBar", fillBar);
+  r("priceText", priceText);
   r("levelUpParticle", levelUpParticle);
   r("gateCollider", gateCollider);
   r("isFinalGate", isFinalGate);
@@ -59,6 +63,11 @@ void BaseWeaponUpgradeGate::ShowFill(float units, int stages) {
   }
   shownFill_ = units / static_cast<float>(divisor);
   if (fillBar) fillBar->SetFillAmount(shownFill_);
+}
+
+void BaseWeaponUpgradeGate::ShowPrice(float cost, bool maxed) {
+  if (engine::Label* label = priceText.get())
+    label->text = maxed ? "MAX" : "$" + std::to_string(static_cast<int>(std::ceil(std::max(cost, 0.0f))));
 }
 
 void BaseWeaponUpgradeGate::PlayLevelUpParticle() {

@@ -38,6 +38,7 @@ class BaseWeaponUpgradeGate : public engine::Behaviour {
 
   engine::Ref<engine::Label> upgradeText;  // the caption; the logic leaves it alone
   engine::Ref<engine::Image> fillBar;
+  engine::Ref<engine::Label> priceText;  // what the next level still costs; optional
   engine::Ref<engine::ParticleSystem> levelUpParticle;  // played on every level-up
   engine::Ref<engine::Component> gateCollider;           // the gate's trigger
   bool isFinalGate = false;
@@ -54,6 +55,8 @@ class BaseWeaponUpgradeGate : public engine::Behaviour {
   // Shows units on the bar, two per stage boundary; a single stage (a divisor of zero)
   // is reported and leaves the bar as it is.
   void ShowFill(float units, int stages);
+  // "$<cost>", or "MAX" once the gate has nothing left to sell.
+  void ShowPrice(float cost, bool maxed = false);
   void PlayLevelUpParticle();
   // The punch a fire-rate or burst gate gives when a block of levels is complete.
   void PlayBlockCompletePulse();

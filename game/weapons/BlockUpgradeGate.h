@@ -59,6 +59,7 @@ class BlockUpgradeGate : public BaseWeaponUpgradeGate {
       PlayBlockCompletePulse();
     }
     ShowFill(FillUnits(_nextUpgradeCost, level, _maxWeaponLevel), Gate::AttachmentCount());
+    ShowPrice(_nextUpgradeCost);
   }
 
   void UpdateLevelTexts() {

@@ -24,6 +24,7 @@ void BulletCaliberUpgradeGate::LevelUp() {
 void BulletCaliberUpgradeGate::SetGateProperties() {
   _currentWeaponLevel = WeaponValues::BulletCaliberLevel;
   ShowFill(FillUnits(_nextUpgradeCost, _currentWeaponLevel), WeaponValues::WeaponCount);
+  ShowPrice(_nextUpgradeCost, IsMaxLevel());
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/platform/RecordingAnalytics.h"
 #include "engine/platform/Social.h"
 #include "engine/platform/Store.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace testing_support {
 
@@ -19,25 +20,23 @@ class EngineFixture : public ::testing::Test {
   EngineFixture();
   ~EngineFixture() override;
 
-  engine::Engine& engine() { return *engine_; }
-  engine::ManualClock& clock() { return *clock_; }
-  engine::SqliteStore& store() { return *store_; }
+  engine::Engine& engine() { return headless_->engine(); }
+  engine::ManualClock& clock() { return headless_->clock(); }
+  engine::SqliteStore& store() { return headless_->store(); }
   engine::LogCapture& log() { return *log_; }
   engine::RecordingAds& ads() { return ads_; }
   engine::RecordingAnalytics& analytics() { return analytics_; }
   engine::RecordingSocial& social() { return social_; }
 
-  void Step(int frames = 1) { engine_->StepFrames(frames); }
-  void StepSeconds(double s) { engine_->StepSeconds(s); }
+  void Step(int frames = 1) { engine().StepFrames(frames); }
+  void StepSeconds(double s) { engine().StepSeconds(s); }
 
  private:
   engine::RecordingAds ads_;
   engine::RecordingAnalytics analytics_;
   engine::RecordingSocial social_;
   std::unique_ptr<engine::LogCapture> log_;
-  std::unique_ptr<engine::SqliteStore> store_;
-  engine::ManualClock* clock_ = nullptr;
-  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<HeadlessEngine> headless_;
 };
 
 }  // namespace testing_support

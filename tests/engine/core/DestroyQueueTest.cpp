@@ -1,8 +1,13 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HeadlessEngine.h"
+#include "tests/support/Recorder.h"
 
 namespace {
 
@@ -23,9 +28,17 @@ TEST_F(DestroyQueueTest, AnObjectUnloadedBeforeItsQueuedDestroyIsSkipped) {
 }
 
 TEST_F(DestroyQueueTest, AQueuedDestroyLeftAtShutdownIsSafe) {
-  engine::Object::Destroy(engine::GameObject::Create("A"));
-  // The fixture's engine goes now: its unload deletes A before the queue is read.
-  SUCCEED();
+  testing_support::Journal().clear();
+  {
+    testing_support::HeadlessEngine ending;  // current until the end of this block
+    engine::GameObject* a = engine::GameObject::Create("A");
+    a->AddComponent<testing_support::Recorder>();
+    engine::Object::Destroy(a);
+    // The engine goes now: its unload deletes A before the queue is read.
+  }
+  EXPECT_EQ(testing_support::Journal(),
+            (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}));
+  EXPECT_EQ(&engine::Engine::Current(), &engine());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/OutlineEffect.h"
+#include "engine/render/PngFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -252,6 +253,95 @@ TEST_F(OffscreenRenderTest, RawImageShowsWhatAnotherCameraDrewIntoARenderTexture
   Picture p = Render(*window);
   ExpectColor(p, 45, 80 + 50, {255, 255, 0}, "the render texture on the raw image");
   ExpectColor(p, 45, 80, {255, 0, 0}, "the main camera's quad");
+}
+
+TEST_F(OffscreenRenderTest, ShadowFlagsDecideWhoDarkensWhom) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  // Looking straight down on a lit floor; the sun shines down and forward, so the floating
+  // cube's shadow falls 2 m further on than the cube itself.
+  auto* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 8, 5});
+  cam->transform().SetEulerAngles({90, 0, 0});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  auto* sun = GameObject::Create("Sun")->AddComponent<engine::Light>();
+  sun->transform().SetEulerAngles({45, 0, 0});
+  sun->shadowStrength = 0.8f;
+  auto* floor = AddShape("Plane", "Lit", {0, 0, 5}, {0.5f, 0.5f, 0.5f, 1}, {1, 1, 1})->GetComponent<engine::MeshRenderer>();
+  auto* cube = AddShape("Cube", "Lit", {0, 2, 4}, {1, 1, 1, 1}, {1, 1, 1})->GetComponent<engine::MeshRenderer>();
+  auto at = [&](glm::vec3 world) {
+    glm::vec3 s = camera->WorldToScreenPoint(world);
+    return glm::ivec2(int(s.x), camera->pixelHeight() - 1 - int(s.y));
+  };
+  auto brightness = [](const Picture& p, glm::ivec2 xy) { return p.At(xy.x, xy.y).g; };
+  Picture both = Render(*window);
+  glm::ivec2 shadow = at({0, 0, 6}), open = at({1.8f, 0, 3});  // the screen's size is known once drawn
+  EXPECT_LT(brightness(both, shadow), brightness(both, open) * 0.75) << "the cube darkens the floor";
+  cube->castShadows = false;
+  Picture noCaster = Render(*window);
+  EXPECT_NEAR(brightness(noCaster, shadow), brightness(noCaster, open), 3) << "a non-casting cube leaves no shadow";
+  cube->castShadows = true;
+  floor->receiveShadows = false;
+  Picture noReceiver = Render(*window);
+  EXPECT_NEAR(brightness(noReceiver, shadow), brightness(noReceiver, open), 3) << "a non-receiving floor stays lit";
+}
+
+TEST_F(OffscreenRenderTest, LabelsDrawTheirOutlineAndDropShadow) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  camera->gameObject().SetTag("MainCamera");
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = {0, 0, 0, 1};
+  auto* canvas = engine::CreateUIObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* text = engine::CreateUIObject("Text", &canvas->transform());
+  engine::RectTransform::Of(*text)->SetSizeDelta({1080, 1920});
+  auto* label = text->AddComponent<engine::Label>();
+  label->text = "H";
+  label->fontSize = 1000;  // about 85 pixels here
+  label->color = {1, 1, 1, 1};
+  // Counts of white (text), red (outline) and blue (shadow) pixels, and where they sit.
+  struct Parts {
+    int white = 0, red = 0, blue = 0;
+    glm::vec2 whiteCentre{0}, blueCentre{0};
+  };
+  auto parts = [&] {
+    Picture p = Render(*window);
+    Parts out;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        glm::ivec4 c = p.At(x, y);
+        if (c.r > 240 && c.g > 240 && c.b > 240) ++out.white, out.whiteCentre += glm::vec2(x, y);
+        if (c.r > 240 && c.g < 15 && c.b < 15) ++out.red;
+        if (c.b > 240 && c.r < 15 && c.g < 15) ++out.blue, out.blueCentre += glm::vec2(x, y);
+      }
+    if (out.white) out.whiteCentre /= float(out.white);
+    if (out.blue) out.blueCentre /= float(out.blue);
+    return out;
+  };
+  Parts plain = parts();
+  EXPECT_GT(plain.white, 100);
+  EXPECT_EQ(plain.red + plain.blue, 0);
+
+  label->outlineColor = {1, 0, 0, 1};
+  label->outlineWidth = 48;  // 4 pixels
+  Parts outlined = parts();
+  EXPECT_NEAR(outlined.white, plain.white, plain.white / 20) << "the outline goes around the text, not over it";
+  EXPECT_GT(outlined.red, plain.white / 4) << "a rim around every stroke";
+  EXPECT_EQ(outlined.blue, 0);
+
+  label->outlineColor.a = 0;
+  label->shadowColor = {0, 0, 1, 1};
+  label->shadowOffset = {120, -120};  // 10 pixels right and down
+  Parts shadowed = parts();
+  EXPECT_EQ(shadowed.red, 0);
+  ASSERT_GT(shadowed.blue, 50);
+  glm::vec2 shift = shadowed.blueCentre - shadowed.whiteCentre;
+  EXPECT_GT(shift.x, 3.0f) << "the shadow lies to the right";
+  EXPECT_GT(shift.y, 3.0f) << "and below (picture rows count down)";
 }
 
 TEST_F(OffscreenRenderTest, OpenGlAndOpenGlEsDrawTheSamePicture) {

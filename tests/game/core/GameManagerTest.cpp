@@ -76,13 +76,13 @@ TEST_F(GameManagerTest, AConfigurationErrorStartsNoLoad) {
       << R"({ "type": "GameSettingsSO", "SelectedSceneLoadSettings": "Short" })";
   std::ofstream(dir / "resources" / "Short.json")
       << R"({ "type": "SceneLoadSettingsSO", "tutorialScenes": [ { "scenePath": "scenes/Tutorial1.json" } ] })";
-  setenv("CITYSIEGE_CONTENT_DIR", dir.c_str(), 1);
+  engine().settings().contentDir = dir;
   engine::Resources::ClearCache();
   GameManager* manager = Manager();
   game::PlayerPrefKeys::SetCurrentLevel(2);
   manager->LoadCurrentLevelScene(false);
   Step(5);
-  unsetenv("CITYSIEGE_CONTENT_DIR");
+  engine().settings().contentDir = testing_support::HeadlessSettings().contentDir;
   engine::Resources::ClearCache();
   EXPECT_EQ(manager->asyncOperation(), nullptr);
   EXPECT_TRUE(loaded.empty());
@@ -117,13 +117,13 @@ TEST_F(GameManagerTest, MissingSettingsStartNoLoad) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "resources");
     if (c.settings) std::ofstream(dir / "resources" / "GameSettings.json") << c.settings;
-    setenv("CITYSIEGE_CONTENT_DIR", dir.c_str(), 1);
+    engine().settings().contentDir = dir;
     engine::Resources::ClearCache();
     log().Clear();
     GameManager* manager = Manager();
     manager->LoadCurrentLevelScene(false);
     Step(3);
-    unsetenv("CITYSIEGE_CONTENT_DIR");
+    engine().settings().contentDir = testing_support::HeadlessSettings().contentDir;
     engine::Resources::ClearCache();
     EXPECT_EQ(manager->sceneLoadSettings(), nullptr);
     EXPECT_EQ(manager->asyncOperation(), nullptr);

@@ -11,6 +11,7 @@
 #include "game/ui/ClaimBar.h"
 #include "game/ui/LevelEndUI.h"
 #include "game/ui/LevelText.h"
+#include "game/runner/FTUEText.h"
 #include "game/ui/StatsBoard.h"
 #include "tests/support/EngineFixture.h"
 
@@ -201,6 +202,26 @@ TEST_F(LevelEndUITest, ZoneUnderTheCursorAndItsPayout) {
     bar->cursor->SetAnchoredPosition({c.x, game::ClaimBar::kCursorY});
     EXPECT_EQ(bar->FindMultiplier(), c.multiplier) << c.x;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class UIManagerScreensTest : public testing_support::EngineFixture {};
+
+TEST_F(UIManagerScreensTest, AnEmptyUIManagerNamesEachMissingScreen) {
+  auto* ui = engine::GameObject::Create("UI")->AddComponent<game::UIManager>();
+  EXPECT_EQ(ui->GetLevelEndUI(), nullptr);
+  EXPECT_EQ(ui->GetFtueUI(), nullptr);
+  EXPECT_EQ(ui->GetCurrencyUI(), nullptr);
+  EXPECT_TRUE(log().Contains("LevelEndUI missing !"));
+  EXPECT_TRUE(log().Contains("FtueUI missing !"));
+  EXPECT_TRUE(log().Contains("CurrencyUI missing !"));
+  // Without a counter a gain is booked straight into the balance.
+  const int before = game::GameEconomy::PlayerMoney();
+  ui->AddMoney(7);
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 7);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "game/ui/HoldHint.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/runner/InputValue.h"
+#include "game/runner/MoveRigidbodyVelocityStraight.h"
+#include "game/runner/Player.h"
+
+namespace game {
+
+void HoldHint::Reflect(engine::Reflector& r) { r("fadeSpeed", fadeSpeed); }
+
+void HoldHint::Update() {
+  auto* group = GetComponent<engine::CanvasGroup>();
+  if (!group) return;
+  Player* player = Player::Instance();
+  MoveRigidbodyVelocityStraight* mover = player ? player->PlayerMovement() : nullptr;
+  bool waiting = mover && mover->IsRunningWithInput() && !InputValue::HaveInput;
+  float step = fadeSpeed * engine::Time::unscaledDeltaTime();
+  group->alpha = std::clamp(group->alpha + (waiting ? step : -step), 0.0f, 1.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,214 @@
+// glTF models: what a small binary turns into, the broken files it refuses, and how scenes
+// reach the models in content/models.
+#include <cstring>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneFile.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Json;
+
+// A glTF binary of two nodes (Root, and Arm under it) and one mesh "Body" of two
+// triangles, each its own primitive: a red faceted material, and a blue one with
+// grey vertex colours. `edit` may break the document before it is packed.
+std::vector<uint8_t> FixtureGlb(const std::function<void(Json&, std::vector<uint8_t>&)>& edit = {}) {
+  std::vector<uint8_t> bin;
+  auto put = [&](const void* p, size_t n) {
+    size_t at = bin.size();
+    bin.resize(at + n);
+    std::memcpy(bin.data() + at, p, n);
+    while (bin.size() % 4) bin.push_back(0);
+    return at;
+  };
+  const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 0, 1, 1};
+  const uint16_t indices[] = {0, 1, 2, 0, 1, 2};
+  const float colors[] = {0.5f, 0.5f, 0.5f, 1, 0.5f, 0.5f, 0.5f, 1, 0.5f, 0.5f, 0.5f, 1};
+  size_t pos = put(positions, sizeof positions), idx = put(indices, sizeof indices), col = put(colors, sizeof colors);
+  Json doc = {
+      {"asset", {{"version", "2.0"}}},
+      {"scene", 0},
+      {"scenes", {{{"nodes", {0}}}}},
+      {"nodes",
+       {{{"name", "Root"}, {"translation", {1, 0, 0}}, {"children", {1}}},
+        {{"name", "Arm"}, {"mesh", 0}, {"translation", {0, 2, 0}}, {"scale", {2, 2, 2}}}}},
+      {"meshes",
+       {{{"name", "Body"},
+         {"primitives",
+          {{{"attributes", {{"POSITION", 0}}}, {"indices", 2}, {"material", 0}},
+           {{"attributes", {{"POSITION", 1}, {"COLOR_0", 4}}}, {"indices", 3}, {"material", 1}}}}}}},
+      {"materials",
+       {{{"name", "Red"}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 0, 0, 1}}}}, {"extras", {{"flat", 1}}}},
+        {{"name", "Blue"}, {"pbrMetallicRoughness", {{"baseColorFactor", {0, 0, 1, 1}}}}}}},
+      {"accessors",
+       {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}},
+        {{"bufferView", 0}, {"byteOffset", 36}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}},
+        {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}},
+        {{"bufferView", 1}, {"byteOffset", 6}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}},
+        {{"bufferView", 2}, {"componentType", 5126}, {"count", 3}, {"type", "VEC4"}}}},
+      {"bufferViews",
+       {{{"buffer", 0}, {"byteOffset", pos}, {"byteLength", sizeof positions}},
+        {{"buffer", 0}, {"byteOffset", idx}, {"byteLength", sizeof indices}},
+        {{"buffer", 0}, {"byteOffset", col}, {"byteLength", sizeof colors}}}},
+      {"buffers", {{{"byteLength", 0}}}}};
+  if (edit) edit(doc, bin);
+  if (doc.is_object() && doc["buffers"].is_array() && !doc["buffers"].empty() && !doc["buffers"][0].contains("uri"))
+    doc["buffers"][0]["byteLength"] = bin.size();
+  std::string json = doc.dump();
+  while (json.size() % 4) json.push_back(' ');
+  std::vector<uint8_t> out;
+  auto word = [&](uint32_t w) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(w >> (8 * i)));
+  };
+  word(0x46546C67);  // "glTF"
+  word(2);
+  word(uint32_t(12 + 8 + json.size() + 8 + bin.size()));
+  word(uint32_t(json.size()));
+  word(0x4E4F534A);  // "JSON"
+  out.insert(out.end(), json.begin(), json.end());
+  word(uint32_t(bin.size()));
+  word(0x004E4942);  // "BIN"
+  out.insert(out.end(), bin.begin(), bin.end());
+  return out;
+}
+
+TEST(ModelTest, ReadsTheNodeTreePrimitivesAndMaterials) {
+  std::string error;
+  auto model = engine::Model::FromGlb(FixtureGlb(), "Fixture", error);
+  ASSERT_TRUE(model) << error;
+  ASSERT_EQ(model->nodes().size(), 2u);
+  ASSERT_EQ(model->roots(), std::vector<int>{0});
+  const engine::ModelNode& root = model->nodes()[0];
+  EXPECT_EQ(root.name, "Root");
+  EXPECT_EQ(root.children, std::vector<int>{1});
+  EXPECT_EQ(root.position, glm::vec3(-1, 0, 0)) << "glTF's right-handed x flips into the engine's left-handed one";
+  EXPECT_EQ(model->nodes()[1].scale, glm::vec3(2));
+
+  ASSERT_EQ(model->meshes().size(), 1u);
+  const engine::ModelMesh& body = model->meshes()[0];
+  EXPECT_EQ(body.name, "Body");
+  EXPECT_EQ(body.mesh->subMeshCount(), 2) << "one sub-mesh per primitive";
+  ASSERT_EQ(body.materials.size(), 2u);
+  EXPECT_EQ(body.materials[0]->color(), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(body.materials[0]->GetFloat("_Flat"), 1.0f);
+  EXPECT_EQ(body.materials[1]->color(), glm::vec4(0, 0, 1, 1));
+  EXPECT_EQ(body.materials[1]->GetFloat("_Flat"), 0.0f);
+  // Linear 0.5 in the file is about 0.735 on screen; the first primitive had no colours.
+  EXPECT_NEAR(body.mesh->colors[3].r, 0.735f, 0.01f);
+  EXPECT_EQ(body.mesh->colors[0], glm::vec4(1));
+  EXPECT_EQ(body.mesh->normals.size(), body.mesh->vertices.size()) << "missing normals are made";
+
+  // The merged mesh places the arm's triangles where the tree puts them: root (-1,0,0) +
+  // arm (0,2,0), scaled by 2; its vertex (1,0,0) lands at (-1 - 2, 2, 0).
+  const engine::ModelMesh& merged = model->merged();
+  EXPECT_EQ(merged.mesh->subMeshCount(), 2) << "one sub-mesh per material";
+  ASSERT_EQ(merged.mesh->vertices.size(), 6u);
+  EXPECT_EQ(merged.mesh->vertices[1], glm::vec3(-3, 2, 0));
+  // The mirror keeps triangles facing the way they did: in glTF the first one faces +z, and
+  // its corners' cross product (outwards for the engine's winding) still points +z.
+  const auto& v = merged.mesh->vertices;
+  const auto& i = merged.mesh->indices;
+  glm::vec3 n = glm::cross(v[i[1]] - v[i[0]], v[i[2]] - v[i[0]]);
+  EXPECT_GT(n.z, 0.0f);
+}
+
+TEST(ModelTest, ThePrefabTreeNamesEveryNodesMesh) {
+  std::string error;
+  auto model = engine::Model::FromGlb(FixtureGlb(), "Fixture", error);
+  ASSERT_TRUE(model) << error;
+  Json tree = model->PrefabTree("models/Fixture.glb");
+  EXPECT_EQ(tree["name"], "Fixture");
+  ASSERT_EQ(tree["children"].size(), 1u);
+  const Json& arm = tree["children"][0]["children"][0];
+  EXPECT_EQ(arm["name"], "Arm");
+  EXPECT_EQ(arm["components"][0]["mesh"], "models/Fixture#Body");
+}
+
+struct BadFile {
+  const char* what;
+  std::function<void(Json&, std::vector<uint8_t>&)> edit;
+  const char* reason;  // part of the error
+};
+
+TEST(ModelTest, RefusesBrokenFilesWithTheReason) {
+  const BadFile cases[] = {
+      {"an accessor past its buffer", [](Json& d, auto&) { d["accessors"][1]["count"] = 300; }, "past the end"},
+      {"an index past the vertices", [](Json& d, auto& bin) { bin[36 + 36] = 9; (void)d; }, "past the last vertex"},
+      {"a node naming a missing mesh", [](Json& d, auto&) { d["nodes"][1]["mesh"] = 7; }, "mesh"},
+      {"a child that does not exist", [](Json& d, auto&) { d["nodes"][0]["children"] = {5}; }, "child"},
+      {"a node tree with a loop", [](Json& d, auto&) { d["nodes"][1]["children"] = {0}; }, "node"},
+      {"a primitive naming a missing material", [](Json& d, auto&) { d["meshes"][0]["primitives"][0]["material"] = 4; },
+       "material"},
+      {"lines instead of triangles", [](Json& d, auto&) { d["meshes"][0]["primitives"][0]["mode"] = 1; }, "triangles"},
+      {"no positions", [](Json& d, auto&) { d["meshes"][0]["primitives"][0]["attributes"].erase("POSITION"); },
+       "POSITION"},
+      {"colours of another count", [](Json& d, auto&) { d["accessors"][4]["count"] = 2; }, "count"},
+      {"not a glTF document", [](Json& d, auto&) { d = Json::array({1, 2}); }, ""},
+  };
+  for (const BadFile& c : cases) {
+    std::string error;
+    auto model = engine::Model::FromGlb(FixtureGlb(c.edit), "Broken", error);
+    EXPECT_FALSE(model) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+  std::vector<uint8_t> whole = FixtureGlb();
+  const std::vector<std::vector<uint8_t>> raw = {
+      {}, {'n', 'o', 't', ' ', 'a', ' ', 'm', 'o', 'd', 'e', 'l', '!'}, {whole.begin(), whole.begin() + long(whole.size() / 2)}};
+  for (const auto& bytes : raw) {
+    std::string error;
+    EXPECT_FALSE(engine::Model::FromGlb(bytes, "Broken", error)) << bytes.size() << " bytes";
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+class ModelSceneTest : public testing_support::EngineFixture {};
+
+TEST_F(ModelSceneTest, AMissingModelIsReportedWithItsObjectAndShowsAMagentaBox) {
+  engine::Prefab prefab("prefabs/Asker.json",
+                        Json{{"name", "Asker"},
+                             {"children",
+                              {{{"name", "Hat"},
+                                {"components", {{{"type", "MeshFilter"}, {"mesh", "models/NoSuchModel"}},
+                                                {{"type", "MeshRenderer"}}}}}}}});
+  engine::GameObject* go = engine::Instantiate(prefab);
+  ASSERT_NE(go, nullptr) << "a missing model does not fail the load";
+  EXPECT_TRUE(log().ContainsPart("models/NoSuchModel"));
+  EXPECT_TRUE(log().ContainsPart("Hat")) << "the message names the object that asked";
+  auto* filter = go->transform().children()[0]->gameObject().GetComponent<engine::MeshFilter>();
+  EXPECT_EQ(filter->sharedMesh(), engine::Model::MissingMesh());
+  EXPECT_EQ(filter->sharedMesh()->colors[0], glm::vec4(1, 0, 1, 1));
+}
+
+TEST_F(ModelSceneTest, EveryModelInContentLoadsWholeAndAsATree) {
+  int models = 0;
+  for (auto& entry : std::filesystem::directory_iterator(engine::ContentDir() / "models")) {
+    if (entry.path().extension() != ".glb") continue;
+    ++models;
+    std::string name = "models/" + entry.path().stem().string();
+    std::string error;
+    const engine::Model* model = engine::Model::Load(name, error);
+    ASSERT_TRUE(model) << error;
+    EXPECT_FALSE(model->merged().mesh->indices.empty()) << name;
+    auto tree = engine::Prefab::Load(name + ".glb");
+    ASSERT_TRUE(tree);
+    engine::GameObject* go = engine::Instantiate(*tree);
+    ASSERT_NE(go, nullptr) << name;
+    for (auto* r : go->GetComponentsInChildren<engine::MeshRenderer>())
+      EXPECT_FALSE(r->sharedMaterials().empty()) << name << ": " << r->gameObject().name() << " took the model's materials";
+  }
+  EXPECT_GT(models, 0);
+  for (const engine::LogEntry& e : log().entries())
+    EXPECT_EQ(e.level, engine::LogLevel::Info) << "no model reports a problem: " << e.text;
+}
+
+}  // namespace

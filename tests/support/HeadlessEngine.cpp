@@ -1,0 +1,23 @@
+#include "tests/support/HeadlessEngine.h"
+
+#include "engine/core/Log.h"
+
+namespace testing_support {
+
+engine::EngineSettings HeadlessSettings() { return {CITYSIEGE_CONTENT_DIR, {}, "City Siege (headless)"}; }
+
+HeadlessEngine::HeadlessEngine() {
+  engine::Log::SetStderrEnabled(false);
+  store_ = std::make_unique<engine::SqliteStore>(":memory:");
+  engine::Prefs::SetStore(store_.get());
+  auto clock = std::make_unique<engine::ManualClock>();
+  clock_ = clock.get();
+  engine_ = std::make_unique<engine::Engine>(HeadlessSettings(), std::move(clock));
+}
+
+HeadlessEngine::~HeadlessEngine() {
+  engine_.reset();
+  engine::Prefs::SetStore(nullptr);
+}
+
+}  // namespace testing_support
