@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/tools/AutoPlayer.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void BM_RenderLevel(benchmark::State& state) {
   engine::Prefs::SetStore(&store);
   std::FILE* quiet = std::fopen("/dev/null", "w");
   {
-    engine::Engine e(std::make_unique<engine::ManualClock>());
+    engine::Engine e(testing_support::HeadlessSettings(), std::make_unique<engine::ManualClock>());
     game::AutoPlayer player(quiet);
     if (!e.scenes().LoadScene("GameScene1")) {
       state.SkipWithError("GameScene1 does not load");

@@ -4,14 +4,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/FingerMovement.h"
 #include "engine/input/TouchInput.h"
-#include "engine/input/VirtualJoystick.h"
 
 namespace engine {
 
 void RegisterInputTypes() {
   TypeRegistry::RegisterComponent<FingerMovement>();
   TypeRegistry::RegisterComponent<TouchInput>();
-  TypeRegistry::RegisterComponent<VirtualJoystick>();
 }
 
 }  // namespace engine

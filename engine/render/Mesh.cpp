@@ -1,6 +1,6 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/render/GpuIds.h"
+#include "engine/render/gl/GpuIds.h"
 
 namespace engine {
 

@@ -133,55 +133,6 @@ void main() {
 }
 )";
 
-// Four corner colours blended over the whole bar (uv spans the full bar even when filled).
-constexpr const char* kFillBarFragment = R"(
-in vec2 v_UV;
-in vec4 v_Color;
-uniform vec4 _TopLeftColor;
-uniform vec4 _TopRightColor;
-uniform vec4 _BottomLeftColor;
-uniform vec4 _BottomRightColor;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
-out vec4 o_Color;
-void main() {
-  vec4 bottom = mix(_BottomLeftColor, _BottomRightColor, v_UV.x);
-  vec4 top = mix(_TopLeftColor, _TopRightColor, v_UV.x);
-  o_Color = mix(bottom, top, v_UV.y) * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
-}
-)";
-
-// A ring growing with "_R" (0..1 of the quad's half size) that fades as it grows.
-constexpr const char* kTapRippleFragment = R"(
-in vec2 v_UV;
-in vec4 v_Color;
-uniform vec4 _Color;
-uniform float _R;
-out vec4 o_Color;
-void main() {
-  float d = length(v_UV - 0.5) * 2.0;
-  float width = 0.08 + 0.12 * _R;
-  float ring = smoothstep(_R - width, _R - width * 0.5, d) * (1.0 - smoothstep(_R, _R + 0.03, d));
-  o_Color = vec4(_Color.rgb, _Color.a * ring * (1.0 - _R)) * v_Color;
-}
-)";
-
-// A bright diagonal band across the icon, centred where u + v equals "_Progression".
-constexpr const char* kIconSweepFragment = R"(
-in vec2 v_UV;
-in vec4 v_Color;
-uniform vec4 _Color;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
-uniform float _Progression;
-uniform float _Width;
-out vec4 o_Color;
-void main() {
-  vec4 base = _Color * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
-  float band = 1.0 - smoothstep(0.0, _Width, abs(v_UV.x + v_UV.y - _Progression));
-  o_Color = vec4(mix(base.rgb, vec3(1.0), band * 0.65), base.a);
-}
-)";
 
 // Particles: a soft round spot unless a texture is given.
 constexpr const char* kParticleFragment = R"(
@@ -256,15 +207,6 @@ std::map<std::string, ShaderSource> Build() {
         {"_BottomColor", glm::vec4(0.93f, 0.89f, 0.84f, 1)},
         {"_Exponent", glm::vec4(0.6f)}},
        RenderOrder::Background, true, false});
-  add({"FillBar", kMeshVertex, kFillBarFragment,
-       {{"_TopLeftColor", glm::vec4(1)}, {"_TopRightColor", glm::vec4(1)},
-        {"_BottomLeftColor", glm::vec4(1)}, {"_BottomRightColor", glm::vec4(1)},
-        {"_MainTex_ST", glm::vec4(1, 1, 0, 0)}}});
-  add({"TapRipple", kMeshVertex, kTapRippleFragment, {{"_Color", glm::vec4(1)}, {"_R", glm::vec4(0)}},
-       RenderOrder::Transparent, true, false});
-  add({"IconSweep", kMeshVertex, kIconSweepFragment,
-       {{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::vec4(1, 1, 0, 0)},
-        {"_Progression", glm::vec4(-1)}, {"_Width", glm::vec4(0.18f)}}});
   add({"Particle", kMeshVertex, kParticleFragment,
        {{"_Color", glm::vec4(1)}, {"_MainTex_ST", glm::vec4(1, 1, 0, 0)}, {"_Soft", glm::vec4(1)}},
        RenderOrder::Transparent, true, false});
@@ -275,13 +217,24 @@ std::map<std::string, ShaderSource> Build() {
   return m;
 }
 
+std::map<std::string, ShaderSource>& Shaders() {
+  static std::map<std::string, ShaderSource> shaders = Build();
+  return shaders;
+}
+
 }  // namespace
 
 const ShaderSource* FindShader(const std::string& name) {
-  static const std::map<std::string, ShaderSource> shaders = Build();
-  auto it = shaders.find(name);
-  return it == shaders.end() ? nullptr : &it->second;
+  auto it = Shaders().find(name);
+  return it == Shaders().end() ? nullptr : &it->second;
 }
+
+void RegisterShader(ShaderSource source) {
+  std::string name = source.name;
+  Shaders()[name] = std::move(source);
+}
+
+const char* MeshVertexShader() { return kMeshVertex; }
 
 std::string ShaderPrelude(bool gles) {
   if (gles)

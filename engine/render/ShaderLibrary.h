@@ -28,9 +28,15 @@ struct ShaderSource {
   bool writesDepth = true;
 };
 
-// Material shaders: "Lit", "Unlit", "Sky", "FillBar", "TapRipple", "IconSweep", "UI";
-// the renderer's own passes: "Particle", "Line", "ShadowDepth", "Silhouette", "Outline".
+// Material shaders: "Lit", "Unlit", "Sky", "UI" and those the game registers; the
+// renderer's own passes: "Particle", "Line", "ShadowDepth", "Silhouette", "Outline".
 const ShaderSource* FindShader(const std::string& name);
+// Adds a material shader under its name (a game does at start-up, before anything draws);
+// one of the same name is replaced.
+void RegisterShader(ShaderSource source);
+// The vertex stage of the material shaders, for registered ones to share: it passes on
+// v_UV, v_Color, v_World, v_Normal and v_Shadow.
+const char* MeshVertexShader();
 // "#version 330 core" or "#version 300 es" with default precisions.
 std::string ShaderPrelude(bool gles);
 

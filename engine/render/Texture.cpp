@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/render/GpuIds.h"
+#include "engine/render/gl/GpuIds.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/GlRenderer.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/render/LetterBox.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"

@@ -15,6 +15,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/VirtualJoystick.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ void RegisterUiTypes() {
   TypeRegistry::RegisterComponent<RectMask>();
   TypeRegistry::RegisterComponent<RectTransform>();
   TypeRegistry::RegisterComponent<ScrollView>();
+  TypeRegistry::RegisterComponent<VirtualJoystick>();
 }
 
 }  // namespace engine

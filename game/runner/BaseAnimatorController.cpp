@@ -1,6 +1,6 @@
 #include "game/runner/BaseAnimatorController.h"
 
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 
 namespace game {
 

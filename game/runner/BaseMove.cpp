@@ -2,7 +2,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/runner/BaseAnimatorController.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 
 namespace game {
 

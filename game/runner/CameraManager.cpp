@@ -3,8 +3,8 @@
 #include "engine/camera/CameraBrain.h"
 #include "game/core/Manager.h"
 #include "game/runner/CameraShake.h"
-#include "game/runner/Handler.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Handler.h"
+#include "game/framework/Lookup.h"
 #include "game/weapons/WeaponValues.h"
 
 namespace game {

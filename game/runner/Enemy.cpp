@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Manager.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 #include "game/runner/RightHandAnimationController.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"

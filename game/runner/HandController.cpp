@@ -1,7 +1,7 @@
 #include "game/runner/HandController.h"
 
 #include "game/core/Manager.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 
 namespace game {
 

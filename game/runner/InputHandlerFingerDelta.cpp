@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/runner/InputValue.h"
-#include "game/runner/LoggedLookup.h"
+#include "game/framework/LoggedLookup.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/runner/InputHandlerJoystick.h"
 
 #include "game/runner/InputValue.h"
-#include "game/runner/LoggedLookup.h"
+#include "game/framework/LoggedLookup.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // InputHandlerJoystick: copies the on-screen joystick's direction into InputValue every
 // frame. It never sets HaveInput.
 #include "engine/core/Behaviour.h"
-#include "engine/input/VirtualJoystick.h"
+#include "engine/ui/VirtualJoystick.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
 #include "game/framework/ObjectPooler.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 #include "game/runner/CollectableMoney.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/runner/CameraManager.h"
 #include "game/runner/InputValue.h"
 #include "game/runner/MoneyStackManager.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 #include "game/runner/Player.h"
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 

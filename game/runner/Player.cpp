@@ -1,7 +1,7 @@
 #include "game/runner/Player.h"
 
 #include "game/runner/HandController.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 #include "game/runner/MoneyStackManager.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/PlayerCollisionDetector.h"

@@ -15,6 +15,7 @@
 #include "game/ui/SpinnerBtn.h"
 #include "game/ui/StatsBoard.h"
 #include "game/ui/TapHintAnimation.h"
+#include "game/ui/UiShaders.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void RegisterUiTypes() {
   engine::TypeRegistry::RegisterComponent<LevelText>();
   engine::TypeRegistry::RegisterComponent<SpinnerBtn>();
   engine::TypeRegistry::RegisterComponent<StatsBoard>();
+  RegisterUiShaders();  // materials of the types above name them
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Manager.h"
-#include "game/runner/Handler.h"
+#include "game/framework/Handler.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/runner/Hand.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponModel.h"

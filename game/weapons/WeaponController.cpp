@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 #include "game/weapons/WeaponAnimationController.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponShootController.h"

@@ -12,7 +12,7 @@
 #include "game/framework/TweenExtension.h"
 #include "game/runner/CameraManager.h"
 #include "game/runner/InputValue.h"
-#include "game/runner/Lookup.h"
+#include "game/framework/Lookup.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/WeaponAnimationController.h"
 #include "game/weapons/WeaponController.h"

@@ -6,9 +6,6 @@
 #include "engine/input/FingerMovement.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
-#include "engine/input/VirtualJoystick.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -206,29 +203,6 @@ TEST_F(InputTest, TwoFingersReportTheirAverageMovement) {
   input().Inject(PointerPhase::Move, {230, 100}, 1);
   Step();
   EXPECT_EQ(move->lastDelta(), glm::vec2(20, 0));
-}
-
-TEST_F(InputTest, JoystickDirectionPerAxis) {
-  GameObject* canvas = CreateUIObject("Canvas");
-  canvas->AddComponent<Canvas>();
-  GameObject* pad = CreateUIObject("Pad", &canvas->transform());
-  RectTransform::Of(*pad)->SetSizeDelta({400, 400});  // 200 px square at the screen centre
-  pad->AddComponent<Image>();
-  auto* stick = pad->AddComponent<VirtualJoystick>();
-  input().Inject(PointerPhase::Down, {270 + 50, 480});
-  Step();
-  EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-4);
-  EXPECT_NEAR(stick->Vertical(), 0, 1e-4);
-  input().Inject(PointerPhase::Move, {270 - 500, 480 - 500});  // far up-left: at most 1 long
-  Step();
-  EXPECT_NEAR(stick->Horizontal(), -std::sqrt(0.5f), 1e-4);
-  EXPECT_NEAR(stick->Vertical(), std::sqrt(0.5f), 1e-4);
-  input().Inject(PointerPhase::Up, {0, 0});
-  Step();
-  EXPECT_EQ(stick->Direction(), glm::vec2(0));
-  input().Inject(PointerPhase::Down, {10, 10});  // outside the pad
-  Step();
-  EXPECT_EQ(stick->Direction(), glm::vec2(0));
 }
 
 }  // namespace

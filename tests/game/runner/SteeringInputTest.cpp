@@ -4,7 +4,7 @@
 #include "engine/input/FingerMovement.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
-#include "engine/input/VirtualJoystick.h"
+#include "engine/ui/VirtualJoystick.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/runner/InputHandlerFingerDelta.h"

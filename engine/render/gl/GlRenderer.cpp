@@ -1,4 +1,4 @@
-#include "engine/render/GlRenderer.h"
+#include "engine/render/gl/GlRenderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/GpuIds.h"
+#include "engine/render/gl/GpuIds.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/input/VirtualJoystick.h"
+#include "engine/ui/VirtualJoystick.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/CanvasMesher.h"
-#include "engine/render/GlProgram.h"
-#include "engine/render/GlResources.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlResources.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderQueue.h"
 
