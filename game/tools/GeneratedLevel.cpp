@@ -28,6 +28,8 @@ const std::set<std::string> kTrackPrefabs{
     "prefabs/runner/EnemyBig.json",    "prefabs/runner/BladeObstacle.json", "prefabs/runner/FireObstacle.json",
     kFinalGateRow};
 constexpr const char* kBaseTrackName = "Track";
+// Props laid along a straight track's verges would stand on a road that bends.
+constexpr const char* kStraightTrackScenery = "Scenery";
 // The runner starts this many steps after the road's start, so the view behind it is road too.
 constexpr float kStepsBehindPlayer = 3;
 // The runner keeps within the road's half width less this; the camera target within it plus this.
@@ -46,6 +48,13 @@ glm::vec3 ReadPosition(const Json& object) {
 }
 
 void WritePosition(Json& object, const glm::vec3& p) { object["transform"]["position"] = {p.x, p.y, p.z}; }
+
+bool HasComponent(const Json& object, const std::string& type) {
+  if (!object.contains("components") || !object["components"].is_array()) return false;
+  for (const Json& c : object["components"])
+    if (c.is_object() && c.value("type", "") == type) return true;
+  return false;
+}
 
 std::string PrefabOf(const Json& object) {
   return object.contains("prefab") && object["prefab"].is_string() ? object["prefab"].get<std::string>() : "";
@@ -227,7 +236,9 @@ GeneratedLevel GenerateLevel(const std::string& dataPath, const std::string& bas
   Json objects = Json::array();
   for (Json o : (*base)["objects"]) {
     const std::string prefab = PrefabOf(o);
-    if (kTrackPrefabs.count(prefab) || (prefab.empty() && o.value("name", "") == kBaseTrackName)) continue;
+    if (kTrackPrefabs.count(prefab) || (prefab.empty() && o.value("name", "") == kBaseTrackName) ||
+        HasComponent(o, kStraightTrackScenery))
+      continue;
     glm::vec3 at = ReadPosition(o);
     if (prefab == kGateRow) {
       const float z = at.z + gateShift;
