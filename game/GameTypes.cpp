@@ -5,7 +5,7 @@ namespace game {
 void RegisterGameTypes() {
   RegisterCoreTypes();
   RegisterFrameworkTypes();
-  RegisterLevelendTypes();
+  RegisterLevelEndTypes();
   RegisterRunnerTypes();
   RegisterServicesTypes();
   RegisterToolsTypes();

@@ -10,7 +10,7 @@ void RegisterGameTypes();
 
 void RegisterCoreTypes();
 void RegisterFrameworkTypes();
-void RegisterLevelendTypes();
+void RegisterLevelEndTypes();
 void RegisterRunnerTypes();
 void RegisterServicesTypes();
 void RegisterToolsTypes();

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/UIManager.h"
-#include "game/levelend/WarningIcon.h"
+#include "game/levelend/EnemyAnimationController.h"
 #include "game/ui/StoreSystem.h"
 
 namespace game {
@@ -34,10 +34,12 @@ void ShopButton::SetWarningIcon() {
   if (GameEconomy::HasPlayerEnoughMoney(warningIconMoneyAmount)) {
     warningIcon->gameObject().SetActive(true);
     // Every money change lands here: a pulse already running keeps its rhythm.
-    if (!warningIcon->IsPlaying()) warningIcon->Play();
+    if (!markPlaying_) warningIcon->Play();
+    markPlaying_ = true;
   } else {
     warningIcon->Stop();
     warningIcon->gameObject().SetActive(false);
+    markPlaying_ = false;
   }
 }
 

@@ -23,6 +23,7 @@ class ShopButton : public engine::Behaviour {
 
  private:
   int moneyHandler_ = 0;
+  bool markPlaying_ = false;
 };
 
 }  // namespace game

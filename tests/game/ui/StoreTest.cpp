@@ -16,7 +16,7 @@
 #include "game/core/Manager.h"
 #include "game/core/UIManager.h"
 #include "game/framework/HapticManager.h"
-#include "game/levelend/WarningIcon.h"
+#include "game/levelend/EnemyAnimationController.h"
 #include "game/runner/Player.h"
 #include "game/ui/Content3DRenderSystem.h"
 #include "game/ui/ShopButton.h"
