@@ -178,6 +178,7 @@ void SimulatedAds::LoadBanner() {
 }
 
 void SimulatedAds::ShowBanner() {
+  if (!banner_ || !banner_->activeSelf()) Impression("Banner", 0.002);
   if (!banner_) {
     // The strip fits the game's backdrop: the bottom 250 of 2436 reference units.
     GameObject* root = OverlayRoot("SimulatedBanner", kBannerSortingOrder, {1125, 2436}, 1);
@@ -190,7 +191,6 @@ void SimulatedAds::ShowBanner() {
          {0.15f, 0.2f, 0.35f, 1});
     banner_.Reset(root);
   }
-  if (!banner_->activeSelf()) Impression("Banner", 0.002);
   banner_->SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/runner/Enemy.h"
 
@@ -17,6 +18,7 @@ void EnemyReactions::Reflect(engine::Reflector& r) {
   r("knockBack", knockBack);
   r("flashTime", flashTime);
   r("popTime", popTime);
+  r("keepAway", keepAway);
 }
 
 void EnemyReactions::Start() {
@@ -52,8 +54,14 @@ void EnemyReactions::Update() {
   float push = knockBack * std::exp(-hitAge_ * 12.0f);
   float t = engine::Time::time() + float(gameObject().instanceId() % 17);
   glm::vec3 sway(0.0f, 0.03f * std::sin(t * 4.0f), 0.0f);
-  model->SetLocalPosition(rest_ + glm::vec3(0, 0, -push) + (dead_ ? glm::vec3(0.0f) : sway));
+  float driven = 0;
+  if (engine::Camera* camera = engine::Camera::main()) {
+    float ahead = transform().position().z - camera->transform().position().z;
+    driven = std::max(0.0f, keepAway - ahead);
+  }
+  model->SetLocalPosition(rest_ + glm::vec3(0, 0, -push - driven) + (dead_ ? glm::vec3(0.0f) : sway));
   model->SetLocalEulerAngles({0, 0, dead_ ? 0.0f : 4.0f * std::sin(t * 2.0f)});
+  if (!dead_) model->SetLocalScale(driven > 3.0f ? glm::vec3(0.0f) : scale_);
   if (dead_) {
     deathAge_ += dt;
     float k = std::clamp(deathAge_ / std::max(popTime, 0.01f), 0.0f, 1.0f);

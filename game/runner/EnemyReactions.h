@@ -2,7 +2,8 @@
 // EnemyReactions: how a runner enemy shows what happens to it, on its model (a child, so
 // the body and its collider stay where the game logic put them): an idle sway while it
 // waits, a white flash and a knock back on every hit, and on death a pop: it swells and
-// shrinks away with a burst of particles.
+// shrinks away with a burst of particles. It never comes closer to the camera than
+// `keepAway` metres: the runner drives it back, and past `keepAway` + 3 m it is gone.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,6 +34,7 @@ class EnemyReactions : public engine::Behaviour {
   float knockBack = 0.45f;   // metres, away from the runner
   float flashTime = 0.09f;   // seconds white
   float popTime = 0.28f;     // seconds from swelling to gone
+  float keepAway = 5.0f;     // metres ahead of the camera, at the least
 
  private:
   Enemy* enemy_ = nullptr;
