@@ -5,6 +5,7 @@ namespace game {
 void RegisterGameTypes() {
   RegisterCoreTypes();
   RegisterFrameworkTypes();
+  RegisterLevelEndTypes();
   RegisterRunnerTypes();
   RegisterServicesTypes();
   RegisterToolsTypes();

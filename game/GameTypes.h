@@ -10,6 +10,7 @@ void RegisterGameTypes();
 
 void RegisterCoreTypes();
 void RegisterFrameworkTypes();
+void RegisterLevelEndTypes();
 void RegisterRunnerTypes();
 void RegisterServicesTypes();
 void RegisterToolsTypes();

@@ -26,14 +26,8 @@ ColliderShape BoxCollider::shape() const {
   return s;
 }
 
-void BoxCollider::SetCenter(const glm::vec3& c) {
-  center_ = c;
-  ShapeChanged();
-}
+void BoxCollider::SetCenter(const glm::vec3& c) { SetShapeField(center_, c); }
 
-void BoxCollider::SetSize(const glm::vec3& s) {
-  size_ = glm::abs(s);
-  ShapeChanged();
-}
+void BoxCollider::SetSize(const glm::vec3& s) { SetShapeField(size_, glm::abs(s)); }
 
 }  // namespace engine

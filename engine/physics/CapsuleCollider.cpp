@@ -37,24 +37,12 @@ ColliderShape CapsuleCollider::shape() const {
   return s;
 }
 
-void CapsuleCollider::SetCenter(const glm::vec3& c) {
-  center_ = c;
-  ShapeChanged();
-}
+void CapsuleCollider::SetCenter(const glm::vec3& c) { SetShapeField(center_, c); }
 
-void CapsuleCollider::SetRadius(float r) {
-  radius_ = std::abs(r);
-  ShapeChanged();
-}
+void CapsuleCollider::SetRadius(float r) { SetShapeField(radius_, std::abs(r)); }
 
-void CapsuleCollider::SetHeight(float h) {
-  height_ = std::abs(h);
-  ShapeChanged();
-}
+void CapsuleCollider::SetHeight(float h) { SetShapeField(height_, std::abs(h)); }
 
-void CapsuleCollider::SetDirection(int axis) {
-  direction_ = std::clamp(axis, 0, 2);
-  ShapeChanged();
-}
+void CapsuleCollider::SetDirection(int axis) { SetShapeField(direction_, std::clamp(axis, 0, 2)); }
 
 }  // namespace engine

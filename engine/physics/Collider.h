@@ -7,6 +7,7 @@
 // every behaviour (enabled or not) of both colliders' objects and of their bodies' objects.
 // Triggers need a body on at least one side; solid contacts need a dynamic body on one side.
 // A collider that is disabled, deactivated or destroyed ends its contacts with one exit.
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -56,8 +57,12 @@ class Collider : public Component {
   void SetProxy(physics_detail::ColliderProxy* p) { proxy_ = p; }
 
  protected:
-  // Subclasses call this when a field that shapes the collider changes.
-  void ShapeChanged();
+  // The one way subclasses change a field that shapes the collider: set, then rebuild.
+  template <class T>
+  void SetShapeField(T& field, T value) {
+    field = std::move(value);
+    ShapeChanged();
+  }
 
   void InternalEnable() override;
   void InternalDisable() override;
@@ -65,6 +70,7 @@ class Collider : public Component {
   bool enabledSelf() const override { return enabled_; }
 
  private:
+  void ShapeChanged();
   bool enabled_ = true;
   bool isTrigger_ = false;
   physics_detail::ColliderProxy* proxy_ = nullptr;

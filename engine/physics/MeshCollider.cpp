@@ -21,9 +21,6 @@ ColliderShape MeshCollider::shape() const {
   return s;
 }
 
-void MeshCollider::SetVertices(std::vector<glm::vec3> vertices) {
-  vertices_ = std::move(vertices);
-  ShapeChanged();
-}
+void MeshCollider::SetVertices(std::vector<glm::vec3> vertices) { SetShapeField(vertices_, std::move(vertices)); }
 
 }  // namespace engine

@@ -28,14 +28,8 @@ ColliderShape SphereCollider::shape() const {
   return s;
 }
 
-void SphereCollider::SetCenter(const glm::vec3& c) {
-  center_ = c;
-  ShapeChanged();
-}
+void SphereCollider::SetCenter(const glm::vec3& c) { SetShapeField(center_, c); }
 
-void SphereCollider::SetRadius(float r) {
-  radius_ = std::abs(r);
-  ShapeChanged();
-}
+void SphereCollider::SetRadius(float r) { SetShapeField(radius_, std::abs(r)); }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include "engine/ui/PointerEventTrigger.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/levelend/CityMarkers.h"
 #include "game/ui/FillBar.h"
 
 namespace game {
@@ -21,6 +23,8 @@ engine::GameObject* InGameUI::TapToStartPanel() const {
   return tapToStartEventTrigger ? &tapToStartEventTrigger->gameObject() : nullptr;
 }
 
+void InGameUI::Awake() { townUI_.Reset(GetComponentInChildren<game::TownUI>(true)); }
+
 void InGameUI::Start() {
   InGameUIPanel_ = &transform();
   if (engine::GameObject* bar = Child("LevelBar")) levelText.Reset(bar->GetComponentInChildren<engine::Label>(true));
@@ -32,7 +36,7 @@ void InGameUI::Start() {
   if (successPanel) tapToContinueBtn.Reset(successPanel->GetComponentInChildren<engine::Button>(true));
 
   if (levelText) levelText->text = std::to_string(PlayerPrefKeys::CurrentLevel());
-  if (tapToContinueBtn) tapToContinueBtn->onClick.Add([this] { TapToContinue(); });
+  if (tapToContinueBtn) tapToContinueBtn->onClick.Add([this] { ContinueFromSuccessPanel(); });
   if (tapToRetryBtn) tapToRetryBtn->onClick.Add([this] { TapToRetry(); });
   if (tapToStartEventTrigger) {
     engine::PointerEventTrigger::Entry entry;
@@ -61,6 +65,14 @@ void InGameUI::TapToStart() {
 }
 
 void InGameUI::TapToContinue() { LoadCurrentLevelScene(); }
+
+void InGameUI::ContinueFromSuccessPanel() {
+  // The panel shows when no level-end screen ran: leaving it is the player's choice after
+  // the won level, so the city keeps the damage done to it, as after that screen.
+  if (isTyringLoadScene) return;
+  if (Manager* manager = Manager::Instance()) manager->OnLevelEndUIContinueButtonDown.Invoke();
+  TapToContinue();
+}
 void InGameUI::TapToRetry() { LoadCurrentLevelScene(); }
 
 void InGameUI::LoadCurrentLevelScene() {

@@ -15,16 +15,20 @@ class PointerEventTrigger;
 namespace game {
 
 class FillBar;
+class TownUI;
 
 class InGameUI : public engine::Behaviour {
   ENGINE_COMPONENT(InGameUI)
 
  public:
+  void Awake() override;
   void Start() override;
 
   // The first tap only.
   void TapToStart();
   void TapToContinue();
+  // The success panel's button: the city's damage is kept, then the next level loads.
+  void ContinueFromSuccessPanel();
   void TapToRetry();
   void OpenSuccessPanel();
   void OpenFailPanel();
@@ -43,6 +47,8 @@ class InGameUI : public engine::Behaviour {
   engine::GameObject* SuccessPanel() const { return successPanel.get(); }
   engine::Button* TapToRetryBtn() const { return tapToRetryBtn.get(); }
   engine::Button* TapToContinueBtn() const { return tapToContinueBtn.get(); }
+  // The town name panel (inactive ones too), found when created; the final gate shows it.
+  game::TownUI* TownUI() const { return townUI_.get(); }
 
  private:
   // A named child of the panel; a scene without it is reported.
@@ -57,6 +63,7 @@ class InGameUI : public engine::Behaviour {
   engine::Ref<engine::GameObject> successPanel;
   engine::Ref<engine::Button> tapToContinueBtn;
   engine::Ref<FillBar> fillBar;
+  engine::Ref<game::TownUI> townUI_;
 };
 
 }  // namespace game

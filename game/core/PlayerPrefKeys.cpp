@@ -100,5 +100,6 @@ int PlayerPrefKeys::GetBuildingHealth(int buildingID, float maxHealth) {
 }
 void PlayerPrefKeys::SetBuildingHealth(int buildingID, int value) { Prefs::SetInt(BuildingHealthKey(buildingID), value); }
 void PlayerPrefKeys::DeleteBuildingHealth(int buildingID) { Prefs::DeleteKey(BuildingHealthKey(buildingID)); }
+bool PlayerPrefKeys::HasBuildingHealth(int buildingID) { return Prefs::HasKey(BuildingHealthKey(buildingID)); }
 
 }  // namespace game

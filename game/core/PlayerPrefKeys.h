@@ -43,6 +43,7 @@ class PlayerPrefKeys {
   static int GetBuildingHealth(int buildingID, float maxHealth);
   static void SetBuildingHealth(int buildingID, int value);
   static void DeleteBuildingHealth(int buildingID);
+  static bool HasBuildingHealth(int buildingID);
 
   // The composite keys, as stored.
   static std::string BuildingPartKey(int buildingID, int partID);

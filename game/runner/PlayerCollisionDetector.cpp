@@ -3,8 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
+#include "game/core/UIManager.h"
 #include "game/framework/HapticManager.h"
+#include "game/levelend/CityMarkers.h"
 #include "game/runner/CameraManager.h"
 #include "game/runner/CollectableMoney.h"
 #include "game/runner/Hand.h"
@@ -37,6 +40,9 @@ void PlayerCollisionDetector::OnTriggerEnter(engine::Collider& other) {
     if (gate && gate->IsFinalGate()) {
       if (manager) manager->SwitchToLevelEndShooterGame();
       if (WeaponController* weapon = player ? player->WeaponController() : nullptr) weapon->DropWeapon();
+      UIManager* ui = UIManager::Instance();
+      InGameUI* inGame = ui ? ui->GetInGameUI() : nullptr;
+      if (TownUI* town = inGame ? inGame->TownUI() : nullptr) town->gameObject().SetActive(true);
     }
     if (gate && !gate->IsFinalGate()) {
       if (manager) manager->SwitchToRunnerShooterGame();

@@ -4,7 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/ObjectPooler.h"
+#include "game/levelend/EnemyAnimationController.h"
 #include "game/runner/CameraManager.h"
+#include "game/framework/Lookup.h"
 #include "game/ui/CurrencyUI.h"
 
 namespace game {
@@ -22,9 +24,12 @@ void RunnerEnemy::TakeMeleeDamage(float damageAmount) {
 }
 
 void RunnerEnemy::TakeDamage(float damageAmount) {
-  if (ObjectPooler* pooler = ObjectPooler::Instance())
-    pooler->Spawn("FloatingDamageText", transform().position() + glm::vec3(0, kDamageTextHeight, 0),
-                  glm::quat(1, 0, 0, 0));
+  if (ObjectPooler* pooler = ObjectPooler::Instance()) {
+    engine::GameObject* number = pooler->Spawn(
+        "FloatingDamageText", transform().position() + glm::vec3(0, kDamageTextHeight, 0), glm::quat(1, 0, 0, 0));
+    if (auto* text = number ? number->GetComponent<FloatingDamageText>() : nullptr)
+      text->PlayDamageText(static_cast<int32_t>(damageAmount));
+  }
   float health = currentHp - damageAmount;
   if (health <= 0) {
     currentHp = 0;
@@ -32,6 +37,7 @@ void RunnerEnemy::TakeDamage(float damageAmount) {
     HapticManager::Haptic(HapticType::HeavyImpact);
   } else {
     currentHp = health;
+    if (EnemyAnimationController* animation = AnimationController()) animation->TakeDamageAnimation();
     HapticManager::Haptic(HapticType::MediumImpact);
   }
 }
@@ -40,7 +46,16 @@ void RunnerEnemy::Die() {
   if (!_isAlive) return;
   _isAlive = false;
   if (bodyCollider) bodyCollider->SetEnabled(false);
+  if (EnemyAnimationController* animation = AnimationController()) animation->DieAnimation();
   if (CurrencyUI* currency = CurrencyUI::Find()) currency->AddMoney(1, transform().position(), false);
+}
+
+}  // namespace game
+
+namespace game {
+
+EnemyAnimationController* RunnerEnemy::AnimationController() {
+  return CachedInChildren(_enemyAnimationController, *this, true);
 }
 
 }  // namespace game

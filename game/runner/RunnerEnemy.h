@@ -5,6 +5,8 @@
 
 namespace game {
 
+class EnemyAnimationController;
+
 class RunnerEnemy : public Enemy {
   ENGINE_COMPONENT(RunnerEnemy)
 
@@ -15,6 +17,10 @@ class RunnerEnemy : public Enemy {
   void TakeMeleeDamage(float damageAmount);
   void TakeDamage(float damageAmount) override;
   void Die() override;
+  EnemyAnimationController* AnimationController();
+
+ private:
+  engine::Ref<EnemyAnimationController> _enemyAnimationController;
 };
 
 }  // namespace game

@@ -14,6 +14,20 @@
 #include "game/core/LevelManager.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/core/UIManager.h"
+#include "game/framework/BetterButton.h"
+#include "game/ui/ClaimBar.h"
+#include "game/ui/LevelEndUI.h"
+#include "engine/platform/SimulatedAds.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/levelend/Building.h"
+#include "game/levelend/EnemySpawner.h"
+#include "game/levelend/LevelEndEnemy.h"
+#include "game/levelend/WeaponAimController.h"
+#include "game/weapons/WeaponController.h"
+#include "game/weapons/WeaponInformation.h"
 #include "game/runner/CollectableMoney.h"
 #include "game/runner/MoneyStackManager.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
@@ -35,6 +49,9 @@ constexpr float kGateReach = 16;     // m before a gate row where it lines up wi
 constexpr float kObstacleReach = 14;  // m ahead where obstacles make it swerve
 constexpr float kLaneLimit = 3.6f;    // m either side it aims within
 constexpr float kWindowWidth = 540;
+constexpr float kWindowHeight = 960;
+constexpr int kLookFrames = 40;     // frames a screen is looked at before a tap
+constexpr int kGiveUpFrames = 360;  // frames without a video to watch before the plain money
 
 const char* StateName(GameState s) { return s == GameState::ShooterGame ? "ShooterGame" : "RunnerGame"; }
 
@@ -54,6 +71,22 @@ int GatePreference(BaseWeaponUpgradeGate& gate) {
 }
 
 }  // namespace
+
+AutoPlayer::AutoPlayer(std::FILE* out) : out_(out) {
+  // A level is booked the moment it is won or lost: a run told to stop after so many levels
+  // ends on that very frame.
+  completeId_ = LevelManager::LevelComplete().Add([this] {
+    if (started_) EndLevel(true);
+  });
+  failId_ = LevelManager::LevelFail().Add([this] {
+    if (started_) EndLevel(false);
+  });
+}
+
+AutoPlayer::~AutoPlayer() {
+  LevelManager::LevelComplete().Remove(completeId_);
+  LevelManager::LevelFail().Remove(failId_);
+}
 
 void AutoPlayer::Report(const std::string& milestone, const std::string& fields) {
   milestones_.push_back(milestone);
@@ -82,16 +115,182 @@ void AutoPlayer::BeforeFrame() {
   if (!manager) return;
   Player* player = Player::Instance();
   if (!player) return;
-  auto& input = engine::Input::Get();
+  Observe(*player, *manager);
+  if (TapEndPanel()) return;
   if (!fingerDown_) {
     // The first touch is also the tap that starts the level.
     finger_ = {kWindowWidth / 2, 620};
-    input.Inject(engine::PointerPhase::Down, finger_);
+    engine::Input::Get().Inject(engine::PointerPhase::Down, finger_);
     fingerDown_ = true;
     return;
   }
-  Observe(*player, *manager);
+  if (Assault(*manager)) return;
   Steer(*player);
+}
+
+bool AutoPlayer::TapEndPanel() {
+  UIManager* ui = UIManager::Instance();
+  InGameUI* inGame = ui ? ui->GetInGameUI() : nullptr;
+  if (!inGame) return false;
+  engine::Button* button = nullptr;
+  bool waiting = false;  // a screen is up, but its button is not to be pressed yet
+  if (inGame->SuccessPanel() && inGame->SuccessPanel()->activeInHierarchy()) button = inGame->TapToContinueBtn();
+  if (inGame->FailPanel() && inGame->FailPanel()->activeInHierarchy()) button = inGame->TapToRetryBtn();
+  // An ad on screen is watched to its end, then closed.
+  if (engine::AdCard* card = engine::FindObjectOfType<engine::AdCard>()) {
+    waiting = true;
+    engine::Button* close = card->closeButton();
+    if (card->watched() && close && close->gameObject().activeInHierarchy()) button = close;
+  }
+  LevelEndUI* screen = button || waiting ? nullptr : engine::FindObjectOfType<LevelEndUI>();
+  if (screen && screen->panel && screen->panel->gameObject().activeInHierarchy() && !screen->CanPromptClose()) {
+    // The level-end screen: claim through the video while the cursor stands on the best
+    // zone; without a video to watch, take the plain money after a while.
+    waiting = true;
+    ++screenFrames_;
+    ClaimBar* bar = screen->claimBar.get();
+    engine::Button* claim = bar && bar->claimBtn ? bar->claimBtn->Btn() : nullptr;
+    float best = 1;
+    if (bar)
+      for (const ClaimData& zone : bar->claimBars) best = std::max(best, zone.multiplier);
+    const bool claimable = claim && claim->gameObject().activeInHierarchy() && bar->claimBtn->interactable() &&
+                           !bar->isRWClicked && screenFrames_ > kLookFrames;
+    if (claimable && bar->FindMultiplier() >= best) {
+      button = claim;
+    } else if (screenFrames_ > kGiveUpFrames && screen->loseItContinueBtn &&
+               screen->loseItContinueBtn->gameObject().activeInHierarchy()) {
+      button = screen->loseItContinueBtn.get();
+    }
+  } else {
+    screenFrames_ = 0;
+  }
+  engine::RectTransform* rect = button ? engine::RectTransform::Of(button->gameObject()) : nullptr;
+  if (!rect && tapFrames_ == 0) {
+    // Nothing to press: the finger stays off the glass while a screen is up.
+    if (waiting && fingerDown_) {
+      engine::Input::Get().Inject(engine::PointerPhase::Up, finger_);
+      fingerDown_ = false;
+    }
+    if (!waiting) panelFrames_ = 0;
+    return waiting;
+  }
+  // A player looks at a panel for a moment, then taps its button: finger up, down on the
+  // button, up again.
+  auto& input = engine::Input::Get();
+  if (rect) {
+    glm::vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    // Screen points run up from the bottom; window pixels down from the top.
+    const glm::vec2 mid = glm::vec2(corners[0] + corners[2]) * 0.5f;
+    tapAt_ = {mid.x, kWindowHeight - mid.y};
+  }
+  if (fingerDown_) {
+    input.Inject(engine::PointerPhase::Up, finger_);
+    fingerDown_ = false;
+    return true;
+  }
+  if (++panelFrames_ < kLookFrames && !waiting) return true;
+  ++tapFrames_;
+  if (tapFrames_ == 1) {
+    finger_ = tapAt_;
+    input.Inject(engine::PointerPhase::Down, finger_);
+  } else if (tapFrames_ >= 3) {
+    input.Inject(engine::PointerPhase::Up, finger_);
+    tapFrames_ = 0;
+    panelFrames_ = 0;
+  }
+  return true;
+}
+
+void AutoPlayer::MoveFinger(glm::vec2 by) {
+  auto& input = engine::Input::Get();
+  glm::vec2 next = finger_ + by;
+  if (next.x < 10 || next.x > kWindowWidth - 10 || next.y < 10 || next.y > kWindowHeight - 10) {
+    // Out of room on the glass: lift and put the finger down in the middle again.
+    input.Inject(engine::PointerPhase::Up, finger_);
+    finger_ = {kWindowWidth / 2, kWindowHeight / 2};
+    input.Inject(engine::PointerPhase::Down, finger_);
+    return;
+  }
+  finger_ = next;
+  input.Inject(engine::PointerPhase::Move, finger_);
+}
+
+bool AutoPlayer::Assault(Manager& manager) {
+  if (manager.CurrentGameState() != GameState::ShooterGame) return false;
+  WeaponAimController* aim = nullptr;
+  for (WeaponAimController* candidate : engine::FindObjectsOfType<WeaponAimController>()) {
+    WeaponController* controller = candidate->Controller();
+    if (controller && controller->Information() && controller->Information()->DidShooterGameStart()) aim = candidate;
+  }
+  if (!aim) return false;
+  if (!assaultReported_) {
+    assaultReported_ = true;
+    Report("level_end_assault", "\"balance\":" + std::to_string(GameEconomy::PlayerMoney()));
+  }
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return true;
+  auto onScreen = [&](const glm::vec3& world) {
+    glm::vec3 v = camera->ScreenToViewportPoint(camera->WorldToScreenPoint(world));
+    return v.z > 0 && v.x > 0.08f && v.x < 0.92f && v.y > 0.08f && v.y < 0.92f;
+  };
+
+  // The enemy that will arrive first, else the front building still standing.
+  bool found = false;
+  glm::vec3 target{0};
+  float best = 1e9f;
+  for (LevelEndEnemy* enemy : engine::FindObjectsOfType<LevelEndEnemy>()) {
+    if (!enemy->IsAlive()) continue;
+    glm::vec3 at = enemy->transform().position() + glm::vec3(0, 1, 0);
+    if (!onScreen(at) || at.z >= best) continue;
+    best = at.z;
+    target = at;
+    found = true;
+  }
+  if (!found) {
+    for (Building* building : engine::FindObjectsOfType<Building>()) {
+      if (building->isCameApart()) continue;
+      glm::vec3 at = building->transform().position() + glm::vec3(0, 1.5f, 0);
+      float cost = at.z + std::abs(at.x) * 0.5f;
+      if (!onScreen(at) || cost >= best) continue;
+      best = cost;
+      target = at;
+      found = true;
+    }
+  }
+  if (!fingerDown_) {
+    finger_ = {kWindowWidth / 2, kWindowHeight / 2};
+    engine::Input::Get().Inject(engine::PointerPhase::Down, finger_);
+    fingerDown_ = true;
+    return true;
+  }
+  if (!found) {
+    MoveFinger({0, 0});
+    return true;
+  }
+  // Turn the weapon towards the target: the yaw and pitch still to go, back to finger pixels
+  // through the drag's unit and the aim's speed.
+  engine::Transform& weapon = aim->transform();
+  const glm::vec3 to = glm::normalize(target - weapon.position());
+  const glm::vec3 fwd = weapon.forward();
+  const float yaw = glm::degrees(std::atan2(to.x, to.z) - std::atan2(fwd.x, fwd.z));
+  const float pitch = glm::degrees(std::asin(std::clamp(to.y, -1.0f, 1.0f)) - std::asin(std::clamp(fwd.y, -1.0f, 1.0f)));
+  auto* gesture = engine::FindObjectOfType<engine::FingerMovement>();
+  float perPixelX = 1, perPixelY = 1;
+  if (gesture) {
+    perPixelX = perPixelY = gesture->multiplier;
+    if (gesture->unit == engine::FingerDeltaUnit::ScreenFraction) {
+      perPixelX /= kWindowWidth;
+      perPixelY /= kWindowHeight;
+    }
+  }
+  const float degreesX = perPixelX * aim->aimSpeed, degreesY = perPixelY * aim->aimSpeed;
+  // Window pixels run downwards; the drag's y runs up.
+  glm::vec2 by{degreesX != 0 ? yaw / degreesX : 0, degreesY != 0 ? -pitch / degreesY : 0};
+  by *= 0.5f;  // half the way each frame: no overshoot
+  by = glm::clamp(by, glm::vec2(-24), glm::vec2(24));
+  MoveFinger(by);
+  return true;
 }
 
 void AutoPlayer::StartLevel(Manager& manager) {
@@ -101,17 +300,26 @@ void AutoPlayer::StartLevel(Manager& manager) {
   manager_.Reset(&manager);
   started_ = false;
   finalReported_ = false;
+  assaultReported_ = false;
+  panelFrames_ = tapFrames_ = screenFrames_ = 0;
   lastMoney_ = 0;
   lastKills_ = 0;
   lastLevels_ = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;
   current_ = LevelRecord{};
   current_.level = PlayerPrefKeys::CurrentLevel();
   balanceAtStart_ = GameEconomy::PlayerMoney();
+  // What the level-end screen paid after the last level was booked is that level's too.
+  if (!finished_.empty()) finished_.back().money += balanceAtStart_ - balanceAtEnd_;
 }
 
 void AutoPlayer::EndLevel(bool complete) {
   current_.complete = complete;
-  current_.money = GameEconomy::PlayerMoney() - balanceAtStart_;
+  // The city's kills by rank, as the spawner booked them when the phase ended.
+  if (EnemySpawner* spawner = EnemySpawner::Instance()) {
+    for (size_t rank = 0; rank < 3; ++rank) current_.kills[rank] += spawner->KillStats()[rank];
+  }
+  balanceAtEnd_ = GameEconomy::PlayerMoney();
+  current_.money = balanceAtEnd_ - balanceAtStart_;
   current_.seconds = engine::Time::time() - levelStart_;
   finished_.push_back(current_);
   Report("level_end", "\"level\":" + std::to_string(current_.level) + ",\"result\":\"" +

@@ -2,8 +2,12 @@
 // AutoPlayer: a built-in player for unattended runs and scene tests. It plays the runner
 // phase as a fair player would, from what the scene shows: taps to start, keeps the finger
 // down (so gated running advances), steers toward money, enemies and the gate it wants and
-// away from obstacles, and runs on into the final gate. It reports what it saw as JSON
-// lines: {"t":S,"autoplay":"<milestone>",...}, and one line per finished level at the end.
+// away from obstacles, and runs on into the final gate. At the level end it drags the
+// crosshair onto the enemy closest to the player, else onto the nearest standing building,
+// with the finger kept down so the weapon fires; on the level-end screen it claims through
+// the video when the cursor stands on the best zone (else takes the plain money), and it
+// taps the button of the panel that ends the level. It reports what it saw as JSON lines: {"t":S,"autoplay":"<milestone>",...},
+// and one line per finished level at the end.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -18,10 +22,14 @@ namespace game {
 
 class Manager;
 class Player;
+class WeaponAimController;
 
 class AutoPlayer {
  public:
-  explicit AutoPlayer(std::FILE* out = stdout) : out_(out) {}
+  explicit AutoPlayer(std::FILE* out = stdout);
+  ~AutoPlayer();
+  AutoPlayer(const AutoPlayer&) = delete;
+  AutoPlayer& operator=(const AutoPlayer&) = delete;
 
   // Reads the scene and queues this frame's pointer events; call before each frame.
   void BeforeFrame();
@@ -45,19 +53,33 @@ class AutoPlayer {
   void EndLevel(bool complete);
   void Observe(Player& player, Manager& manager);
   void Steer(Player& player);
+  // The level-end phase: aim and fire. False while there is no level-end weapon to aim.
+  bool Assault(Manager& manager);
+  // Taps the button of an open success or fail panel, or chooses on the level-end screen;
+  // true while one is up.
+  bool TapEndPanel();
+  void MoveFinger(glm::vec2 by);
   float TargetX(Player& player) const;
   void Report(const std::string& milestone, const std::string& fields = "");
 
   std::FILE* out_;
+  int completeId_ = 0;
+  int failId_ = 0;
   engine::Ref<Manager> manager_;
   bool fingerDown_ = false;
   glm::vec2 finger_{270, 620};
   bool started_ = false;
   bool finalReported_ = false;
+  bool assaultReported_ = false;
+  int panelFrames_ = 0;   // frames an end panel has been looked at
+  int tapFrames_ = 0;     // frames into a tap
+  int screenFrames_ = 0;  // frames the level-end screen has been up
+  glm::vec2 tapAt_{0};
   int lastMoney_ = 0;
   int lastLevels_ = 0;
   int lastKills_ = 0;
   int balanceAtStart_ = 0;
+  int balanceAtEnd_ = 0;
   double levelStart_ = 0;
   LevelRecord current_;
   std::vector<LevelRecord> finished_;

@@ -28,7 +28,9 @@ const std::set<std::string> kTrackPrefabs{
     "prefabs/runner/EnemyBig.json",    "prefabs/runner/BladeObstacle.json", "prefabs/runner/FireObstacle.json",
     kFinalGateRow};
 constexpr const char* kBaseTrackName = "Track";
-// The road starts this many steps behind the player, so the view behind it is road too.
+// Props laid along a straight track's verges would stand on a road that bends.
+constexpr const char* kStraightTrackScenery = "Scenery";
+// The runner starts this many steps after the road's start, so the view behind it is road too.
 constexpr float kStepsBehindPlayer = 3;
 // The runner keeps within the road's half width less this; the camera target within it plus this.
 constexpr float kRunnerEdgeMargin = 1;
@@ -46,6 +48,13 @@ glm::vec3 ReadPosition(const Json& object) {
 }
 
 void WritePosition(Json& object, const glm::vec3& p) { object["transform"]["position"] = {p.x, p.y, p.z}; }
+
+bool HasComponent(const Json& object, const std::string& type) {
+  if (!object.contains("components") || !object["components"].is_array()) return false;
+  for (const Json& c : object["components"])
+    if (c.is_object() && c.value("type", "") == type) return true;
+  return false;
+}
 
 std::string PrefabOf(const Json& object) {
   return object.contains("prefab") && object["prefab"].is_string() ? object["prefab"].get<std::string>() : "";
@@ -193,10 +202,12 @@ GeneratedLevel GenerateLevel(const std::string& dataPath, const std::string& bas
     return level;
   }
   const glm::vec3 baseFinalAt = ReadPosition(*baseFinal);
+  glm::vec3 basePlayerAt(0);
+  for (const Json& o : (*base)["objects"])
+    if (PrefabOf(o) == kPlayer) basePlayerAt = ReadPosition(o);
 
   engine::GameObject* generator = engine::GameObject::Create("LevelGenerator");
   generator->SetActive(false);
-  generator->transform().SetPosition({0, 0, -kStepsBehindPlayer * data->flatStep});
   auto* script = generator->AddComponent<LevelGeneratorAIScript>();
   script->levelGeneratorData.path = dataPath;
   generator->SetActive(true);
@@ -212,20 +223,30 @@ GeneratedLevel GenerateLevel(const std::string& dataPath, const std::string& bas
     if (!child->gameObject().GetComponent<engine::RoadPoint>() && n != "CollectableNode" && n != "ObstacleNode")
       finishAt = child->position();
   }
-  const glm::vec3 shift = finishAt - baseFinalAt;
+  // Lay the roads so that the finish line stands where the base scene's final gate row
+  // stood: what follows it there (the level end, with world positions of its own) fits
+  // unchanged. The same as a generator placed at `origin` from the start.
+  const glm::vec3 origin = baseFinalAt - finishAt;
+  for (const auto& road : script->roads()) road->transform().SetPosition(road->transform().position() + origin);
+  // The runner starts a few steps into the road, as far from the first gate row as before.
+  glm::vec3 playerAt = CentreAtZ(first, origin.z + kStepsBehindPlayer * data->flatStep).position;
+  playerAt.y = basePlayerAt.y;
+  const float gateShift = playerAt.z - basePlayerAt.z;
 
   Json objects = Json::array();
   for (Json o : (*base)["objects"]) {
     const std::string prefab = PrefabOf(o);
-    if (kTrackPrefabs.count(prefab) || (prefab.empty() && o.value("name", "") == kBaseTrackName)) continue;
+    if (kTrackPrefabs.count(prefab) || (prefab.empty() && o.value("name", "") == kBaseTrackName) ||
+        HasComponent(o, kStraightTrackScenery))
+      continue;
     glm::vec3 at = ReadPosition(o);
     if (prefab == kGateRow) {
-      if (at.z >= finishAt.z - data->flatStep) continue;  // no room for it on this road
-      WritePosition(o, {CentreAtZ(first, at.z).position.x, at.y, at.z});
-    } else if (at.z > baseFinalAt.z) {
-      WritePosition(o, at + shift);  // the level end beyond the final gate
+      const float z = at.z + gateShift;
+      if (z >= baseFinalAt.z - data->flatStep) continue;  // no room for it on this road
+      WritePosition(o, {CentreAtZ(first, z).position.x, at.y, z});
     }
     if (prefab == kPlayer) {
+      WritePosition(o, playerAt);
       // The road's limit replaces the straight track's one.
       AddComponent(o, {{"type", "StraightPathLimiterXAxis"}, {"absoluteBorderX", 1.0e6}});
       AddComponent(o, {{"type", "RoadPathLimiter"}, {"border", data->roadWidth * 0.5f - kRunnerEdgeMargin}});

@@ -3,8 +3,9 @@
 // scene, then the level is written as a scene whose runner part comes from the roads and
 // whose frame comes from a game scene - the level flow, pools, input, cameras, player, HUD,
 // gate rows and whatever follows the final gate there (the level end). The base scene's own
-// track, money, enemies, obstacles and final gate row are left out; the finish line placed
-// by the generator takes the final gate row's place, and what followed it moves along.
+// track (and its verge scenery), money, enemies, obstacles and final gate row are left out; the road is laid so the
+// generator's finish line stands where the final gate row stood, and the runner and the gate
+// rows move onto the road.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/ClaimBar.h"
 #include "game/ui/CurrencyUI.h"
+#include "game/ui/DiamondAnimationController.h"
 #include "game/ui/FillBar.h"
 #include "game/ui/HoldHint.h"
 #include "game/ui/LevelEndUI.h"
@@ -24,6 +25,7 @@ void RegisterUiTypes() {
   engine::TypeRegistry::RegisterComponent<TapHintAnimation>();
   engine::TypeRegistry::RegisterComponent<LevelProgressBar>();
   engine::TypeRegistry::RegisterComponent<CurrencyUI>();
+  engine::TypeRegistry::RegisterComponent<DiamondAnimationController>();
   engine::TypeRegistry::RegisterComponent<FillBar>();
   engine::TypeRegistry::RegisterComponent<MoneyIconAnimations>();
   engine::TypeRegistry::RegisterComponent<MoneyIconGroup>();

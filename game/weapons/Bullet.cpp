@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/framework/ParticlePooler.h"
+#include "game/levelend/CrosshairManager.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void Bullet::HitPlayer() {
   if (bulletTrail) bulletTrail->Clear();
   if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn("HitParticle", transform().position());
   gameObject().SetActive(false);
+  if (CrosshairManager* crosshair = CrosshairManager::Instance()) crosshair->PlayHitCrosshair();
 }
 
 }  // namespace game

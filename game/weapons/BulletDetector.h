@@ -1,6 +1,7 @@
 #pragma once
 // BulletDetector: the hit test every flying bullet runs once a frame, looking a short way
-// ahead for an enemy (which takes the bullet) or, for exploding bullets, static scenery.
+// ahead for a building or a breakable prop (struck, the bullet flies on), an enemy (which
+// takes the bullet) or, for exploding bullets, static scenery.
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -31,6 +32,7 @@ class BulletDetector : public engine::Behaviour {
   engine::LayerMask buildingLayerMask;  // building damage boxes and breakable pieces
 
  private:
+  void DetectBuilding();
   void DetectEnemyOrBlast();
 
   engine::Ref<Bullet> _bullet;

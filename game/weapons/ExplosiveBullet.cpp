@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/framework/ParticlePooler.h"
+#include "game/levelend/EnvironmentExplosion.h"
 #include "game/runner/Enemy.h"
 
 namespace game {
@@ -16,7 +17,11 @@ void ExplosiveBullet::Explosive(const glm::vec3& center, WeaponType type) {
   for (engine::Collider* collider : engine::Physics::OverlapSphere(center, radius)) {
     engine::Rigidbody* body = collider->attachedRigidbody();
     if (!body) continue;
-    if (Enemy* enemy = body->GetComponent<Enemy>()) enemy->TakeBullet(type);
+    if (Enemy* enemy = body->GetComponent<Enemy>()) {
+      enemy->TakeBullet(type);
+    } else if (auto* piece = body->GetComponent<EnvironmentExplosionPart>()) {
+      piece->TakeApartBuildingPart();
+    }
   }
 }
 

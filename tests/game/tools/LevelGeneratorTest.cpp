@@ -123,13 +123,16 @@ TEST_F(LevelGeneratorTest, GeneratedLevelLoadsAndItsRoadCarriesTheRunner) {
   ASSERT_NE(limiter, nullptr);
   EXPECT_FLOAT_EQ(limiter->border, 4.0f);
 
+  // It starts on the road, wherever the road lies across the world.
+  EXPECT_NEAR(limiter->OffsetFromCentre(player->transform().position()), 0.0f, 0.05f);
+
   // Far off to the side where the road has bent: brought back within the border.
   engine::RoadPoint* late = road->NavigationPoints()[36];
   glm::vec3 centre = late->transform().position();
   player->transform().SetPosition(centre + glm::vec3(-9, 0, 0));
   Step();
   EXPECT_NEAR(limiter->OffsetFromCentre(player->transform().position()), -4.0f, 0.05f);
-  EXPECT_GT(player->transform().position().x, 5.0f);  // beyond the straight track's limit
+  EXPECT_NEAR(player->transform().position().x, centre.x - 4.0f, 0.1f);
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// EnemySpawner: sends the level-end enemies out of the city's standing buildings, one group
+// per building, and ends the phase when every building has fallen or sent out all its
+// enemies and every enemy is dead or has arrived. The kills, by rank, go to the level-end
+// screen and the level is won.
+//
+// Arrivals: an enemy that reaches the target leaves the field. When arrivalsToLose is set,
+// that many arrivals lose the level.
+#include <array>
+#include <vector>
+
+#include "engine/core/Reflect.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Singleton.h"
+#include "game/runner/EnemyLevel.h"
+
+namespace game {
+
+class Building;
+class EnemyTarget;
+class LevelEndCityReference;
+class LevelEndEnemy;
+
+class EnemySpawner : public engine::Singleton<EnemySpawner> {
+  ENGINE_COMPONENT(EnemySpawner)
+
+ public:
+  struct EnemySpawnGroup {
+    engine::Ref<Building> building;
+    int32_t lowLevelEnemySpawnCount = 0;
+    int32_t midLevelEnemySpawnCount = 0;
+    int32_t highLevelEnemySpawnCount = 0;
+    float enemySpawnDuration = 1;  // s of game time after each enemy
+    engine::RoutineHandle spawnRoutine;
+
+    int32_t RemainingEnemyCount() const {
+      return lowLevelEnemySpawnCount + midLevelEnemySpawnCount + highLevelEnemySpawnCount;
+    }
+    void Reflect(engine::Reflector& r);
+  };
+
+  static constexpr int kMaxDifficultyLevel = 50;
+  static constexpr float kFirstSpawnDelay = 0.6f;
+
+  void Reflect(engine::Reflector& r) override;
+  void OnEnable() override;
+
+  void SpawnEnemies();
+  void CheckBuildingsSpawner();
+  void CheckIfGameIsOver();
+  bool DidAllEnemiesDie() const;
+  void CheckKillAmount();
+  // An enemy reached the target.
+  void EnemyArrived();
+  // Reports and drops the groups that name no building; `where` names the spawner.
+  void DropGroupsWithoutBuilding(const std::string& where);
+
+  const std::vector<EnemySpawnGroup>& Groups() const { return _enemySpawnGroups; }
+  const std::vector<engine::Ref<LevelEndEnemy>>& Enemies() const { return _enemies; }
+  // Kills by rank counted when the phase ended.
+  const std::array<int32_t, 3>& KillStats() const { return killStats_; }
+  int32_t Arrivals() const { return arrivals_; }
+
+  engine::Ref<LevelEndCityReference> levelEndCityReference;
+  engine::Ref<EnemyTarget> enemyTarget;
+  int32_t arrivalsToLose = 0;  // 0: arrivals never lose the level
+
+ private:
+  void SetLevelDifficult();
+  engine::Routine SpawnEnemiesFromBuilding(size_t group);
+
+  std::vector<EnemySpawnGroup> _enemySpawnGroups;
+  std::vector<engine::Ref<LevelEndEnemy>> _enemies;
+  bool _isStartToSpawn = false;
+  std::array<int32_t, 3> killStats_{};
+  int32_t arrivals_ = 0;
+};
+
+// The pool tag of an enemy rank's template.
+const char* EnemyPoolTag(EnemyLevel level);
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// LevelEndCityReference: the root of one city template. It knows its buildings, counts the
+// ones that fall (across levels, through the store) and moves the game on to the next city
+// when the last one falls. Each time it is enabled it gives the scene's sky its material.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Resources.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/levelend/CityAssets.h"
+
+namespace game {
+
+class Building;
+class LevelEndCityController;
+
+class LevelEndCityReference : public engine::Behaviour {
+  ENGINE_COMPONENT(LevelEndCityReference)
+
+ public:
+  void Reflect(engine::Reflector& r) override { r("skyboxColors", skyboxColors); }
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+
+  // Rebuilds Buildings from the city's children, inactive ones included.
+  void InitializeBuildings();
+  int buildingCount() const { return _buildingCount; }
+  LevelEndCityController* Controller() const { return _levelEndCityController.get(); }
+
+  // Raised by a building of this city when it is destroyed.
+  engine::Event<> OnBuildingDestroyed;
+  std::vector<engine::Ref<Building>> Buildings;
+  bool isDestroyedAllBuildings = false;
+  engine::AssetRef<LevelEndSkyboxColors> skyboxColors;
+  engine::Ref<engine::MeshRenderer> skybox;
+  int destroyedBuildingCount = 0;
+
+ private:
+  void SetSkyboxColor();
+  void ControlIsSceneEmpty();
+  void ControlAllBuildingsAreDestroyed();
+
+  int _buildingCount = 0;
+  engine::Ref<LevelEndCityController> _levelEndCityController;
+};
+
+}  // namespace game
