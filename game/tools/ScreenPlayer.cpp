@@ -26,6 +26,8 @@ engine::AdCard* ShownCard() { return engine::FindObjectOfType<engine::AdCard>();
 LevelEndUI* ChoosingScreen() {
   LevelEndUI* screen = engine::FindObjectOfType<LevelEndUI>(true);
   if (!screen || !screen->panel || !screen->panel->gameObject().activeInHierarchy()) return nullptr;
+  // Chosen: the screen may stay up behind the next prompt, but it asks for nothing more.
+  if (screen->CanPromptClose()) return nullptr;
   return screen;
 }
 
