@@ -12,6 +12,8 @@
 #include "game/services/RWManager.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelEndUI.h"
+#include "game/ui/LeaderboardUI.h"
+#include "game/ui/StoreSystem.h"
 
 namespace game {
 
@@ -44,6 +46,14 @@ void UIManager::SpendMoney(int amount) {
   if (CurrencyUI* currency = GetCurrencyUI()) currency->SpendMoney(amount, true);
   else GameEconomy::AdjustPlayerMoney(-amount);
 }
+
+StoreSystem* UIManager::GetStoreSystem() {
+  StoreSystem* store = Screen(storeSystem, "StoreSystem missing !");
+  if (store) store->Init();
+  return store;
+}
+
+LeaderboardUI* UIManager::GetLeaderboard() { return Screen(leaderboard, "LeaderboardUI missing !"); }
 
 void UIManager::SuccessGame() {
   if (isContinueOrFailed) return;

@@ -11,6 +11,8 @@ class CurrencyUI;
 class FtueUI;
 class InGameUI;
 class LevelEndUI;
+class LeaderboardUI;
+class StoreSystem;
 
 class UIManager : public engine::Singleton<UIManager> {
   ENGINE_COMPONENT(UIManager)
@@ -29,6 +31,9 @@ class UIManager : public engine::Singleton<UIManager> {
   // straight into the balance, so no money is lost.
   void AddMoney(int amount);
   void SpendMoney(int amount);
+  // The store, refreshed (Init) on every access; logs when missing.
+  StoreSystem* GetStoreSystem();
+  LeaderboardUI* GetLeaderboard();
 
   // The level is won: counters advance, then the prompts run (or the success panel opens).
   void SuccessGame();
@@ -56,6 +61,8 @@ class UIManager : public engine::Singleton<UIManager> {
   engine::Ref<CurrencyUI> currencyUI;
   engine::Ref<LevelEndUI> levelEndUI;
   engine::Ref<FtueUI> ftueUI;
+  engine::Ref<StoreSystem> storeSystem;
+  engine::Ref<LeaderboardUI> leaderboard;
 };
 
 }  // namespace game

@@ -12,8 +12,11 @@ enum class RewardType : int32_t {
   Claimx3 = 1,             // the level-end claim bar
   IdleFireRateButton = 2,  // the fire-rate upgrade button
   IdleBurstButton = 3,     // the burst upgrade button
+  RandomUnlock = 4,        // the store's random unlock
+  GetMoney = 5,            // the store's money button
 };
 
 }  // namespace game
 
-ENGINE_ENUM_NAMES(game::RewardType, "None", "Claimx3", "IdleFireRateButton", "IdleBurstButton");
+ENGINE_ENUM_NAMES(game::RewardType, "None", "Claimx3", "IdleFireRateButton", "IdleBurstButton", "RandomUnlock",
+                  "GetMoney");

@@ -7,6 +7,7 @@
 #include "game/services/CreativeToggle.h"
 #include "game/services/RWManager.h"
 #include "game/services/RemoteConfigManager.h"
+#include "game/services/RewardManager.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterServicesTypes() {
   engine::TypeRegistry::RegisterComponent<CreativeToggle>();
   engine::TypeRegistry::RegisterComponent<CreativePanel>();
   engine::TypeRegistry::RegisterComponent<RemoteConfigManager>();
+  engine::TypeRegistry::RegisterComponent<RewardManager>();
 }
 
 }  // namespace game

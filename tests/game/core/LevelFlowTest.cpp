@@ -80,6 +80,9 @@ class LevelFlowTest : public testing_support::EngineFixture {
   // The panels' buttons sit 300 canvas units (150 pixels) below the centre.
   void TapPanelButton() { Tap({270, 630}); }
 
+  // These tests drive the prompt queue with stand-ins: the scene's own prompts (the
+  // leaderboard) leave it first.
+  void DropScenePrompts() { ui().PromptList.SetNull(); }
   std::string ActiveScene() { return engine().scenes().activeScene()->name(); }
   game::UIManager& ui() { return *game::UIManager::Instance(); }
   game::InGameUI& inGame() { return *ui().GetInGameUI(); }
@@ -132,6 +135,7 @@ TEST_F(LevelFlowTest, TheSplashLoadsTheFirstLevelAndTheFirstTapStartsIt) {
 
 TEST_F(LevelFlowTest, AWinRunsThePromptsInOrderThenLoadsTheNextLevel) {
   StartGame();
+  DropScenePrompts();
   TapCentre();
   RemoveLevelEndScreen();
   TestPrompt* leaderboard = AddPrompt("Leaderboard", true);
@@ -164,6 +168,7 @@ TEST_F(LevelFlowTest, AWinRunsThePromptsInOrderThenLoadsTheNextLevel) {
 
 TEST_F(LevelFlowTest, AWinWithoutPromptsOpensTheSuccessPanelAndItsButtonContinues) {
   StartGame();
+  DropScenePrompts();
   TapCentre();
   RemoveLevelEndScreen();
   ui().SuccessGame();
@@ -201,6 +206,7 @@ TEST_F(LevelFlowTest, ReplayingAnEarlierLevelLeavesTheFurthestLevelAlone) {
   PlayerPrefKeys::SetCurrentLevel(3);
   PlayerPrefKeys::SetReachedLevel(7);
   StartGame();
+  DropScenePrompts();
   TapCentre();
   RemoveLevelEndScreen();
   ui().SuccessGame();

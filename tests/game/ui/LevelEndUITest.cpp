@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
@@ -9,6 +10,7 @@
 #include "game/framework/BetterButton.h"
 #include "game/services/RWManager.h"
 #include "game/ui/ClaimBar.h"
+#include "game/ui/LeaderboardUI.h"
 #include "game/ui/LevelEndUI.h"
 #include "game/ui/LevelText.h"
 #include "game/runner/FTUEText.h"
@@ -100,6 +102,13 @@ TEST_F(LevelEndUITest, LoseItPaysThePlainMoneyAndTheNextLevelLoads) {
   EXPECT_FALSE(screen->CanPromptClose());
   StepSeconds(0.2);
   EXPECT_TRUE(screen->CanPromptClose());
+  StepSeconds(0.5);
+  // The leaderboard follows; its continue button loads the next level.
+  game::LeaderboardUI* board = game::UIManager::Instance()->GetLeaderboard();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(ActiveScene(), "GameScene1");
+  StepSeconds(8);
+  board->continueBtn->onClick.Invoke();
   StepSeconds(0.5);
   EXPECT_EQ(ActiveScene(), "GameScene2");
   EXPECT_EQ(ads().Count("ShowRewardedVideo"), 0);

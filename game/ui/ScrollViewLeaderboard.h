@@ -1,0 +1,99 @@
+#pragma once
+// ScrollViewLeaderboard: the leaderboard's rows and their scroll. It draws this level's
+// jump J around the configured one, makes T = J + E rows of opponents around the player's
+// placement P (E = extraPlayers: three above the start, the start, three below the goal),
+// and scrolls the list past the player's row while the placement counts down. A jump that
+// reaches the top three ends at third place, and the player's row climbs the last two
+// places on its own.
+//
+// Rows stack upward under opponentSection (row 0 lowest); row i shows placement P + h - i
+// with h = E / 2.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+class LeaderboardSO;
+class LeaguesSO;
+class MainPlayerLeaderboard;
+class Opponent;
+
+enum class JumpStrengths : int32_t { Low = 0, Default = 1, High = 2 };
+
+class ScrollViewLeaderboard : public engine::Behaviour {
+  ENGINE_COMPONENT(ScrollViewLeaderboard)
+
+ public:
+  void Reflect(engine::Reflector& r) override;
+
+  // One level's climb from placement P: the places gained J, the rows T and whether the
+  // climb ends at first place.
+  struct Climb {
+    int J = 0;
+    int T = 0;
+    bool toFirstPlace = false;
+  };
+  // jumpValue spread by r percent (r drawn from -20 .. 19), capped at the top three.
+  static Climb PlanClimb(int P, int jumpValue, int r, int extraPlayers);
+
+  // Standings.
+  void AssignLeagueSO(LeaderboardSO& so, const LeaguesSO& leagues, int leagueIndex);
+  void InitScrollSettings(LeaderboardSO& so, const LeaguesSO* leagues, bool isLeagueActive,
+                          const std::function<void()>& OnPlayersAssigned);
+  // The opponent record of row index (wrapped into the list); -1 with an empty list.
+  int FindIndexToAssign(int adjustedPos, int index, bool isLeagueActive, const LeaderboardSO& so,
+                        const LeaguesSO* leagues) const;
+  // The placement number row index shows.
+  int RowPlacement(int adjustedPos, int index, bool isLeagueActive, const LeaderboardSO& so) const;
+  void SetJumpStrength(int jumpStrengthIndex);
+
+  // Animation.
+  void InitScrollPosition();
+  void LeaderboardScroll(LeaderboardSO& so, std::function<void()> OnFirstPosComplete, std::function<void()> OnComplete);
+
+  Opponent* Row(int i) const;
+  int RowCount() const;
+  int LeagueOffset() const { return leagueOffset_; }
+
+  engine::Ref<MainPlayerLeaderboard> MainPlayerLeaderboard_;
+  engine::Ref<Opponent> opponentTemplate;  // an inactive row in the board
+  engine::Ref<engine::GameObject> opponentSection;
+  engine::Ref<engine::RectTransform> opponentSectionRT;
+  int jumpValue = 0;
+  JumpStrengths jumpStrength = JumpStrengths::Default;
+  int deflectedJumpValue = 0;
+  int totalPlayers = 0;
+  int extraPlayers = 7;
+  bool shouldJumpToOne = false;
+  float playerRectDif = 0;  // a row's height plus the layout's spacing, canvas units
+  engine::TweenHandle scrollSequence;
+  float duration = 2.5f;            // s of the scroll
+  float firstPlaceDuration = 2.0f;  // s of the last climb to first place
+
+ private:
+  float AssignJumpStrength() const;
+  void AssignOpponents(const LeaderboardSO& so, const LeaguesSO* leagues, bool isLeagueActive);
+  int ResetPlayerIndex(int index, const LeaderboardSO& so) const;
+  void HideInfo(int row);
+  void ScrollToDestination(engine::Sequence& seq, std::function<void()> OnComplete);
+  void ScrollToFirstPlace(engine::Sequence& seq, std::function<void()> OnComplete);
+  void AdjustFirstPosition(std::function<void()> OnComplete);
+  engine::Routine SlideOpponents(int playersToSlide, std::vector<engine::Ref<Opponent>> opponentsToSlide);
+
+  int leagueOffset_ = 0;  // names of earlier leagues come first in the list
+};
+
+}  // namespace game
+
+ENGINE_ENUM_NAMES(game::JumpStrengths, "Low", "Default", "High");
