@@ -10,6 +10,7 @@
 #include "game/core/GameEconomy.h"
 #include "game/framework/BetterButton.h"
 #include "game/ui/ClaimBar.h"
+#include "game/ui/LeaderboardUI.h"
 #include "game/ui/LevelEndUI.h"
 
 namespace game {
@@ -20,11 +21,20 @@ constexpr double kNoVideoPatience = 3;  // s it waits for a video before it take
 
 engine::AdCard* ShownCard() { return engine::FindObjectOfType<engine::AdCard>(); }
 
-// The level-end screen while its choice is on show.
+// The level-end screen from its showing until its prompt may close.
 LevelEndUI* ChoosingScreen() {
   LevelEndUI* screen = engine::FindObjectOfType<LevelEndUI>(true);
-  if (!screen || !screen->panel || !screen->panel->gameObject().activeInHierarchy()) return nullptr;
+  if (!screen || !screen->panel || !screen->panel->gameObject().activeInHierarchy() || screen->CanPromptClose())
+    return nullptr;
   return screen;
+}
+
+// The leaderboard's continue button once it can be pressed.
+engine::Button* LeaderboardContinue() {
+  LeaderboardUI* board = engine::FindObjectOfType<LeaderboardUI>();
+  engine::Button* button = board ? board->continueBtn.get() : nullptr;
+  if (!button || !button->gameObject().activeInHierarchy() || !button->interactable) return nullptr;
+  return button;
 }
 
 float BestMultiplier(const ClaimBar& bar) {
@@ -35,7 +45,7 @@ float BestMultiplier(const ClaimBar& bar) {
 
 }  // namespace
 
-bool ScreenPlayer::Wants() { return pendingUp_ || ShownCard() || ChoosingScreen(); }
+bool ScreenPlayer::Wants() { return pendingUp_ || ShownCard() || ChoosingScreen() || LeaderboardContinue(); }
 
 void ScreenPlayer::Play() {
   if (pendingUp_) {
@@ -44,7 +54,11 @@ void ScreenPlayer::Play() {
     return;
   }
   if (ShownCard()) return PlayAdCard();
-  if (LevelEndUI* screen = ChoosingScreen()) PlayLevelEnd(*screen);
+  if (LevelEndUI* screen = ChoosingScreen()) return PlayLevelEnd(*screen);
+  if (engine::Button* next = LeaderboardContinue()) {
+    report_("leaderboard_continue", "");
+    if (auto* rt = engine::RectTransform::Of(next->gameObject())) Tap(*rt);
+  }
 }
 
 void ScreenPlayer::Tap(engine::RectTransform& target) {

@@ -2,7 +2,8 @@
 // ScreenPlayer: the autoplay player's hand on the screens between levels. On an ad card it
 // watches to the end and closes it; on the level-end screen it waits for the best zone of
 // the claim bar and claims through the rewarded video, and takes the plain money with the
-// lose-it button when no video can be had (none ready, skipped or failed). Taps are a
+// lose-it button when no video can be had (none ready, skipped or failed); on the
+// leaderboard it presses continue once it can be pressed. Taps are a
 // press one frame and a release the next.
 #include <functional>
 #include <optional>
