@@ -36,8 +36,9 @@ void RunSummary::Ended(bool won) {
 
 bool RunSummary::WantsPicture(double seconds) {
   now_ = seconds;
-  if (!levels_.empty() && levels_.back().result == Level::Result::Playing)
-    levels_.back().moneyAtEnd = game::GameEconomy::PlayerMoney();
+  // The reward of a won level is booked on its end screen, after the win: a level's money
+  // counts until the next one starts.
+  if (!levels_.empty()) levels_.back().moneyAtEnd = game::GameEconomy::PlayerMoney();
   if (!picturesPossible_ || pictureAt_ < 0 || seconds < pictureAt_) return false;
   pictureAt_ = -1;
   return true;

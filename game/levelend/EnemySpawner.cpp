@@ -154,7 +154,9 @@ bool EnemySpawner::DidAllEnemiesDie() const {
 }
 
 void EnemySpawner::CheckIfGameIsOver() {
-  if (!DidAllEnemiesDie()) return;
+  // Once: a collapse or a death after the end would book the kills (and their money) again.
+  if (_isGameOver || !_isStartToSpawn || !DidAllEnemiesDie()) return;
+  _isGameOver = true;
   if (Manager* manager = Manager::Instance()) manager->LevelEndShooterGameOver();
 }
 

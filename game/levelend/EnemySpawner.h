@@ -2,7 +2,8 @@
 // EnemySpawner: sends the level-end enemies out of the city's standing buildings, one group
 // per building, and ends the phase when every building has fallen or sent out all its
 // enemies and every enemy is dead or has arrived. The kills, by rank, go to the level-end
-// screen and the level is won.
+// screen and the level is won. The phase ends once; buildings shot down before it began
+// end nothing.
 //
 // Arrivals: an enemy that reaches the target leaves the field. When arrivalsToLose is set,
 // that many arrivals lose the level.
@@ -72,6 +73,7 @@ class EnemySpawner : public engine::Singleton<EnemySpawner> {
   std::vector<EnemySpawnGroup> _enemySpawnGroups;
   std::vector<engine::Ref<LevelEndEnemy>> _enemies;
   bool _isStartToSpawn = false;
+  bool _isGameOver = false;
   std::array<int32_t, 3> killStats_{};
   int32_t arrivals_ = 0;
 };

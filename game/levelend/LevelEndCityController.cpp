@@ -67,6 +67,7 @@ LevelEndCityReference* LevelEndCityController::CreateCity(const engine::PrefabRe
   engine::BuildOptions options;
   options.file = file;
   options.parent = &transform();
+  options.scene = gameObject().scene();
   options.prefabScope = true;
   std::vector<engine::GameObject*> roots;
   std::vector<std::string> errors;

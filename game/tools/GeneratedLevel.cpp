@@ -35,6 +35,9 @@ constexpr float kStepsBehindPlayer = 3;
 // The runner keeps within the road's half width less this; the camera target within it plus this.
 constexpr float kRunnerEdgeMargin = 1;
 constexpr float kGrassMargin = 40;
+// How far a gate row reaches along the road: its range trigger before it, its exit after.
+constexpr float kGateRowBefore = 14;
+constexpr float kGateRowAfter = 16;
 constexpr float kDollySpeed = 10;  // m/s along the road, the runner's own pace
 
 glm::vec3 ReadPosition(const Json& object) {
@@ -73,6 +76,16 @@ engine::RoadSample CentreAtZ(const engine::RoadGenerator& road, float z) {
     }
   }
   return best;
+}
+
+// Whether the road runs straight ahead (no sideways drift) from z0 to z1.
+bool StraightBetween(const engine::RoadGenerator& road, float z0, float z1) {
+  const float x = CentreAtZ(road, z0).position.x;
+  for (const engine::RoadSample& s : road.samples()) {
+    glm::vec3 w = road.transform().TransformPoint(s.position);
+    if (w.z >= z0 && w.z <= z1 && std::abs(w.x - x) > 0.05f) return false;
+  }
+  return true;
 }
 
 Json Box(const std::string& name, const glm::vec3& centre, const glm::vec3& size, const std::string& material) {
@@ -241,8 +254,13 @@ GeneratedLevel GenerateLevel(const std::string& dataPath, const std::string& bas
       continue;
     glm::vec3 at = ReadPosition(o);
     if (prefab == kGateRow) {
-      const float z = at.z + gateShift;
-      if (z >= baseFinalAt.z - data->flatStep) continue;  // no room for it on this road
+      // A gate row needs the road straight from its range trigger to its exit trigger, or
+      // the runner can pass beside the exit and stay in the gate's shooting state. Where the
+      // road bends there, the row moves back along the road to where it runs straight.
+      float z = std::min(at.z + gateShift, baseFinalAt.z - data->flatStep);
+      while (z > playerAt.z + kGateRowBefore && !StraightBetween(first, z - kGateRowBefore, z + kGateRowAfter))
+        z -= 1;
+      if (z <= playerAt.z + kGateRowBefore) continue;  // no straight stretch for it on this road
       WritePosition(o, {CentreAtZ(first, z).position.x, at.y, z});
     }
     if (prefab == kPlayer) {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameEconomy.h"
 #include "game/framework/BetterButton.h"
+#include "engine/platform/Store.h"
 #include "game/ui/ClaimBar.h"
 #include "game/ui/LeaderboardUI.h"
 #include "game/ui/LevelEndUI.h"
@@ -29,12 +30,11 @@ LevelEndUI* ChoosingScreen() {
   return screen;
 }
 
-// The leaderboard's continue button once it can be pressed.
-engine::Button* LeaderboardContinue() {
+// The leaderboard while it plays (its backdrop is up).
+LeaderboardUI* ShownLeaderboard() {
   LeaderboardUI* board = engine::FindObjectOfType<LeaderboardUI>();
-  engine::Button* button = board ? board->continueBtn.get() : nullptr;
-  if (!button || !button->gameObject().activeInHierarchy() || !button->interactable) return nullptr;
-  return button;
+  if (!board || !board->background || !board->background->activeInHierarchy()) return nullptr;
+  return board;
 }
 
 float BestMultiplier(const ClaimBar& bar) {
@@ -45,7 +45,7 @@ float BestMultiplier(const ClaimBar& bar) {
 
 }  // namespace
 
-bool ScreenPlayer::Wants() { return pendingUp_ || ShownCard() || ChoosingScreen() || LeaderboardContinue(); }
+bool ScreenPlayer::Wants() { return pendingUp_ || ShownCard() || ChoosingScreen() || ShownLeaderboard(); }
 
 void ScreenPlayer::Play() {
   if (pendingUp_) {
@@ -54,11 +54,17 @@ void ScreenPlayer::Play() {
     return;
   }
   if (ShownCard()) return PlayAdCard();
-  if (LevelEndUI* screen = ChoosingScreen()) return PlayLevelEnd(*screen);
-  if (engine::Button* next = LeaderboardContinue()) {
-    report_("leaderboard_continue", "");
-    if (auto* rt = engine::RectTransform::Of(next->gameObject())) Tap(*rt);
-  }
+  // The leaderboard comes after the level-end screen, over it.
+  if (LeaderboardUI* board = ShownLeaderboard()) return PlayLeaderboard(*board);
+  if (LevelEndUI* screen = ChoosingScreen()) PlayLevelEnd(*screen);
+}
+
+void ScreenPlayer::PlayLeaderboard(LeaderboardUI& board) {
+  // It watches the climb, then continues once the button is usable.
+  engine::Button* next = board.continueBtn.get();
+  if (!next || !next->gameObject().activeInHierarchy() || !next->interactable) return;
+  report_("leaderboard", "\"placement\":" + std::to_string(engine::Prefs::GetInt("playerPlacement")));
+  if (auto* rt = engine::RectTransform::Of(next->gameObject())) Tap(*rt);
 }
 
 void ScreenPlayer::Tap(engine::RectTransform& target) {

@@ -24,7 +24,7 @@ expect 2 generate "${data[@]}"
 expect 2 generate "${data[@]}" --out "$out/a.json" --bogus 1
 expect 2 generate "${data[@]}" --out "$out/a.json" --seed x
 expect 2 generate "${data[@]}" --out "$out/a.json" --length 1
-expect 2 generate "${data[@]}" --out "$out/a.json" --length 8       # shorter than the 10 collectables
+expect 2 generate "${data[@]}" --out "$out/a.json" --length 8       # shorter than the 25 collectables
 expect 2 generate "${data[@]}" --out "$out/a.json" --roads 101
 expect 2 generate "${data[@]}" --out "$out/a.json" --width nan
 expect 2 generate "${data[@]}" --out "$out/a.json" --obstacle prefabs/none.json
@@ -63,5 +63,9 @@ grep -q '"GeneratedRoad-2"' "$out/d.json" || { echo "FAIL: --roads 2 did not wri
 "$game" --level-scene GeneratedGameScene1 --headless --seconds 4 --data-dir "$out/game" >"$out/play.txt" 2>&1 ||
   { echo "FAIL: citysiege --level-scene GeneratedGameScene1 failed"; fail=1; }
 grep -E '^\[(warning|error)\]' "$out/play.txt" && { echo "FAIL: the generated level logged warnings"; fail=1; }
+# The built-in player wins the committed generated level, start to level end.
+"$game" --level-scene GeneratedGameScene1 --headless --autoplay --levels 1 --seconds 150 --seed 1 \
+  --data-dir "$out/win" 2>/dev/null | grep -q '"level":1,"result":"complete"' ||
+  { echo "FAIL: autoplay did not win GeneratedGameScene1"; fail=1; }
 rm -rf "$out"
 exit $fail

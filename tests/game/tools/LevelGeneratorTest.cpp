@@ -84,7 +84,7 @@ TEST_F(LevelGeneratorTest, AFreshlyEnabledGeneratorRepeatsItsRoads) {
   ASSERT_EQ(first->roads().size(), 1u);
   std::vector<glm::vec3> once = PointPositions(*first->roads()[0]);
   EXPECT_EQ(once.size(), 40u);
-  EXPECT_EQ(CountChildren(*first->roads()[0], "CollectableNode"), 10);
+  EXPECT_EQ(CountChildren(*first->roads()[0], "CollectableNode"), 25);  // the asset's count
   EXPECT_EQ(CountChildren(*first->roads()[0], "ObstacleNode"), 3);
 
   first->gameObject().SetActive(false);

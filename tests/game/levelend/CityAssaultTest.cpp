@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/nav/NavMeshBox.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Image.h"
+#include "game/core/LevelManager.h"
+#include "game/core/Manager.h"
+#include "game/core/PlayerPrefKeys.h"
+#include "game/core/UIManager.h"
+#include "game/framework/ObjectPooler.h"
+#include "game/levelend/Building.h"
+#include "game/levelend/BuildingParts.h"
+#include "game/levelend/CrosshairManager.h"
+#include "game/levelend/EnemySpawner.h"
+#include "game/levelend/LevelEndCityController.h"
+#include "game/levelend/LevelEndCityReference.h"
+#include "game/levelend/LevelEndEnemy.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Json;
+using game::PlayerPrefKeys;
+
+constexpr int kPieces = 8;  // per building: health 8 x 0.4 = 3.2
+
+// One building of the fixture city: kPieces breakable pieces in a row along z, behind a
+// damage box, on a plain health panel.
+Json BuildingJson(int id, float x) {
+  Json pieces = Json::array();
+  for (int p = 0; p < kPieces; ++p) {
+    pieces.push_back({{"name", "Piece" + std::to_string(p)},
+                      {"layer", "BuildingPart"},
+                      {"transform", {{"position", {0, 1, p * 1.0}}}},
+                      {"components", Json::array({Json{{"type", "Rigidbody"}, {"isKinematic", true}},
+                                                  Json{{"type", "BoxCollider"}},
+                                                  Json{{"type", "BuildingPart"}}})},
+                      {"children", Json::array({Json{{"name", "Core"}, {"layer", "BuildingPart"},
+                                                     {"components", Json::array({Json{{"type", "BoxCollider"}}})}}})}});
+  }
+  return {{"name", "Building" + std::to_string(id)},
+          {"id", "b" + std::to_string(id)},
+          {"layer", "Building"},
+          {"transform", {{"position", {x, 0, 10}}}},
+          {"components",
+           Json::array({Json{{"type", "Rigidbody"}, {"isKinematic", true}},
+                        Json{{"type", "BoxCollider"}, {"isTrigger", true}, {"center", {0, 1, 3.5}}, {"size", {1.2, 2, 8.5}}},
+                        Json{{"type", "Building"}, {"id", id}, {"enemySpawnPosition", {{"ref", "b" + std::to_string(id) + "/spawn"}}}}})},
+          {"children",
+           Json::array({Json{{"name", "Broken"}, {"active", false}, {"children", pieces}},
+                        Json{{"name", "Intact"}, {"components", Json::array({Json{{"type", "CompleteBuildingReference"}}})}},
+                        Json{{"name", "Spawn"}, {"id", "spawn"}, {"transform", {{"position", {0, 0, -2}}}}}})}};
+}
+
+// Two buildings, each sending low-level enemies; arrivals lose after `lose` of them.
+Json CityJson(int low = 2, int lose = 0) {
+  Json groups = Json::array();
+  for (int id = 0; id < 2; ++id)
+    groups.push_back({{"building", {{"ref", "b" + std::to_string(id)}, {"component", "Building"}}},
+                      {"lowLevelEnemySpawnCount", low},
+                      {"enemySpawnDuration", 0.5}});
+  return {{"name", "SmallCity"},
+          {"components", Json::array({Json{{"type", "LevelEndCityReference"}}})},
+          {"children",
+           Json::array({BuildingJson(0, -3), BuildingJson(1, 3),
+                        Json{{"name", "Target"}, {"id", "target"}, {"transform", {{"position", {0, 1, 0}}}},
+                             {"components", Json::array({Json{{"type", "BoxCollider"}, {"isTrigger", true}},
+                                                         Json{{"type", "EnemyTarget"}}})}},
+                        Json{{"name", "EnemySpawner"},
+                             {"components", Json::array({Json{{"type", "EnemySpawner"},
+                                                              {"levelEndCityReference", {{"ref", ""}, {"component", "LevelEndCityReference"}}},
+                                                              {"enemyTarget", {{"ref", "target"}, {"component", "EnemyTarget"}}},
+                                                              {"arrivalsToLose", lose},
+                                                              {"_enemySpawnGroups", groups}}})}}})}};
+}
+
+class CityAssaultTest : public testing_support::EngineFixture {
+ protected:
+  // The scene-wide parts the city talks to, then a controller holding the given cities.
+  void MakeLevel(std::vector<Json> cities) {
+    engine::GameObject::Create("Manager")->AddComponent<game::Manager>();
+    engine::GameObject::Create("UI")->AddComponent<game::UIManager>();
+    auto* pools = engine::GameObject::Create("Pools");
+    pools->SetActive(false);
+    auto* pooler = pools->AddComponent<game::ObjectPooler>();
+    pools->SetActive(true);
+    if (auto enemy = engine::Prefab::Load("prefabs/levelend/enemies/LowLevelEnemy.json"))
+      pooler->AddToPool("LowLevelEnemy", *enemy, 10);
+    auto* ground = engine::GameObject::Create("Ground");
+    ground->transform().SetPosition({0, -0.1f, 5});
+    ground->transform().SetLocalScale({40, 0.2f, 40});
+    ground->AddComponent<engine::BoxCollider>();
+    ground->AddComponent<engine::NavMeshSurface>();
+
+    auto* holder = engine::GameObject::Create("CityController");
+    holder->SetActive(false);
+    controller = holder->AddComponent<game::LevelEndCityController>();
+    for (size_t i = 0; i < cities.size(); ++i)
+      controller->levelEndCities.push_back(
+          {std::make_shared<engine::Prefab>("fixture/City" + std::to_string(i) + ".json", cities[i])});
+    holder->SetActive(true);
+    Step();
+  }
+  game::LevelEndCityReference* City() { return controller->levelEndCity.get(); }
+  game::Building* BuildingOf(int id) { return City() ? City()->Buildings[static_cast<size_t>(id)].get() : nullptr; }
+  game::EnemySpawner* Spawner() { return game::EnemySpawner::Instance(); }
+  game::Manager* Manager() { return game::Manager::Instance(); }
+
+  game::LevelEndCityController* controller = nullptr;
+};
+
+// The ray of a strike runs along the row of pieces, from the front of the damage box.
+void StrikeAlongRow(game::Building& building, game::WeaponType type) {
+  const glm::vec3 front = building.transform().position() + glm::vec3(0, 1, -0.75f);
+  building.TakeBullet(type, front, {0, 0, 1}, engine::LayerMask::GetMask({"BuildingPart"}));
+}
+
+TEST_F(CityAssaultTest, AStrikeBreaksThePiecesOnItsLineAndTheChoiceAfterTheLevelStoresThem) {
+  MakeLevel({CityJson()});
+  game::Building* building = BuildingOf(0);
+  ASSERT_NE(building, nullptr);
+  EXPECT_FLOAT_EQ(building->maxHp(), kPieces * 0.4f);
+  // An axe counts two hits of its line: the first piece's own collider and its core.
+  // The building starts from its stored health, full health truncated: 3.
+  StrikeAlongRow(*building, game::WeaponType::AXE);
+  EXPECT_FLOAT_EQ(building->currentHp(), 3 - 2);
+  ASSERT_FALSE(building->isCameApart());
+  EXPECT_TRUE(building->BuildingParts()[0]->isHitBullet());
+  EXPECT_FALSE(building->BuildingParts()[1]->isHitBullet());
+  // The next hit of a minigun's line brings it down.
+  StrikeAlongRow(*building, game::WeaponType::MINIGUN);
+  Manager()->OnLevelEndUIContinueButtonDown.Invoke();
+  EXPECT_EQ(PlayerPrefKeys::GetBuildingHealth(0, 0), 0);
+  EXPECT_TRUE(building->isCameApart());
+}
+
+TEST_F(CityAssaultTest, AStoredCityLoadsWithItsDamageAndItsBrokenPiecesHidden) {
+  PlayerPrefKeys::SetDestroyedBuildingCount(0);
+  PlayerPrefKeys::SetBuildingHealth(1, 1);
+  PlayerPrefKeys::SetBuildingPartDestroyed(1, 3, 1);
+  MakeLevel({CityJson()});
+  game::Building* building = BuildingOf(1);
+  EXPECT_FLOAT_EQ(building->currentHp(), 1);
+  EXPECT_FALSE(building->BuildingParts()[3]->gameObject().activeSelf());
+  EXPECT_TRUE(building->BuildingParts()[2]->gameObject().activeSelf());
+  // The stored damage stands: only ids with nothing stored get their full health written.
+  EXPECT_EQ(PlayerPrefKeys::GetBuildingHealth(1, 99), 1);
+  EXPECT_EQ(PlayerPrefKeys::GetBuildingHealth(0, 99), 3);  // full: 3.2 truncated
+}
+
+TEST_F(CityAssaultTest, ACollapseIsCountedAndStopsItsBuildingsEnemiesWhichCountAsKills) {
+  MakeLevel({CityJson(3)});
+  int destroyed = 0;
+  City()->OnBuildingDestroyed.Add([&] { ++destroyed; });
+  Manager()->SwitchToLevelEndShooterGame();
+  StepSeconds(0.7);  // the first enemy of each building is out
+  BuildingOf(0)->TakeDamage(10);
+  EXPECT_TRUE(BuildingOf(0)->isCameApart());
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(PlayerPrefKeys::GetDestroyedBuildingCount(), 1);
+  EXPECT_TRUE(log().Contains("artık spawn etmiyor"));
+  StepSeconds(3);
+  const int sentFromFallen = 3 - Spawner()->Groups()[0].lowLevelEnemySpawnCount;
+  EXPECT_EQ(sentFromFallen, 1);
+  EXPECT_EQ(Spawner()->Groups()[1].lowLevelEnemySpawnCount, 0);
+  // A strike on the fallen building does nothing.
+  StrikeAlongRow(*BuildingOf(0), game::WeaponType::ROCKET_GUN);
+  EXPECT_EQ(BuildingOf(0)->currentHp(), 0);
+}
+
+TEST_F(CityAssaultTest, ThePhaseEndsOnceWhenEveryEnemyIsDeadAndTheLevelIsWon) {
+  MakeLevel({CityJson(1)});
+  int overs = 0;
+  Manager()->OnLevelEndShooterGameOver.Add([&] { ++overs; });
+  Manager()->SwitchToLevelEndShooterGame();
+  StepSeconds(1);
+  ASSERT_EQ(Spawner()->Enemies().size(), 2u);
+  EXPECT_EQ(overs, 0);
+  for (const auto& enemy : Spawner()->Enemies()) enemy->TakeDamage(100);
+  EXPECT_EQ(overs, 1);
+  EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 2);
+  EXPECT_EQ((Spawner()->KillStats()), (std::array<int32_t, 3>{2, 0, 0}));
+  // A later collapse finds the test true again, but the phase is over already.
+  BuildingOf(0)->TakeDamage(10);
+  EXPECT_EQ(overs, 1);
+}
+
+TEST_F(CityAssaultTest, EnemiesReachingThePlayerLoseTheLevelAndTheCountersStay) {
+  MakeLevel({CityJson(1, 2)});
+  Manager()->SwitchToLevelEndShooterGame();
+  StepSeconds(1);
+  ASSERT_EQ(Spawner()->Enemies().size(), 2u);
+  game::LevelManager::StartLevel();
+  Spawner()->Enemies()[0]->ReachTarget();
+  EXPECT_TRUE(game::LevelManager::IsLevelPlaying());
+  Spawner()->Enemies()[1]->ReachTarget();
+  EXPECT_FALSE(game::LevelManager::IsLevelPlaying());
+  EXPECT_TRUE(game::UIManager::Instance()->isContinueOrFailed);
+  EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 1);
+  EXPECT_EQ(PlayerPrefKeys::ReachedLevel(), 1);
+}
+
+TEST_F(CityAssaultTest, EnemiesWalkTheMeshToTheTargetAndArrive) {
+  MakeLevel({CityJson(1, 0)});
+  Manager()->SwitchToLevelEndShooterGame();
+  StepSeconds(12);
+  ASSERT_EQ(Spawner()->Enemies().size(), 2u);
+  for (const auto& enemy : Spawner()->Enemies()) {
+    EXPECT_TRUE(enemy->DidReachedTheEnd());
+    EXPECT_TRUE(enemy->IsAlive());
+  }
+  EXPECT_EQ(Spawner()->Arrivals(), 2);
+}
+
+struct CityMove {
+  int cities;
+  int storedIndex;
+  int expectedIndex;
+};
+class CityMoveTest : public CityAssaultTest, public testing::WithParamInterface<CityMove> {};
+
+TEST_P(CityMoveTest, TheLastBuildingToFallMovesTheGameOnToTheNextCity) {
+  const CityMove c = GetParam();
+  PlayerPrefKeys::SetLastCityIndex(c.storedIndex);
+  MakeLevel(std::vector<Json>(static_cast<size_t>(c.cities), CityJson()));
+  PlayerPrefKeys::SetBuildingHealth(7, 3);
+  BuildingOf(0)->TakeDamage(10);
+  EXPECT_EQ(PlayerPrefKeys::GetLastCityIndex(), c.storedIndex);
+  BuildingOf(1)->TakeDamage(10);
+  EXPECT_TRUE(City()->isDestroyedAllBuildings);
+  EXPECT_EQ(PlayerPrefKeys::GetLastCityIndex(), c.expectedIndex);
+  EXPECT_EQ(PlayerPrefKeys::GetDestroyedBuildingCount(), 0);
+  EXPECT_FALSE(PlayerPrefKeys::HasBuildingHealth(0));  // the next city starts whole
+  EXPECT_FALSE(PlayerPrefKeys::HasBuildingHealth(7));
+  // The finished city saves nothing more.
+  Manager()->OnLevelEndUIContinueButtonDown.Invoke();
+  EXPECT_FALSE(PlayerPrefKeys::HasBuildingHealth(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, CityMoveTest,
+                         testing::Values(CityMove{3, 0, 1}, CityMove{3, 1, 2}, CityMove{3, 2, 0}, CityMove{1, 0, 0}));
+
+struct BadCity {
+  const char* what;
+  Json (*make)();
+  const char* message;
+};
+class BadCityTest : public CityAssaultTest, public testing::WithParamInterface<BadCity> {};
+
+TEST_P(BadCityTest, IsReportedWithItsFileAndObjectAndPassedOverForTheNextCity) {
+  const BadCity c = GetParam();
+  MakeLevel({c.make(), CityJson()});
+  EXPECT_TRUE(log().ContainsPart(std::string("fixture/City0.json: ") + c.message)) << c.what;
+  ASSERT_NE(City(), nullptr);
+  EXPECT_EQ(controller->lastCity, 1);
+  EXPECT_EQ(PlayerPrefKeys::GetLastCityIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, BadCityTest,
+    testing::Values(
+        BadCity{"id used twice",
+                [] {
+                  Json city = CityJson();
+                  city["children"][1]["components"][2]["id"] = 0;
+                  return city;
+                },
+                "SmallCity/Building1: building id 0 is used twice (also by SmallCity/Building0)"},
+        BadCity{"id out of range",
+                [] {
+                  Json city = CityJson();
+                  city["children"][0]["components"][2]["id"] = 16;
+                  return city;
+                },
+                "SmallCity/Building0: building id 16 is outside 0..15"},
+        BadCity{"no buildings",
+                [] {
+                  return Json{{"name", "Empty"}, {"components", Json::array({Json{{"type", "LevelEndCityReference"}}})}};
+                },
+                "Empty: the city has no buildings"}),
+    [](const testing::TestParamInfo<BadCity>& info) { return std::to_string(info.index); });
+
+TEST_F(CityAssaultTest, ASpawnGroupWithoutABuildingIsReportedAndDropped) {
+  Json city = CityJson();
+  city["children"][3]["components"][0]["_enemySpawnGroups"][1]["building"] = nullptr;
+  MakeLevel({city});
+  EXPECT_TRUE(log().ContainsPart("fixture/City0.json: SmallCity/EnemySpawner: spawn group 1 names no building; dropped"));
+  EXPECT_EQ(Spawner()->Groups().size(), 1u);
+}
+
+TEST_F(CityAssaultTest, WithoutAUsableCityTheLevelEndsAsItBegins) {
+  MakeLevel({Json{{"name", "Empty"}, {"components", Json::array({Json{{"type", "LevelEndCityReference"}}})}}});
+  EXPECT_EQ(City(), nullptr);
+  Manager()->SwitchToLevelEndShooterGame();
+  EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 2);
+}
+
+struct Difficulty {
+  int reachedLevel;
+  int low, mid;
+  float pause;
+  int expectLow, expectMid;
+  float expectPause;
+};
+class DifficultyTest : public CityAssaultTest, public testing::WithParamInterface<Difficulty> {};
+
+TEST_P(DifficultyTest, TheReachedLevelMultipliesTheCountsAndShortensThePausesByWholeSeconds) {
+  const Difficulty d = GetParam();
+  PlayerPrefKeys::SetReachedLevel(d.reachedLevel);
+  Json city = CityJson();
+  for (auto& group : city["children"][3]["components"][0]["_enemySpawnGroups"]) {
+    group["lowLevelEnemySpawnCount"] = d.low;
+    group["midLevelEnemySpawnCount"] = d.mid;
+    group["enemySpawnDuration"] = d.pause;
+  }
+  MakeLevel({city});
+  Manager()->SwitchToLevelEndShooterGame();
+  const auto& group = Spawner()->Groups()[0];
+  EXPECT_EQ(group.lowLevelEnemySpawnCount, d.expectLow);
+  EXPECT_EQ(group.midLevelEnemySpawnCount, d.expectMid);
+  EXPECT_FLOAT_EQ(group.enemySpawnDuration, d.expectPause);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DifficultyTest,
+                         testing::Values(Difficulty{1, 2, 1, 3, 2, 1, 3}, Difficulty{25, 2, 1, 3, 6, 3, 3},
+                                         Difficulty{50, 1, 0, 2, 6, 0, 1}, Difficulty{80, 1, 0, 3, 6, 0, 2},
+                                         Difficulty{20, 1, 1, 5, 3, 3, 4}));
+
+class CrosshairTest : public testing_support::EngineFixture {
+ protected:
+  CrosshairTest() {
+    engine::GameObject::Create("Manager")->AddComponent<game::Manager>();
+    auto* go = engine::GameObject::Create("Crosshair");
+    crosshair = go->AddComponent<game::CrosshairManager>();
+    auto* mark = engine::GameObject::Create("HitMark", &go->transform());
+    crosshair->hitCrosshair.Reset(mark->AddComponent<engine::Image>());
+    mark->SetActive(false);
+    Step();
+  }
+  bool Shown() const { return crosshair->IsHitMarkShown(); }
+  game::CrosshairManager* crosshair = nullptr;
+};
+
+TEST_F(CrosshairTest, AHitFlashesTheMarkForATenthOfASecondAndASecondHitRestartsIt) {
+  crosshair->PlayHitCrosshair();
+  Step();
+  EXPECT_TRUE(Shown());
+  StepSeconds(0.05);
+  crosshair->PlayHitCrosshair();
+  StepSeconds(0.07);
+  EXPECT_TRUE(Shown());  // 0.12 s after the first hit, 0.07 s after the second
+  StepSeconds(0.06);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(CrosshairTest, TheCrosshairOpensAMomentAfterTheShooterPhaseBegins) {
+  auto* models = engine::GameObject::Create("Models", &crosshair->transform());
+  models->SetActive(false);
+  crosshair->crosshairModelsTransform.Reset(&models->transform());
+  int ready = 0;
+  crosshair->OnCrossHairReady.Add([&] { ++ready; });
+  game::Manager::Instance()->SwitchToLevelEndShooterGame();
+  StepSeconds(1.0);
+  EXPECT_FALSE(models->activeSelf());
+  StepSeconds(0.2);
+  EXPECT_TRUE(models->activeSelf());
+  EXPECT_EQ(ready, 1);
+}
+
+}  // namespace
