@@ -15,10 +15,7 @@
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/core/UIManager.h"
-#include "game/framework/BetterButton.h"
-#include "game/ui/ClaimBar.h"
-#include "game/ui/LevelEndUI.h"
-#include "engine/platform/SimulatedAds.h"
+#include "game/ui/LeaderboardUI.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -50,8 +47,7 @@ constexpr float kObstacleReach = 14;  // m ahead where obstacles make it swerve
 constexpr float kLaneLimit = 3.6f;    // m either side it aims within
 constexpr float kWindowWidth = 540;
 constexpr float kWindowHeight = 960;
-constexpr int kLookFrames = 40;     // frames a screen is looked at before a tap
-constexpr int kGiveUpFrames = 360;  // frames without a video to watch before the plain money
+constexpr int kLookFrames = 40;  // frames a panel is looked at before a tap
 
 const char* StateName(GameState s) { return s == GameState::ShooterGame ? "ShooterGame" : "RunnerGame"; }
 
@@ -136,33 +132,12 @@ bool AutoPlayer::TapEndPanel() {
   bool waiting = false;  // a screen is up, but its button is not to be pressed yet
   if (inGame->SuccessPanel() && inGame->SuccessPanel()->activeInHierarchy()) button = inGame->TapToContinueBtn();
   if (inGame->FailPanel() && inGame->FailPanel()->activeInHierarchy()) button = inGame->TapToRetryBtn();
-  // An ad on screen is watched to its end, then closed.
-  if (engine::AdCard* card = engine::FindObjectOfType<engine::AdCard>()) {
+  // The standings after the level-end screen: go on once the button may be pressed.
+  LeaderboardUI* board = button || !ui->isContinueOrFailed ? nullptr : engine::FindObjectOfType<LeaderboardUI>(true);
+  if (board && !board->IsCloseButtonClicked) {
     waiting = true;
-    engine::Button* close = card->closeButton();
-    if (card->watched() && close && close->gameObject().activeInHierarchy()) button = close;
-  }
-  LevelEndUI* screen = button || waiting ? nullptr : engine::FindObjectOfType<LevelEndUI>();
-  if (screen && screen->panel && screen->panel->gameObject().activeInHierarchy() && !screen->CanPromptClose()) {
-    // The level-end screen: claim through the video while the cursor stands on the best
-    // zone; without a video to watch, take the plain money after a while.
-    waiting = true;
-    ++screenFrames_;
-    ClaimBar* bar = screen->claimBar.get();
-    engine::Button* claim = bar && bar->claimBtn ? bar->claimBtn->Btn() : nullptr;
-    float best = 1;
-    if (bar)
-      for (const ClaimData& zone : bar->claimBars) best = std::max(best, zone.multiplier);
-    const bool claimable = claim && claim->gameObject().activeInHierarchy() && bar->claimBtn->interactable() &&
-                           !bar->isRWClicked && screenFrames_ > kLookFrames;
-    if (claimable && bar->FindMultiplier() >= best) {
-      button = claim;
-    } else if (screenFrames_ > kGiveUpFrames && screen->loseItContinueBtn &&
-               screen->loseItContinueBtn->gameObject().activeInHierarchy()) {
-      button = screen->loseItContinueBtn.get();
-    }
-  } else {
-    screenFrames_ = 0;
+    engine::Button* next = board->continueBtn.get();
+    if (next && next->gameObject().activeInHierarchy() && next->interactable) button = next;
   }
   engine::RectTransform* rect = button ? engine::RectTransform::Of(button->gameObject()) : nullptr;
   if (!rect && tapFrames_ == 0) {
@@ -301,7 +276,7 @@ void AutoPlayer::StartLevel(Manager& manager) {
   started_ = false;
   finalReported_ = false;
   assaultReported_ = false;
-  panelFrames_ = tapFrames_ = screenFrames_ = 0;
+  panelFrames_ = tapFrames_ = 0;
   lastMoney_ = 0;
   lastKills_ = 0;
   lastLevels_ = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;

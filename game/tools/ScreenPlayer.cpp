@@ -22,11 +22,12 @@ constexpr double kNoVideoPatience = 3;  // s it waits for a video before it take
 
 engine::AdCard* ShownCard() { return engine::FindObjectOfType<engine::AdCard>(); }
 
-// The level-end screen from its showing until its prompt may close.
+// The level-end screen while its choice is on show.
 LevelEndUI* ChoosingScreen() {
   LevelEndUI* screen = engine::FindObjectOfType<LevelEndUI>(true);
-  if (!screen || !screen->panel || !screen->panel->gameObject().activeInHierarchy() || screen->CanPromptClose())
-    return nullptr;
+  if (!screen || !screen->panel || !screen->panel->gameObject().activeInHierarchy()) return nullptr;
+  // Chosen: the screen may stay up behind the next prompt, but it asks for nothing more.
+  if (screen->CanPromptClose()) return nullptr;
   return screen;
 }
 
