@@ -27,6 +27,10 @@ std::set<const Texture*>& Atlases() {
   return *atlases;
 }
 
+namespace {
+int atlasRestarts = 0;
+}  // namespace
+
 struct Font::Face {
   std::vector<uint8_t> data;
   stbtt_fontinfo info{};
@@ -37,6 +41,15 @@ Font::~Font() { Atlases().erase(atlas_.get()); }
 
 bool Font::IsAtlas(const Texture* texture) { return texture && Atlases().count(texture); }
 glm::vec2 Font::WhiteUv() { return glm::vec2(kWhite * 0.5f / float(kAtlasSize)); }
+int Font::restarts() { return atlasRestarts; }
+
+int Font::RasterSize(float pixelSize) {
+  int px = std::clamp(int(std::lround(pixelSize)), 1, 1024);
+  if (px < 64) return px;
+  int step = 4;  // at most 1/16 of the size: resampled by 3 % at worst
+  while (step * 32 <= px) step *= 2;
+  return (px + step / 2) / step * step;
+}
 
 void Font::StartAtlas() {
   auto& px = atlas_->mutablePixels();
@@ -176,6 +189,7 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize, int outline
       glyphs_.clear();
       layouts_.clear();
       ++generation_;
+      ++atlasRestarts;
       StartAtlas();
       if (!Pack(g.size, g.atlasPos)) g.size = {0, 0};
     }
