@@ -19,6 +19,7 @@ namespace engine {
 
 constexpr int kAtlasSize = 1024;
 constexpr int kPadding = 1;
+constexpr int kMaxRaster = 256;
 constexpr int kWhite = 3;  // the white patch in the atlas's corner, texels a side
 
 // Never destroyed: fonts cached in statics may outlive any other static.
@@ -44,7 +45,8 @@ glm::vec2 Font::WhiteUv() { return glm::vec2(kWhite * 0.5f / float(kAtlasSize));
 int Font::restarts() { return atlasRestarts; }
 
 int Font::RasterSize(float pixelSize) {
-  int px = std::clamp(int(std::lround(pixelSize)), 1, 1024);
+  // Huge text is drawn from glyphs of at most kMaxRaster pixels, so a screenful fits in the atlas.
+  int px = std::clamp(int(std::lround(pixelSize)), 1, kMaxRaster);
   if (px < 64) return px;
   int step = 4;  // at most 1/16 of the size: resampled by 3 % at worst
   while (step * 32 <= px) step *= 2;

@@ -48,7 +48,7 @@ class Font {
   // Bumped whenever any font's atlas starts afresh: quads made before it point at lost glyphs.
   static int restarts();
   // The whole pixel size to rasterise text shown at pixelSize. Large text snaps to a few sizes
-  // (a few percent apart) so zooming text does not fill the atlas with a new size every frame.
+  // (a few percent apart, at most 256) so zooming or huge text does not fill the atlas every frame.
   static int RasterSize(float pixelSize);
 
   Texture2D& atlas() { return *atlas_; }
