@@ -84,7 +84,7 @@ def build(out, write_json, Node, Ref, label, image, button, stretch, at, tex):
     player.add(label("Name", "YOU", 52, 10, 0, 520, 110, align="MiddleLeft"))
     rank = player.add(label("Rank", "#0", 56, 330, 0, 200, 110, align="MiddleRight"))
     rank.id = "rank"
-    arrow = player.add(image("RisingArrow", tex + "/Arrow", id="arrow", active=False, **at(505, 0, 90, 90)))
+    arrow = player.add(image("RisingArrow", tex + "/Arrow", id="arrow", active=False, **at(200, 0, 80, 80)))
     burst = player.add(Node("StarBurst", id="burst", active=False, **at(0, 0, 10, 10)))
     for i in range(14):
         burst.add(image("Star%d" % i, tex + "/Star", **at(0, 0, 64, 64)))

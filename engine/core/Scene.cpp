@@ -67,8 +67,8 @@ Scene& SceneManager::CreateScene(const std::string& name) {
   return *loaded_.back();
 }
 
-Scene* SceneManager::activeScene() const {
-  if (loaded_.empty()) return &const_cast<SceneManager*>(this)->CreateScene("Untitled");
+Scene* SceneManager::activeScene() {
+  if (loaded_.empty()) return &CreateScene("Untitled");
   return loaded_.back().get();
 }
 

@@ -86,7 +86,8 @@ class SceneManager {
   // Unloads a loaded scene by name at the end of the frame; unknown names are ignored.
   void UnloadSceneAsync(const std::string& name);
 
-  Scene* activeScene() const;
+  // The last loaded scene; makes an empty "Untitled" one when none is loaded.
+  Scene* activeScene();
   Scene* GetSceneByName(const std::string& name) const;
   // Loaded scenes in load order, then the one holding objects that survive loads.
   std::vector<Scene*> loadedScenes() const;

@@ -38,8 +38,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       if (!(fields >> name >> state)) return fail("expected <seconds> key <name> down|up");
       if (fields >> extra) return fail("unexpected text after down|up");
       std::optional<Key> key = KeyFromName(name);
-      if (!key) return fail("unknown key \"" + name + "\"");
-      if (state != "down" && state != "up") return fail("a key goes down or up, not \"" + state + "\"");
+      if (!key) return fail("unknown key \"" + Excerpt(name, 20) + "\"");
+      if (state != "down" && state != "up") return fail("a key goes down or up, not \"" + Excerpt(state, 20) + "\"");
       k.key = *key;
       k.down = state == "down";
       script.keys.push_back(k);
@@ -53,7 +53,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     if (phase == "down") e.phase = PointerPhase::Down;
     else if (phase == "move") e.phase = PointerPhase::Move;
     else if (phase == "up") e.phase = PointerPhase::Up;
-    else return fail("unknown event \"" + phase + "\" (down, move, up or key)");
+    else return fail("unknown event \"" + Excerpt(phase, 20) + "\" (down, move, up or key)");
     script.events.push_back(e);
   }
   return script;

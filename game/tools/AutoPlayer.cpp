@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/FingerMovement.h"
 #include "engine/input/Input.h"
@@ -15,10 +18,7 @@
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/core/UIManager.h"
-#include "game/framework/BetterButton.h"
-#include "game/ui/ClaimBar.h"
-#include "game/ui/LevelEndUI.h"
-#include "engine/platform/SimulatedAds.h"
+#include "game/ui/LeaderboardUI.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -50,8 +50,7 @@ constexpr float kObstacleReach = 14;  // m ahead where obstacles make it swerve
 constexpr float kLaneLimit = 3.6f;    // m either side it aims within
 constexpr float kWindowWidth = 540;
 constexpr float kWindowHeight = 960;
-constexpr int kLookFrames = 40;     // frames a screen is looked at before a tap
-constexpr int kGiveUpFrames = 360;  // frames without a video to watch before the plain money
+constexpr int kLookFrames = 40;  // frames a panel is looked at before a tap
 
 const char* StateName(GameState s) { return s == GameState::ShooterGame ? "ShooterGame" : "RunnerGame"; }
 
@@ -68,6 +67,34 @@ int GatePreference(BaseWeaponUpgradeGate& gate) {
   if (dynamic_cast<BulletCaliberUpgradeGate*>(&gate)) return 3;
   if (dynamic_cast<BulletBurstUpgradeGate*>(&gate)) return 2;
   return 1;
+}
+
+// A fingerprint of the game's state: every object of the loaded scenes, in order, by name,
+// activity and pose. Two runs with the same seed and input must end a level on the same one.
+std::string StateHash() {
+  uint64_t hash = 1469598103934665603ull;  // FNV-1a
+  auto mix = [&hash](const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+  };
+  std::vector<engine::GameObject*> pending;
+  for (engine::Scene* scene : engine::Engine::Current().scenes().loadedScenes())
+    for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it) pending.push_back(*it);
+  while (!pending.empty()) {
+    engine::GameObject* go = pending.back();
+    pending.pop_back();
+    const glm::vec3 p = go->transform().position();
+    const glm::quat q = go->transform().rotation();
+    const bool active = go->activeSelf();
+    mix(go->name().data(), go->name().size());
+    mix(&active, sizeof active);
+    mix(&p, sizeof p);
+    mix(&q, sizeof q);
+    const auto& children = go->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(&(*it)->gameObject());
+  }
+  char text[24];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
 }
 
 }  // namespace
@@ -136,33 +163,12 @@ bool AutoPlayer::TapEndPanel() {
   bool waiting = false;  // a screen is up, but its button is not to be pressed yet
   if (inGame->SuccessPanel() && inGame->SuccessPanel()->activeInHierarchy()) button = inGame->TapToContinueBtn();
   if (inGame->FailPanel() && inGame->FailPanel()->activeInHierarchy()) button = inGame->TapToRetryBtn();
-  // An ad on screen is watched to its end, then closed.
-  if (engine::AdCard* card = engine::FindObjectOfType<engine::AdCard>()) {
+  // The standings after the level-end screen: go on once the button may be pressed.
+  LeaderboardUI* board = button || !ui->isContinueOrFailed ? nullptr : engine::FindObjectOfType<LeaderboardUI>(true);
+  if (board && !board->IsCloseButtonClicked) {
     waiting = true;
-    engine::Button* close = card->closeButton();
-    if (card->watched() && close && close->gameObject().activeInHierarchy()) button = close;
-  }
-  LevelEndUI* screen = button || waiting ? nullptr : engine::FindObjectOfType<LevelEndUI>();
-  if (screen && screen->panel && screen->panel->gameObject().activeInHierarchy() && !screen->CanPromptClose()) {
-    // The level-end screen: claim through the video while the cursor stands on the best
-    // zone; without a video to watch, take the plain money after a while.
-    waiting = true;
-    ++screenFrames_;
-    ClaimBar* bar = screen->claimBar.get();
-    engine::Button* claim = bar && bar->claimBtn ? bar->claimBtn->Btn() : nullptr;
-    float best = 1;
-    if (bar)
-      for (const ClaimData& zone : bar->claimBars) best = std::max(best, zone.multiplier);
-    const bool claimable = claim && claim->gameObject().activeInHierarchy() && bar->claimBtn->interactable() &&
-                           !bar->isRWClicked && screenFrames_ > kLookFrames;
-    if (claimable && bar->FindMultiplier() >= best) {
-      button = claim;
-    } else if (screenFrames_ > kGiveUpFrames && screen->loseItContinueBtn &&
-               screen->loseItContinueBtn->gameObject().activeInHierarchy()) {
-      button = screen->loseItContinueBtn.get();
-    }
-  } else {
-    screenFrames_ = 0;
+    engine::Button* next = board->continueBtn.get();
+    if (next && next->gameObject().activeInHierarchy() && next->interactable) button = next;
   }
   engine::RectTransform* rect = button ? engine::RectTransform::Of(button->gameObject()) : nullptr;
   if (!rect && tapFrames_ == 0) {
@@ -301,7 +307,7 @@ void AutoPlayer::StartLevel(Manager& manager) {
   started_ = false;
   finalReported_ = false;
   assaultReported_ = false;
-  panelFrames_ = tapFrames_ = screenFrames_ = 0;
+  panelFrames_ = tapFrames_ = 0;
   lastMoney_ = 0;
   lastKills_ = 0;
   lastLevels_ = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;
@@ -323,7 +329,7 @@ void AutoPlayer::EndLevel(bool complete) {
   current_.seconds = engine::Time::time() - levelStart_;
   finished_.push_back(current_);
   Report("level_end", "\"level\":" + std::to_string(current_.level) + ",\"result\":\"" +
-                          (complete ? "complete" : "fail") + "\"");
+                          (complete ? "complete" : "fail") + "\",\"state\":\"" + StateHash() + "\"");
   started_ = false;
 }
 

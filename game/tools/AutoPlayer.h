@@ -4,9 +4,8 @@
 // down (so gated running advances), steers toward money, enemies and the gate it wants and
 // away from obstacles, and runs on into the final gate. At the level end it drags the
 // crosshair onto the enemy closest to the player, else onto the nearest standing building,
-// with the finger kept down so the weapon fires; on the level-end screen it claims through
-// the video when the cursor stands on the best zone (else takes the plain money), and it
-// taps the button of the panel that ends the level. It reports what it saw as JSON lines: {"t":S,"autoplay":"<milestone>",...},
+// with the finger kept down so the weapon fires, and it taps the button of the panel that
+// ends the level and of the standings after it. It reports what it saw as JSON lines: {"t":S,"autoplay":"<milestone>",...},
 // and one line per finished level at the end.
 #include <array>
 #include <cstdio>
@@ -55,8 +54,8 @@ class AutoPlayer {
   void Steer(Player& player);
   // The level-end phase: aim and fire. False while there is no level-end weapon to aim.
   bool Assault(Manager& manager);
-  // Taps the button of an open success or fail panel, or chooses on the level-end screen;
-  // true while one is up.
+  // Taps the button of an open success or fail panel or of the standings after a won
+  // level; true while one is up.
   bool TapEndPanel();
   void MoveFinger(glm::vec2 by);
   float TargetX(Player& player) const;
@@ -73,7 +72,6 @@ class AutoPlayer {
   bool assaultReported_ = false;
   int panelFrames_ = 0;   // frames an end panel has been looked at
   int tapFrames_ = 0;     // frames into a tap
-  int screenFrames_ = 0;  // frames the level-end screen has been up
   glm::vec2 tapAt_{0};
   int lastMoney_ = 0;
   int lastLevels_ = 0;

@@ -9,7 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameEconomy.h"
 #include "game/framework/BetterButton.h"
+#include "engine/platform/Store.h"
 #include "game/ui/ClaimBar.h"
+#include "game/ui/LeaderboardUI.h"
 #include "game/ui/LevelEndUI.h"
 
 namespace game {
@@ -24,7 +26,16 @@ engine::AdCard* ShownCard() { return engine::FindObjectOfType<engine::AdCard>();
 LevelEndUI* ChoosingScreen() {
   LevelEndUI* screen = engine::FindObjectOfType<LevelEndUI>(true);
   if (!screen || !screen->panel || !screen->panel->gameObject().activeInHierarchy()) return nullptr;
+  // Chosen: the screen may stay up behind the next prompt, but it asks for nothing more.
+  if (screen->CanPromptClose()) return nullptr;
   return screen;
+}
+
+// The leaderboard while it plays (its backdrop is up).
+LeaderboardUI* ShownLeaderboard() {
+  LeaderboardUI* board = engine::FindObjectOfType<LeaderboardUI>();
+  if (!board || !board->background || !board->background->activeInHierarchy()) return nullptr;
+  return board;
 }
 
 float BestMultiplier(const ClaimBar& bar) {
@@ -35,7 +46,7 @@ float BestMultiplier(const ClaimBar& bar) {
 
 }  // namespace
 
-bool ScreenPlayer::Wants() { return pendingUp_ || ShownCard() || ChoosingScreen(); }
+bool ScreenPlayer::Wants() { return pendingUp_ || ShownCard() || ChoosingScreen() || ShownLeaderboard(); }
 
 void ScreenPlayer::Play() {
   if (pendingUp_) {
@@ -44,7 +55,17 @@ void ScreenPlayer::Play() {
     return;
   }
   if (ShownCard()) return PlayAdCard();
+  // The leaderboard comes after the level-end screen, over it.
+  if (LeaderboardUI* board = ShownLeaderboard()) return PlayLeaderboard(*board);
   if (LevelEndUI* screen = ChoosingScreen()) PlayLevelEnd(*screen);
+}
+
+void ScreenPlayer::PlayLeaderboard(LeaderboardUI& board) {
+  // It watches the climb, then continues once the button is usable.
+  engine::Button* next = board.continueBtn.get();
+  if (!next || !next->gameObject().activeInHierarchy() || !next->interactable) return;
+  report_("leaderboard", "\"placement\":" + std::to_string(engine::Prefs::GetInt("playerPlacement")));
+  if (auto* rt = engine::RectTransform::Of(next->gameObject())) Tap(*rt);
 }
 
 void ScreenPlayer::Tap(engine::RectTransform& target) {

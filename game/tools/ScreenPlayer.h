@@ -2,8 +2,9 @@
 // ScreenPlayer: the autoplay player's hand on the screens between levels. On an ad card it
 // watches to the end and closes it; on the level-end screen it waits for the best zone of
 // the claim bar and claims through the rewarded video, and takes the plain money with the
-// lose-it button when no video can be had (none ready, skipped or failed). Taps are a
-// press one frame and a release the next.
+// lose-it button when no video can be had (none ready, skipped or failed); on the
+// leaderboard it watches the climb and continues. Taps are a press one frame and a release
+// the next.
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ class RectTransform;
 
 namespace game {
 
+class LeaderboardUI;
 class LevelEndUI;
 
 class ScreenPlayer {
@@ -27,7 +29,8 @@ class ScreenPlayer {
   using Paid = std::function<void(int)>;
   ScreenPlayer(Report report, Paid paid) : report_(std::move(report)), paid_(std::move(paid)) {}
 
-  // Whether a screen wants the finger now: an ad card, or the level-end screen's choice.
+  // Whether a screen wants the finger now: an ad card, the level-end screen's choice or
+  // the leaderboard.
   bool Wants();
   // Plays this frame on that screen (the runner's finger must be up).
   void Play();
@@ -35,6 +38,7 @@ class ScreenPlayer {
  private:
   void PlayAdCard();
   void PlayLevelEnd(LevelEndUI& screen);
+  void PlayLeaderboard(LeaderboardUI& board);
   void Tap(engine::RectTransform& target);
   void Choose(const char* milestone, const std::string& fields);
 

@@ -6,6 +6,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/LevelManager.h"
 #include "game/runner/InputValue.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/Player.h"
@@ -19,7 +20,8 @@ void HoldHint::Update() {
   if (!group) return;
   Player* player = Player::Instance();
   MoveRigidbodyVelocityStraight* mover = player ? player->PlayerMovement() : nullptr;
-  bool waiting = mover && mover->IsRunningWithInput() && !InputValue::HaveInput;
+  // Only while the level is played: the screens after its end are not waiting for a hold.
+  bool waiting = LevelManager::IsLevelPlaying() && mover && mover->IsRunningWithInput() && !InputValue::HaveInput;
   float step = fadeSpeed * engine::Time::unscaledDeltaTime();
   group->alpha = std::clamp(group->alpha + (waiting ? step : -step), 0.0f, 1.0f);
 }

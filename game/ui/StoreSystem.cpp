@@ -162,7 +162,9 @@ void StoreSystem::OnPlayerMoneyUpdatedProcess(int, bool) {
 }
 
 void StoreSystem::SetInput(bool on) {
-  if (canvasGroup) canvasGroup->blocksRaycasts = on;
+  // The store still catches the pointer while it ignores it: a tap during the show must not
+  // fall through to the screen behind (the upgrade buttons of the start screen).
+  if (canvasGroup) canvasGroup->interactable = on;
 }
 
 UnlockableCluster* StoreSystem::ShownCluster() const {

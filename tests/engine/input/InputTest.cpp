@@ -149,6 +149,10 @@ TEST_F(InputTest, BadScriptLinesNameTheFileAndLine) {
   std::string binary;
   EXPECT_FALSE(InputScript::Parse("\x7f\xff\x01 down\n", "pad.txt", binary));
   EXPECT_NE(binary.find("\\x7f\\xff\\x01 down"), std::string::npos) << binary;
+  std::string event;  // the unknown event's own quote is short and escaped too
+  EXPECT_FALSE(InputScript::Parse("0 " + std::string(300, '\xe0') + " 1 2\n", "pad.txt", event));
+  EXPECT_LT(event.size(), 400u);
+  EXPECT_EQ(event.find('\xe0'), std::string::npos);
   std::string error;
   EXPECT_FALSE(InputScript::Load(testing::TempDir(), error));
   EXPECT_NE(error.find("is a directory"), std::string::npos) << error;

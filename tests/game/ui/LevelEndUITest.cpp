@@ -36,6 +36,7 @@ class LevelEndUITest : public testing_support::EngineFixture {
     ASSERT_NE(game::Manager::Instance(), nullptr);
     screen = game::UIManager::Instance()->GetLevelEndUI();
     ASSERT_NE(screen, nullptr);
+    screenRef.Reset(screen);
     bar = screen->claimBar.get();
     ASSERT_NE(bar, nullptr);
     game::Manager::Instance()->OnLevelEndUIContinueButtonDown.Add([this] { ++continues; });
@@ -56,8 +57,14 @@ class LevelEndUITest : public testing_support::EngineFixture {
     ASSERT_EQ(bar->FindMultiplier(), multiplier);
   }
   std::string ActiveScene() { return engine().scenes().activeScene()->name(); }
+  // A screen that has closed may already be gone with its scene: that counts as closable.
+  bool Closable() {
+    LevelEndUI* alive = screenRef.get();
+    return !alive || alive->CanPromptClose();
+  }
 
   LevelEndUI* screen = nullptr;
+  engine::Ref<LevelEndUI> screenRef;
   ClaimBar* bar = nullptr;
   int continues = 0;
 };
@@ -99,9 +106,9 @@ TEST_F(LevelEndUITest, LoseItPaysThePlainMoneyAndTheNextLevelLoads) {
   EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 21);
   EXPECT_EQ(continues, 1);
   StepSeconds(1.4);
-  EXPECT_FALSE(screen->CanPromptClose());
+  EXPECT_FALSE(Closable());
   StepSeconds(0.2);
-  EXPECT_TRUE(screen->CanPromptClose());
+  EXPECT_TRUE(Closable());
   StepSeconds(0.5);
   // The leaderboard follows; its continue button loads the next level.
   game::LeaderboardUI* board = game::UIManager::Instance()->GetLeaderboard();
@@ -133,9 +140,9 @@ TEST_F(LevelEndUITest, AWatchedClaimPaysTheZoneUnderTheFrozenCursor) {
   screen->loseItContinueBtn->onClick.Invoke();
   StepSeconds(2.4);
   EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 105);
-  EXPECT_FALSE(screen->CanPromptClose());
+  EXPECT_FALSE(Closable());
   StepSeconds(0.2);
-  EXPECT_TRUE(screen->CanPromptClose());
+  EXPECT_TRUE(Closable());
 }
 
 TEST_F(LevelEndUITest, ASkippedClaimPaysNothingAndLeavesLoseIt) {

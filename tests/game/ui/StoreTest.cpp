@@ -126,12 +126,12 @@ TEST_F(StoreTest, APurchaseTakesThePriceOnceAndStopsTheHighlightOnTheUnlockedIte
   store->randomPurchaseUnlockButton->onClick.Invoke();
   store->randomPurchaseUnlockButton->onClick.Invoke();  // a second tap while it runs
   EXPECT_EQ(GameEconomy::PlayerMoney(), 4000);
-  EXPECT_FALSE(store->canvasGroup->blocksRaycasts);
+  EXPECT_FALSE(store->canvasGroup->interactable);
   // Paid for, so stored before the show: closing the game now keeps the item.
   const int stored = SelectedStored(1);
   EXPECT_GE(stored, 2);
   std::vector<Unlockable*> lit = RunUnlock();
-  EXPECT_TRUE(store->canvasGroup->blocksRaycasts);
+  EXPECT_TRUE(store->canvasGroup->interactable);
   // Eight locked items: two passes of eight highlights.
   EXPECT_EQ(lit.size(), 16u);
   ASSERT_FALSE(lit.empty());
@@ -207,7 +207,7 @@ TEST_P(StoreAdTest, TheAdTabUnlocksOnlyForAVideoWatchedToTheEnd) {
   EXPECT_EQ(Locked(1), c.unlocks ? 7 : 8);
   EXPECT_EQ(SelectedStored(2) != 1, c.unlocks);
   EXPECT_EQ(GameEconomy::PlayerMoney(), 5000) << "an ad tab never takes money";
-  EXPECT_TRUE(store->canvasGroup->blocksRaycasts);
+  EXPECT_TRUE(store->canvasGroup->interactable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, StoreAdTest,
@@ -227,7 +227,7 @@ TEST_F(StoreTest, AnUnlockEarnedWhileTheStoreIsClosedIsKept) {
   Step(5);
   EXPECT_EQ(Locked(1), 7);
   EXPECT_NE(SelectedStored(2), 1);
-  EXPECT_TRUE(store->canvasGroup->blocksRaycasts);
+  EXPECT_TRUE(store->canvasGroup->interactable);
 }
 
 TEST_F(StoreTest, TheMoneyButtonPaysForAWatchedVideoOnly) {
