@@ -114,12 +114,19 @@ std::vector<CanvasDrawList> CanvasMesher::Build(glm::ivec2 screen, const Camera*
   }
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<CanvasDrawList> lists;
-  for (Canvas* c : roots) {
-    if (c->screenSpace()) c->Refresh(screen);
-    CanvasDrawList list;
-    auto* own = dynamic_cast<const Camera*>(c->worldCamera.get());
-    BuildCanvas(*c, own ? own : camera, list);
-    if (!list.draws.empty()) lists.push_back(std::move(list));
+  // A glyph atlas that starts afresh half-way loses the glyphs of text meshed before: once
+  // more, into the fresh atlas.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int restarts = Font::restarts();
+    lists.clear();
+    for (Canvas* c : roots) {
+      if (c->screenSpace()) c->Refresh(screen);
+      CanvasDrawList list;
+      auto* own = dynamic_cast<const Camera*>(c->worldCamera.get());
+      BuildCanvas(*c, own ? own : camera, list);
+      if (!list.draws.empty()) lists.push_back(std::move(list));
+    }
+    if (restarts == Font::restarts()) break;
   }
   return lists;
 }
@@ -226,21 +233,17 @@ void CanvasMesher::AddGraphic(const Graphic& g, Context& c) {
     // Rasterise at the size the text shows on screen, then map pixels back onto the rect.
     float screenWidth = glm::length(c.ToScreen(corners[3]) - c.ToScreen(corners[0]));
     float pxPerUnit = std::max(screenWidth / rect.size.x, 1e-3f);
-    float pixelSize = std::clamp(label->fontSize * pxPerUnit, 2.0f, 512.0f);
+    float shown = std::clamp(label->fontSize * pxPerUnit, 2.0f, 512.0f);
+    float raster = float(Font::RasterSize(shown));
+    pxPerUnit *= raster / shown;  // from here on, pixels of the rasterised glyphs
     glm::vec2 box = rect.size * pxPerUnit;
     int outline = label->outlineColor.a > 0 ? int(std::lround(label->outlineWidth * pxPerUnit)) : 0;
     bool shadow = label->shadowColor.a > 0;
-    TextLayout layout;
-    std::vector<GlyphQuad> rim;
-    for (int attempt = 0; attempt < 2; ++attempt) {  // again when the atlas restarted half-way
-      int generation = font->generation();
-      layout = font->Layout(label->text, pixelSize, box, Align(label->alignment));
-      rim = outline > 0 ? font->OutlineQuads(layout, outline) : std::vector<GlyphQuad>{};
-      if (generation == font->generation()) break;
-    }
+    TextLayout layout = font->Layout(label->text, raster, box, Align(label->alignment));
+    std::vector<GlyphQuad> rim = outline > 0 ? font->OutlineQuads(layout, outline) : std::vector<GlyphQuad>{};
     // On screen, glyph edges sit on whole pixels.
     glm::vec2 o = c.ToScreen(corners[0]);
-    glm::vec2 snap = c.worldSpace ? glm::vec2(0.0f) : glm::round(o) - o;
+    glm::vec2 snap = c.worldSpace ? glm::vec2(0.0f) : (glm::round(o) - o) * (raster / shown);
     auto emit = [&](const std::vector<GlyphQuad>& quads, glm::vec2 offset, glm::vec4 tint) {
       for (const GlyphQuad& q : quads)
         c.Quad(frame, (q.min + snap + offset) / box, (q.max + snap + offset) / box, q.uvMin, q.uvMax, tint,

@@ -19,6 +19,7 @@ namespace engine {
 
 constexpr int kAtlasSize = 1024;
 constexpr int kPadding = 1;
+constexpr int kMaxRaster = 256;
 constexpr int kWhite = 3;  // the white patch in the atlas's corner, texels a side
 
 // Never destroyed: fonts cached in statics may outlive any other static.
@@ -26,6 +27,10 @@ std::set<const Texture*>& Atlases() {
   static auto* atlases = new std::set<const Texture*>();
   return *atlases;
 }
+
+namespace {
+int atlasRestarts = 0;
+}  // namespace
 
 struct Font::Face {
   std::vector<uint8_t> data;
@@ -37,6 +42,16 @@ Font::~Font() { Atlases().erase(atlas_.get()); }
 
 bool Font::IsAtlas(const Texture* texture) { return texture && Atlases().count(texture); }
 glm::vec2 Font::WhiteUv() { return glm::vec2(kWhite * 0.5f / float(kAtlasSize)); }
+int Font::restarts() { return atlasRestarts; }
+
+int Font::RasterSize(float pixelSize) {
+  // Huge text is drawn from glyphs of at most kMaxRaster pixels, so a screenful fits in the atlas.
+  int px = std::clamp(int(std::lround(pixelSize)), 1, kMaxRaster);
+  if (px < 64) return px;
+  int step = 4;  // at most 1/16 of the size: resampled by 3 % at worst
+  while (step * 32 <= px) step *= 2;
+  return (px + step / 2) / step * step;
+}
 
 void Font::StartAtlas() {
   auto& px = atlas_->mutablePixels();
@@ -176,6 +191,7 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize, int outline
       glyphs_.clear();
       layouts_.clear();
       ++generation_;
+      ++atlasRestarts;
       StartAtlas();
       if (!Pack(g.size, g.atlasPos)) g.size = {0, 0};
     }

@@ -45,8 +45,11 @@ class Font {
   // The glyphs of a layout grown by an outline of `width` pixels (antialiased, from the
   // outlines' true distance): drawn under the text in another colour, they rim it.
   std::vector<GlyphQuad> OutlineQuads(const TextLayout& layout, int width);
-  // Bumped when the atlas starts afresh: quads made before it point at lost glyphs.
-  int generation() const { return generation_; }
+  // Bumped whenever any font's atlas starts afresh: quads made before it point at lost glyphs.
+  static int restarts();
+  // The whole pixel size to rasterise text shown at pixelSize. Large text snaps to a few sizes
+  // (a few percent apart, at most 256) so zooming or huge text does not fill the atlas every frame.
+  static int RasterSize(float pixelSize);
 
   Texture2D& atlas() { return *atlas_; }
   // Every atlas keeps a white patch, so plain-colour UI can share a draw with text.

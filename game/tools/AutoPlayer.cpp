@@ -97,6 +97,14 @@ std::string StateHash() {
   return text;
 }
 
+// Every T of the loaded scenes, inactive ones (pooled copies) too.
+template <class T>
+std::vector<engine::Ref<T>> AllOf() {
+  std::vector<engine::Ref<T>> out;
+  for (T* t : engine::FindObjectsOfType<T>(true)) out.emplace_back(t);
+  return out;
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(std::FILE* out) : out_(out) {
@@ -225,7 +233,9 @@ void AutoPlayer::MoveFinger(glm::vec2 by) {
 bool AutoPlayer::Assault(Manager& manager) {
   if (manager.CurrentGameState() != GameState::ShooterGame) return false;
   WeaponAimController* aim = nullptr;
-  for (WeaponAimController* candidate : engine::FindObjectsOfType<WeaponAimController>()) {
+  for (const auto& ref : aims_) {
+    WeaponAimController* candidate = ref.get();
+    if (!candidate || !candidate->isActiveAndEnabled()) continue;
     WeaponController* controller = candidate->Controller();
     if (controller && controller->Information() && controller->Information()->DidShooterGameStart()) aim = candidate;
   }
@@ -245,8 +255,9 @@ bool AutoPlayer::Assault(Manager& manager) {
   bool found = false;
   glm::vec3 target{0};
   float best = 1e9f;
-  for (LevelEndEnemy* enemy : engine::FindObjectsOfType<LevelEndEnemy>()) {
-    if (!enemy->IsAlive()) continue;
+  for (const auto& ref : levelEndEnemies_) {
+    LevelEndEnemy* enemy = ref.get();
+    if (!enemy || !enemy->gameObject().activeInHierarchy() || !enemy->IsAlive()) continue;
     glm::vec3 at = enemy->transform().position() + glm::vec3(0, 1, 0);
     if (!onScreen(at) || at.z >= best) continue;
     best = at.z;
@@ -254,8 +265,9 @@ bool AutoPlayer::Assault(Manager& manager) {
     found = true;
   }
   if (!found) {
-    for (Building* building : engine::FindObjectsOfType<Building>()) {
-      if (building->isCameApart()) continue;
+    for (const auto& ref : buildings_) {
+      Building* building = ref.get();
+      if (!building || !building->gameObject().activeInHierarchy() || building->isCameApart()) continue;
       glm::vec3 at = building->transform().position() + glm::vec3(0, 1.5f, 0);
       float cost = at.z + std::abs(at.x) * 0.5f;
       if (!onScreen(at) || cost >= best) continue;
@@ -311,6 +323,12 @@ void AutoPlayer::StartLevel(Manager& manager) {
   lastMoney_ = 0;
   lastKills_ = 0;
   lastLevels_ = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;
+  // What a player reads off the screen, found once per scene: the scene's objects and the
+  // pools' copies are all there from its load on.
+  runnerEnemies_ = AllOf<RunnerEnemy>();
+  levelEndEnemies_ = AllOf<LevelEndEnemy>();
+  buildings_ = AllOf<Building>();
+  aims_ = AllOf<WeaponAimController>();
   current_ = LevelRecord{};
   current_.level = PlayerPrefKeys::CurrentLevel();
   balanceAtStart_ = GameEconomy::PlayerMoney();
@@ -357,8 +375,9 @@ void AutoPlayer::Observe(Player& player, Manager& manager) {
 
   int kills = 0;
   std::array<int, 3> byLevel{};
-  for (RunnerEnemy* enemy : engine::FindObjectsOfType<RunnerEnemy>(true)) {
-    if (enemy->IsAlive()) continue;
+  for (const auto& ref : runnerEnemies_) {
+    RunnerEnemy* enemy = ref.get();
+    if (!enemy || enemy->IsAlive()) continue;
     ++kills;
     int rank = std::clamp(static_cast<int>(enemy->enemyLevel), 0, 2);
     ++byLevel[static_cast<size_t>(rank)];
@@ -430,7 +449,9 @@ float AutoPlayer::TargetX(Player& player) const {
   if (chosen) return chosen->transform().position().x;
 
   // A standing enemy close ahead pays for a melee blow.
-  for (RunnerEnemy* enemy : engine::FindObjectsOfType<RunnerEnemy>()) {
+  for (const auto& ref : runnerEnemies_) {
+    RunnerEnemy* enemy = ref.get();
+    if (!enemy || !enemy->gameObject().activeInHierarchy()) continue;
     glm::vec3 e = enemy->transform().position();
     if (enemy->IsAlive() && ahead(e, 9)) return e.x;
   }

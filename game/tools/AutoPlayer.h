@@ -19,8 +19,11 @@
 
 namespace game {
 
+class Building;
+class LevelEndEnemy;
 class Manager;
 class Player;
+class RunnerEnemy;
 class WeaponAimController;
 
 class AutoPlayer {
@@ -82,6 +85,10 @@ class AutoPlayer {
   LevelRecord current_;
   std::vector<LevelRecord> finished_;
   std::vector<std::string> milestones_;
+  std::vector<engine::Ref<RunnerEnemy>> runnerEnemies_;
+  std::vector<engine::Ref<LevelEndEnemy>> levelEndEnemies_;
+  std::vector<engine::Ref<Building>> buildings_;
+  std::vector<engine::Ref<WeaponAimController>> aims_;
   // The level-end screen's choice and the ad cards; a reward it sees paid counts to the
   // level just finished.
   ScreenPlayer screens_{[this](const std::string& m, const std::string& f) { Report(m, f); },

@@ -237,6 +237,33 @@ TEST_F(CanvasMesherTest, LabelsLayGlyphsInsideTheirRectangleAtScreenSize) {
   EXPECT_TRUE(log().ContainsPart("Font \"NoSuchFont\""));
 }
 
+TEST_F(CanvasMesherTest, TextMeshedBeforeTheAtlasRestartsStillPointsAtItsGlyphs) {
+  auto* title = Add<Label>({0, 0}, {600, 200});  // 40 px in a 300 x 100 pixel box
+  title->text = "LEVEL 1";
+  title->fontSize = 80;
+  GameObject* world = CreateUIObject("Numbers");  // drawn after the title
+  world->AddComponent<Canvas>()->sortingOrder = 1;
+  auto* zooming = Add<Label>({0, 0}, {1000, 800}, &world->transform());
+  zooming->text = "0123456789$";
+  int restartsSeen = 0;
+  for (int frame = 0; frame < 60; ++frame) {  // big digits growing frame by frame fill the atlas
+    zooming->fontSize = 360.0f + 2.0f * float(frame);
+    int before = Font::restarts();
+    auto lists = CanvasMesher::Build({540, 960}, nullptr);
+    restartsSeen += Font::restarts() - before;
+    ASSERT_EQ(lists.size(), 2u);
+    TextLayout now = Font::Load(title->font)->Layout(title->text, 40, {300, 100}, {0.5f, 0.5f});
+    const CanvasDrawList& l = lists[0];
+    ASSERT_EQ(l.vertices.size(), now.quads.size() * 6);
+    for (size_t q = 0; q < now.quads.size(); ++q) {
+      ASSERT_EQ(l.vertices[q * 6].uv, now.quads[q].uvMin) << "frame " << frame << ", glyph " << q;
+      ASSERT_EQ(l.vertices[q * 6 + 2].uv, now.quads[q].uvMax) << "frame " << frame << ", glyph " << q;
+    }
+  }
+  EXPECT_GT(restartsSeen, 0);  // the case happened
+  EXPECT_LT(restartsSeen, 6);  // zooming text snaps to a few sizes, not a new one each frame
+}
+
 TEST(FontLayout, WrapsBetweenWordsAlignsAndDecodesUtf8) {
   Font* font = Font::Load("DejaVuSans");
   ASSERT_NE(font, nullptr);
