@@ -18,6 +18,8 @@ bool ParseNumber(const char* text, T& out) {
 // Simulated time a run can be asked for: well past any soak, and far from where frame
 // counts stop fitting their integers.
 constexpr double kMaxSeconds = 1e7;
+constexpr long kMaxFrames = static_cast<long>(kMaxSeconds) * 60;
+constexpr long kMaxLevels = 1000000;
 
 }  // namespace
 
@@ -29,7 +31,7 @@ const char* Usage() {
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
-         "  --frames N       stop after N frames\n"
+         "  --frames N       stop after N frames (at most 600000000)\n"
          "  --seconds S      stop after S simulated seconds (at most 10000000)\n"
          "  --input FILE     replay pointer events, one a line: <seconds> down|move|up <x> <y>\n"
          "                   (window pixels of the 540x960 window, from the top-left)\n"
@@ -37,7 +39,7 @@ const char* Usage() {
          "  --at S           when --screenshot captures (default 0, at most 10000000)\n"
          "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
          "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
-         "  --levels N       stop after N completed levels\n"
+         "  --levels N       stop after N completed levels (at most 1000000)\n"
          "  --verbose        also show debug lines (haptic ticks, per-shot values) on stderr\n"
          "  --summary        at exit, say what happened: levels won or lost, money, time played,\n"
          "                   where the log and a picture of the last level end are (autoplay\n"
@@ -81,7 +83,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       unsigned seed = 0;
       if (!v) return std::nullopt;
       if (!ParseNumber(v, seed)) {
-        error = std::string("--seed: not a non-negative integer: ") + v;
+        error = std::string("--seed: not an integer from 0 to 4294967295: ") + v;
         return std::nullopt;
       }
       o.seed = seed;
@@ -89,8 +91,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value();
       long frames = 0;
       if (!v) return std::nullopt;
-      if (!ParseNumber(v, frames) || frames < 0) {
-        error = std::string("--frames: not a non-negative integer: ") + v;
+      if (!ParseNumber(v, frames) || frames < 0 || frames > kMaxFrames) {
+        error = std::string("--frames: not an integer from 0 to 600000000: ") + v;
         return std::nullopt;
       }
       o.frames = frames;
@@ -135,8 +137,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value();
       long levels = 0;
       if (!v) return std::nullopt;
-      if (!ParseNumber(v, levels) || levels < 1 || levels > 1000000) {
-        error = std::string("--levels: not a positive integer: ") + v;
+      if (!ParseNumber(v, levels) || levels < 1 || levels > kMaxLevels) {
+        error = std::string("--levels: not an integer from 1 to 1000000: ") + v;
         return std::nullopt;
       }
       o.levels = static_cast<int>(levels);

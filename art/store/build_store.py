@@ -170,7 +170,7 @@ def make_pictures():
     c = P.Canvas(128, 128)
     outer = P.rounded_rect_points(0, 0, 128, 128, 24)
     inner = list(reversed(P.rounded_rect_points(10, 10, 118, 118, 16)))
-    ring_points(c, outer, inner, (1, 0.85, 0.2, 1))
+    c.polygons([outer, inner], (1, 0.85, 0.2, 1))
     c.save(out("resources", TEX, "Stroke.png"))
 
     c = P.Canvas(64, 64)
@@ -220,26 +220,6 @@ def make_pictures():
     c.polygon(handle_out + [(36, 44), (45, 44)] + handle_in + [(83, 44), (92, 44)], (0.95, 0.55, 0.1, 1))
     c.polygon(P.star_points(64, 80, 24, 10), (1, 1, 1, 1))
     c.save(out("resources", TEX, "Shop.png"))
-
-
-def ring_points(canvas, outer, inner, color):
-    """Fills the area between two closed outlines (even-odd fill of both)."""
-    s = canvas.ss
-    polys = [[(x * s, y * s) for x, y in outer], [(x * s, y * s) for x, y in inner]]
-    for y in range(canvas.H):
-        yc = y + 0.5
-        xs = []
-        for pts in polys:
-            n = len(pts)
-            for i in range(n):
-                ax, ay = pts[i]
-                bx, by = pts[(i + 1) % n]
-                if (ay <= yc < by) or (by <= yc < ay):
-                    xs.append(ax + (yc - ay) * (bx - ax) / (by - ay))
-        xs.sort()
-        for j in range(0, len(xs) - 1, 2):
-            for x in range(max(0, int(math.ceil(xs[j] - 0.5))), min(canvas.W - 1, int(math.floor(xs[j + 1] - 0.5))) + 1):
-                canvas.blend(y * canvas.W + x, color)
 
 
 # --- item models -----------------------------------------------------------------------

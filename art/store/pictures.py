@@ -27,19 +27,25 @@ class Canvas:
 
     def polygon(self, pts, color):
         """Fills a polygon given in picture units (y down)."""
+        self.polygons([pts], color)
+
+    def polygons(self, outlines, color):
+        """Fills closed outlines together, even-odd: an outline inside another cuts a hole."""
         s = self.ss
-        pts = [(x * s, y * s) for x, y in pts]
-        y0 = max(0, int(math.floor(min(p[1] for p in pts))))
-        y1 = min(self.H - 1, int(math.ceil(max(p[1] for p in pts))))
-        n = len(pts)
+        outlines = [[(x * s, y * s) for x, y in pts] for pts in outlines]
+        corners = [p for pts in outlines for p in pts]
+        y0 = max(0, int(math.floor(min(p[1] for p in corners))))
+        y1 = min(self.H - 1, int(math.ceil(max(p[1] for p in corners))))
         for y in range(y0, y1 + 1):
             yc = y + 0.5
             xs = []
-            for i in range(n):
-                ax, ay = pts[i]
-                bx, by = pts[(i + 1) % n]
-                if (ay <= yc < by) or (by <= yc < ay):
-                    xs.append(ax + (yc - ay) * (bx - ax) / (by - ay))
+            for pts in outlines:
+                n = len(pts)
+                for i in range(n):
+                    ax, ay = pts[i]
+                    bx, by = pts[(i + 1) % n]
+                    if (ay <= yc < by) or (by <= yc < ay):
+                        xs.append(ax + (yc - ay) * (bx - ax) / (by - ay))
             xs.sort()
             for j in range(0, len(xs) - 1, 2):
                 xa = max(0, int(math.ceil(xs[j] - 0.5)))

@@ -37,7 +37,14 @@ bool ReadTextFile(const std::string& file, std::string& text, std::string& error
   text.clear();
   char buffer[65536];
   size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) text.append(buffer, n);
+  while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
+    if (text.size() + n > kMaxTextFileBytes) {
+      error = file + ": larger than " + std::to_string(kMaxTextFileBytes >> 20) + " MB; not read";
+      text.clear();
+      return false;
+    }
+    text.append(buffer, n);
+  }
   if (std::ferror(in.get())) {
     error = file + ": cannot be read (" + std::strerror(errno) + ")";
     return false;

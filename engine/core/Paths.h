@@ -11,8 +11,10 @@ std::filesystem::path DataDir();
 // $XDG_DATA_HOME/<dirName>, or ~/.local/share/<dirName>.
 std::filesystem::path DefaultDataDir(const std::string& dirName);
 
-// The whole of a regular file. On failure (missing, a directory, unreadable, a read error)
+// The whole of a file of text, at most kMaxTextFileBytes (a device or pipe that never ends
+// is refused there). On failure (missing, a directory, unreadable, a read error, too large)
 // returns false and sets error to "<file>: <problem>".
+inline constexpr size_t kMaxTextFileBytes = size_t(64) << 20;
 bool ReadTextFile(const std::string& file, std::string& text, std::string& error);
 // Writes the whole text or nothing: into a temporary file beside it, then renamed over it, so
 // a reader never sees half a file and a failed write leaves what was there.

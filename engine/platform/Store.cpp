@@ -30,6 +30,14 @@ SqliteStore::SqliteStore(const std::string& path, int busyWaitMs) : path_(path),
     MoveAside();
     if (!movedAside_.empty()) opened = Open();
   }
+  if (opened == Opened::Unreadable) {
+    // A WAL file is read through a shared-memory file beside it; where that cannot be made
+    // (a full disk) the one connection keeps that index in its own memory instead.
+    Close();
+    Log::Warning("Store: " + path_ + " cannot be read as usual (" + unreadable_ +
+                 "); reading it again without the shared-memory file beside it");
+    opened = Open(true);
+  }
   if (opened == Opened::Ready) return;
   Close();
   Log::Error("Store: " + path_ + " cannot be used; progress of this run will not be kept");
@@ -56,7 +64,7 @@ int SqliteStore::Exec(const char* sql) {
   return rc;
 }
 
-SqliteStore::Opened SqliteStore::Open() {
+SqliteStore::Opened SqliteStore::Open(bool exclusive) {
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -65,6 +73,7 @@ SqliteStore::Opened SqliteStore::Open() {
     return IsCorruption(rc) ? Opened::Corrupt : Opened::Unusable;
   }
   sqlite3_busy_timeout(db_, busyWaitMs_);
+  if (exclusive) Exec("PRAGMA locking_mode=EXCLUSIVE");
   // quick_check reads every page header: it is what catches a file that is not a database.
   sqlite3_stmt* check = nullptr;
   rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
@@ -82,8 +91,12 @@ SqliteStore::Opened SqliteStore::Open() {
   if (rc != SQLITE_OK) {
     std::string why = IsBusy(rc) ? "it is locked by another process (waited " + std::to_string(busyWaitMs_) + " ms)"
                                  : std::string(sqlite3_errmsg(db_));
-    Log::Error("Store: cannot read " + path_ + ": " + why + "; it is left as it is");
     Close();
+    if (!IsBusy(rc) && !exclusive) {
+      unreadable_ = why;
+      return Opened::Unreadable;
+    }
+    Log::Error("Store: cannot read " + path_ + ": " + why + "; it is left as it is");
     return Opened::Unusable;
   }
   readOnly_ = sqlite3_db_readonly(db_, "main") == 1;

@@ -13,6 +13,7 @@
 //   nothing may overwrite it);
 // - read-only, or on a full disk: the stored values are read, and changes are kept in
 //   memory, reported, and tried again with every later change and when the store closes.
+//   (A WAL file whose shared-memory file cannot be made is read in exclusive locking mode.)
 // Stored values that are not integers read as missing; integers past an int are clamped.
 // Both are logged as warnings.
 #include <cstdint>
@@ -65,8 +66,9 @@ class SqliteStore : public KeyValueStore {
   void DeleteAll() override;
 
  private:
-  enum class Opened { Ready, Corrupt, Unusable };
-  Opened Open();
+  // Unreadable: neither corrupt nor locked, and worth one more try in exclusive locking mode.
+  enum class Opened { Ready, Corrupt, Unreadable, Unusable };
+  Opened Open(bool exclusive = false);
   void Close();
   int Exec(const char* sql);
   void MoveAside();
@@ -79,6 +81,7 @@ class SqliteStore : public KeyValueStore {
   int busyWaitMs_;
   std::string movedAside_;
   sqlite3* db_ = nullptr;
+  std::string unreadable_;  // why the first reading failed, when it did
   bool readOnly_ = false;
   bool failing_ = false;  // the last write failed; retries do not wait on locks
   sqlite3_stmt* get_ = nullptr;

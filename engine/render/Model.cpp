@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -39,6 +41,11 @@ struct GlbDocument {
 namespace {
 
 constexpr int kMaxNodeDepth = 64;
+// Past any model of this game; what a few nodes sharing one big mesh could otherwise ask
+// the merged mesh to hold.
+constexpr size_t kMaxMergedVertices = size_t(1) << 22;
+// The reader parses extras recursively: a deeply nested document would take the stack.
+constexpr int kMaxGltfJsonDepth = 64;
 
 // glTF is right-handed; the engine is left-handed with the same +Y up and +Z forward, so
 // x flips. The mirror turns the winding over too, so each triangle's last two corners swap.
@@ -62,6 +69,55 @@ bool KeepImageBytes(tinygltf::Image* image, const int, std::string*, std::string
   return true;
 }
 
+// count elements of `element` bytes, `stride` apart, from offset: inside length bytes.
+// Checked by subtraction and division, so no sum can wrap around.
+bool FitsIn(size_t offset, size_t count, size_t stride, size_t element, size_t length) {
+  if (count == 0) return offset <= length;
+  if (offset > length || element > length - offset) return false;
+  return count - 1 <= (length - offset - element) / stride;
+}
+
+// A buffer view's bytes inside its buffer.
+bool ViewFits(const tinygltf::BufferView& view, size_t bufferSize) {
+  return view.byteLength <= bufferSize && view.byteOffset <= bufferSize - view.byteLength;
+}
+
+// A document's numbers as floats; false when one is past what a float holds.
+bool ToFloats(const std::vector<double>& in, float* out) {
+  for (size_t i = 0; i < in.size(); ++i) {
+    if (!(std::fabs(in[i]) <= double(std::numeric_limits<float>::max()))) return false;
+    out[i] = float(in[i]);
+  }
+  return true;
+}
+
+// How deep arrays and objects nest in a JSON text (strings skipped), stopping past limit.
+int JsonDepth(const uint8_t* text, size_t size, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < size && deepest <= limit; ++i) {
+    uint8_t c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// A .glb here is whole in itself: a buffer or image naming another file is refused rather
+// than read (it could name any file, or a device that never ends).
+bool RefuseExternalFile(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
+  if (err) *err += "it names the external file \"" + Excerpt(path, 60) + "\"; a .glb must hold all its data\n";
+  return false;
+}
+
 // An accessor's elements as floats (normalised integers scaled to 0..1), `width` per element,
 // with every offset checked against its buffer.
 bool ReadFloats(const tinygltf::Model& m, int index, int width, std::vector<float>& out, std::string& error) {
@@ -78,10 +134,9 @@ bool ReadFloats(const tinygltf::Model& m, int index, int width, std::vector<floa
   const std::vector<unsigned char>& data = m.buffers[size_t(view.buffer)].data;
   size_t element = size_t(components) * size_t(size);
   size_t stride = view.byteStride ? view.byteStride : element;
-  size_t start = view.byteOffset + a.byteOffset;
-  if (view.byteOffset + view.byteLength > data.size() ||
-      (a.count > 0 && a.byteOffset + stride * (a.count - 1) + element > view.byteLength))
+  if (!ViewFits(view, data.size()) || !FitsIn(a.byteOffset, a.count, stride, element, view.byteLength))
     return error = what + " reaches past the end of its buffer", false;
+  size_t start = view.byteOffset + a.byteOffset;
   out.assign(a.count * size_t(width), width == 4 ? 1.0f : 0.0f);
   for (size_t i = 0; i < a.count; ++i) {
     const unsigned char* p = data.data() + start + stride * i;
@@ -117,8 +172,7 @@ bool ReadIndices(const tinygltf::Model& m, int index, std::vector<uint32_t>& out
   if (view.buffer < 0 || view.buffer >= int(m.buffers.size())) return error = what + ": its buffer does not exist", false;
   const std::vector<unsigned char>& data = m.buffers[size_t(view.buffer)].data;
   size_t stride = view.byteStride ? view.byteStride : size_t(size);
-  if (view.byteOffset + view.byteLength > data.size() ||
-      (a.count > 0 && a.byteOffset + stride * (a.count - 1) + size_t(size) > view.byteLength))
+  if (!ViewFits(view, data.size()) || !FitsIn(a.byteOffset, a.count, stride, size_t(size), view.byteLength))
     return error = what + " reaches past the end of its buffer", false;
   out.resize(a.count);
   const unsigned char* base = data.data() + view.byteOffset + a.byteOffset;
@@ -183,6 +237,19 @@ std::unique_ptr<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, const s
   tinygltf::TinyGLTF reader;
   reader.SetImageLoader(KeepImageBytes, nullptr);
   reader.SetStoreOriginalJSONForExtrasAndExtensions(false);
+  // Every external name reaches ReadWholeFile, which refuses it with the reason.
+  reader.SetFsCallbacks({[](const std::string&, void*) { return true; },
+                         [](const std::string& path, void*) { return path; }, RefuseExternalFile,
+                         [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; },
+                         nullptr});
+  // The JSON chunk's length is at 12, its text from 20; a bad length is the reader's to refuse.
+  uint32_t jsonLength = 0;
+  if (bytes.size() >= 20) std::memcpy(&jsonLength, bytes.data() + 12, 4);
+  if (bytes.size() >= 20 && jsonLength <= bytes.size() - 20 &&
+      JsonDepth(bytes.data() + 20, jsonLength, kMaxGltfJsonDepth) > kMaxGltfJsonDepth) {
+    error = "its JSON nests deeper than " + std::to_string(kMaxGltfJsonDepth) + " levels";
+    return nullptr;
+  }
   std::string err, warn;
   if (bytes.size() < 12 || !reader.LoadBinaryFromMemory(&doc.gltf, &err, &warn, bytes.data(), unsigned(bytes.size()))) {
     error = err.empty() ? "not a glTF binary" : err;
@@ -210,7 +277,9 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
     auto mat = std::make_shared<Material>("Lit");
     mat->SetName(gm.name.empty() ? name_ + "#material" + std::to_string(i) : gm.name);
     const auto& f = gm.pbrMetallicRoughness.baseColorFactor;
-    glm::vec4 color = f.size() == 4 ? glm::vec4(float(f[0]), float(f[1]), float(f[2]), float(f[3])) : glm::vec4(1.0f);
+    glm::vec4 color(1.0f);
+    if (f.size() == 4 && !ToFloats(f, glm::value_ptr(color)))
+      return error = "material \"" + mat->name() + "\" has a colour past what a float holds", false;
     mat->SetColor("_Color", LinearToScreen(color));
     int t = gm.pbrMetallicRoughness.baseColorTexture.index;
     if (t >= 0) {
@@ -309,10 +378,15 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
     if (gn.matrix.size() == 16) {
       return error = "node \"" + node.name + "\" uses a matrix; export translation, rotation and scale", false;
     }
-    if (gn.translation.size() == 3) node.position = FromGltf(glm::vec3(gn.translation[0], gn.translation[1], gn.translation[2]));
-    if (gn.rotation.size() == 4)
-      node.rotation = glm::normalize(FromGltf(glm::quat(float(gn.rotation[3]), float(gn.rotation[0]), float(gn.rotation[1]), float(gn.rotation[2]))));
-    if (gn.scale.size() == 3) node.scale = glm::vec3(gn.scale[0], gn.scale[1], gn.scale[2]);
+    glm::vec3 translation(0.0f), scale(1.0f);
+    glm::vec4 rotation(0.0f, 0.0f, 0.0f, 1.0f);  // x, y, z, w as glTF writes it
+    if ((gn.translation.size() == 3 && !ToFloats(gn.translation, glm::value_ptr(translation))) ||
+        (gn.rotation.size() == 4 && !ToFloats(gn.rotation, glm::value_ptr(rotation))) ||
+        (gn.scale.size() == 3 && !ToFloats(gn.scale, glm::value_ptr(scale))))
+      return error = "node \"" + node.name + "\" has a transform past what a float holds", false;
+    node.position = FromGltf(translation);
+    node.rotation = glm::normalize(FromGltf(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z)));
+    node.scale = scale;
     for (int c : gn.children) {
       if (c < 0 || c >= int(m.nodes.size())) return error = "node \"" + node.name + "\" has a child that does not exist", false;
       node.children.push_back(c);
@@ -341,6 +415,17 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
   } else {
     for (size_t i = 0; i < nodes_.size(); ++i)
       if (parents[i] < 0) roots_.push_back(int(i));
+  }
+  // The merged mesh holds every node's mesh again: nodes sharing a big mesh multiply it.
+  size_t merged = 0;
+  std::vector<int> open = roots_;
+  while (!open.empty()) {
+    const ModelNode& node = nodes_[size_t(open.back())];
+    open.pop_back();
+    if (node.mesh >= 0) merged += meshes_[size_t(node.mesh)].mesh->vertices.size();
+    if (merged > kMaxMergedVertices)
+      return error = "its nodes add up to more than " + std::to_string(kMaxMergedVertices) + " vertices", false;
+    open.insert(open.end(), node.children.begin(), node.children.end());
   }
   return true;
 }

@@ -49,6 +49,14 @@ Texture2D* Texture2D::Load(const std::string& path) {
 
 std::unique_ptr<Texture2D> Texture2D::Decode(const uint8_t* bytes, size_t size, std::string& error) {
   int w = 0, h = 0, channels = 0;
+  // A small file can claim a huge picture; its size is known before anything is unpacked.
+  constexpr int kMaxSide = 4096;
+  if (size > 0 && size < size_t(INT32_MAX) && stbi_info_from_memory(bytes, int(size), &w, &h, &channels) &&
+      (w > kMaxSide || h > kMaxSide)) {
+    error = "a PNG of " + std::to_string(w) + "x" + std::to_string(h) + " pixels, past the " +
+            std::to_string(kMaxSide) + " a side a texture may have";
+    return nullptr;
+  }
   stbi_set_flip_vertically_on_load(1);
   unsigned char* data = size > 0 && size < size_t(INT32_MAX) ? stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4) : nullptr;
   if (!data) {

@@ -68,7 +68,8 @@ int PlayerPrefKeys::CurrentBulletCaliberLevel() { return ReadInRange("CurrentBul
 void PlayerPrefKeys::SetCurrentBulletCaliberLevel(int v) {
   SetLogged("CurrentBulletCaliberLevel", "----->CurrentBulletCaliberLevel Set : ", v);
 }
-int PlayerPrefKeys::DestroyedTownCount() { return ReadInRange("DestroyedTownCount", 0, 0, kIntMax); }
+// The level-end screen counts one more town on top of it.
+int PlayerPrefKeys::DestroyedTownCount() { return ReadInRange("DestroyedTownCount", 0, 0, kIntMax - 1); }
 void PlayerPrefKeys::SetDestroyedTownCount(int v) {
   SetLogged("DestroyedTownCount", "----->DestroyedTownCount Set : ", v);
 }
@@ -96,7 +97,11 @@ void PlayerPrefKeys::DeleteBuildingPartDestroyed(int buildingID, int partID) {
 }
 
 int PlayerPrefKeys::GetBuildingHealth(int buildingID, float maxHealth) {
-  return Prefs::GetInt(BuildingHealthKey(buildingID), TruncateToInt(maxHealth));
+  const std::string key = BuildingHealthKey(buildingID);
+  const int full = TruncateToInt(maxHealth);
+  if (!Prefs::HasKey(key)) return full;
+  // Past its maximum a building could never fall, and the level would never end.
+  return ReadInRange(key.c_str(), full, 0, std::max(full, 0));
 }
 void PlayerPrefKeys::SetBuildingHealth(int buildingID, int value) { Prefs::SetInt(BuildingHealthKey(buildingID), value); }
 void PlayerPrefKeys::DeleteBuildingHealth(int buildingID) { Prefs::DeleteKey(BuildingHealthKey(buildingID)); }

@@ -1,9 +1,11 @@
 #pragma once
-// EnemyReactions: how a runner enemy shows what happens to it, on its model (a child, so
-// the body and its collider stay where the game logic put them): an idle sway while it
-// waits, a white flash and a knock back on every hit, and on death a pop: it swells and
-// shrinks away with a burst of particles. It never comes closer to the camera than
-// `keepAway` metres: the runner drives it back, and past `keepAway` + 3 m it is gone.
+// EnemyReactions: what a runner enemy shows beyond its animation controller's states: a
+// white flash of every material of its model on each hit, and on death a pop: the model
+// swells and shrinks away as its burst of particles flies. It never comes closer to the
+// camera than `keepAway` metres: the runner drives back a pivot between the body and the
+// model (so the body and its collider stay where the game logic put them; the burst rides
+// on the pivot too, in its space, so it never flies into the view), and once the camera has
+// passed the body a living enemy is gone.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -29,12 +31,12 @@ class EnemyReactions : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
-  engine::Ref<engine::Transform> model;
+  engine::Ref<engine::Transform> pivot;            // driven back; carries model and burst
+  engine::Ref<engine::Transform> model;            // flashes and pops
   engine::Ref<engine::ParticleSystem> deathBurst;  // optional
-  float knockBack = 0.45f;   // metres, away from the runner
-  float flashTime = 0.09f;   // seconds white
-  float popTime = 0.28f;     // seconds from swelling to gone
-  float keepAway = 5.0f;     // metres ahead of the camera, at the least
+  float flashTime = 0.09f;  // seconds white
+  float popTime = 0.28f;    // seconds from swelling to gone
+  float keepAway = 5.0f;    // metres ahead of the camera, at the least
 
  private:
   Enemy* enemy_ = nullptr;
@@ -42,7 +44,7 @@ class EnemyReactions : public engine::Behaviour {
   bool dead_ = false;
   float hitAge_ = 1e9f;  // seconds since the last hit
   float deathAge_ = 0;
-  glm::vec3 rest_{0.0f};
+  glm::vec3 rest_{0.0f};  // the pivot's
   glm::vec3 scale_{1.0f};
   std::vector<engine::Material*> materials_;
   std::vector<glm::vec4> colors_;

@@ -25,8 +25,11 @@ void RunnerEnemy::TakeMeleeDamage(float damageAmount) {
 
 void RunnerEnemy::TakeDamage(float damageAmount) {
   if (ObjectPooler* pooler = ObjectPooler::Instance()) {
-    engine::GameObject* number = pooler->Spawn(
-        "FloatingDamageText", transform().position() + glm::vec3(0, kDamageTextHeight, 0), glm::quat(1, 0, 0, 0));
+    // Over the model as the player sees it: held away from the camera, it can stand metres
+    // ahead of the body.
+    EnemyAnimationController* model = AnimationController();
+    glm::vec3 at = (model ? model->transform() : transform()).position() + glm::vec3(0, kDamageTextHeight, 0);
+    engine::GameObject* number = pooler->Spawn("FloatingDamageText", at, glm::quat(1, 0, 0, 0));
     if (auto* text = number ? number->GetComponent<FloatingDamageText>() : nullptr)
       text->PlayDamageText(static_cast<int32_t>(damageAmount));
   }

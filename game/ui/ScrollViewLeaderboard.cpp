@@ -201,36 +201,33 @@ void ScrollViewLeaderboard::LeaderboardScroll(LeaderboardSO& so, std::function<v
   }
 }
 
-void ScrollViewLeaderboard::ScrollToDestination(engine::Sequence& seq, std::function<void()> OnComplete) {
-  HideInfo(totalPlayers - static_cast<int>(std::ceil(extraPlayers * 0.5)));
+// The player's row counts up its placement while the opponents scroll by; to first place the
+// scroll goes one row further, since the row then climbs over the top ones by itself.
+void ScrollViewLeaderboard::InsertClimb(engine::Sequence& seq, int rowsToHide, bool toFirstPlace) {
+  HideInfo(rowsToHide);
   MainPlayerLeaderboard& player = *MainPlayerLeaderboard_;
   const float at = player.GetScaleUpDuration() + 0.3f;
   const float startY = opponentSectionRT->anchoredPosition().y;
   engine::Ref<MainPlayerLeaderboard> p(&player);
   const int J = deflectedJumpValue;
   const float d = duration;
-  seq.InsertCallback(at, [p, J, d] {
-    if (p) p->UpdateMainPlayerPlacement(J, d, false, engine::Ease::OutQuart);
+  seq.InsertCallback(at, [p, J, d, toFirstPlace] {
+    if (p) p->UpdateMainPlayerPlacement(J, d, toFirstPlace, engine::Ease::OutQuart);
   });
-  seq.Insert(at, engine::DOAnchorPosY(*opponentSectionRT, -startY, duration).SetEase(engine::Ease::OutQuart));
+  const float endY = -startY - (toFirstPlace ? playerRectDif : 0.0f);
+  seq.Insert(at, engine::DOAnchorPosY(*opponentSectionRT, endY, duration).SetEase(engine::Ease::OutQuart));
+}
+
+void ScrollViewLeaderboard::ScrollToDestination(engine::Sequence& seq, std::function<void()> OnComplete) {
+  InsertClimb(seq, totalPlayers - static_cast<int>(std::ceil(extraPlayers * 0.5)), false);
+  engine::Ref<MainPlayerLeaderboard> p = MainPlayerLeaderboard_;
   seq.OnComplete([p, OnComplete] {
     if (p) p->StartRoutine(p->ScrollFinishSequence(OnComplete));
   });
 }
 
 void ScrollViewLeaderboard::ScrollToFirstPlace(engine::Sequence& seq, std::function<void()> OnComplete) {
-  HideInfo(totalPlayers - 3);
-  MainPlayerLeaderboard& player = *MainPlayerLeaderboard_;
-  const float at = player.GetScaleUpDuration() + 0.3f;
-  const float startY = opponentSectionRT->anchoredPosition().y;
-  engine::Ref<MainPlayerLeaderboard> p(&player);
-  const int J = deflectedJumpValue;
-  const float d = duration;
-  seq.InsertCallback(at, [p, J, d] {
-    if (p) p->UpdateMainPlayerPlacement(J, d, true, engine::Ease::OutQuart);
-  });
-  seq.Insert(at, engine::DOAnchorPosY(*opponentSectionRT, -startY - playerRectDif, duration)
-                     .SetEase(engine::Ease::OutQuart));
+  InsertClimb(seq, totalPlayers - 3, true);
   engine::Ref<ScrollViewLeaderboard> self(this);
   seq.OnComplete([self, OnComplete] {
     if (self) self->AdjustFirstPosition(OnComplete);

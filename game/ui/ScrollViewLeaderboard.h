@@ -88,6 +88,7 @@ class ScrollViewLeaderboard : public engine::Behaviour {
   void HideInfo(int row);
   void ScrollToDestination(engine::Sequence& seq, std::function<void()> OnComplete);
   void ScrollToFirstPlace(engine::Sequence& seq, std::function<void()> OnComplete);
+  void InsertClimb(engine::Sequence& seq, int rowsToHide, bool toFirstPlace);
   void AdjustFirstPosition(std::function<void()> OnComplete);
   engine::Routine SlideOpponents(int playersToSlide, std::vector<engine::Ref<Opponent>> opponentsToSlide);
 

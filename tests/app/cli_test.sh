@@ -58,8 +58,15 @@ if [ "$got" -ne 0 ] && [ "$got" -ne 3 ]; then
   fail=1
 fi
 # Values past what a flag can mean are usage errors, never undefined behaviour.
-expect 2 --screenshot "$data/far.png" --at 1e20
-expect 2 --headless --seconds 1e20
+for bad in "--at 1e20" "--at -0.5" "--at nan" "--at inf" "--at 1e400"; do
+  expect 2 --screenshot "$data/far.png" $bad
+done
+[ -e "$data/far.png" ] && { echo "FAIL: a screenshot at an absurd --at was written"; fail=1; }
+for bad in "--seconds 1e20" "--seconds -1" "--seconds inf" "--seconds 1e400" "--frames -1" "--frames 1e5" \
+           "--frames 99999999999999999999" "--frames 600000001" "--levels 0" "--levels -2" "--levels 1e3" \
+           "--levels 1000001" "--levels 4294967297" "--seed 4294967296" "--seed 1e3" "--seed 0x10"; do
+  expect 2 --headless --data-dir "$data/flags" $bad
+done
 # --input must be a readable file; a bad line is quoted short and escaped.
 expect 2 --headless --data-dir "$data/in" --input "$data"
 { printf '0 down 1 2\n'; head -c 200000 /dev/zero | tr '\0' 'x'; printf '\001\033[31m\n'; } > "$data/bad-input.txt"

@@ -214,6 +214,34 @@ TEST_F(StoreTest, AFullDiskKeepsChangesInMemoryAndWritesThemWhenThereIsRoom) {
   EXPECT_EQ(again.GetInt("CurrentLeague"), 1);
 }
 
+// A disk so full that not even the small shared-memory file beside a WAL file can grow: the
+// file is a link to /dev/full, where every write fails for want of space.
+TEST_F(StoreTest, AWalFileWhoseSharedMemoryFileCannotBeMadeIsStillReadAndWritten) {
+  {
+    engine::SqliteStore s(file);
+    s.SetInt("CurrentLevel", 7);
+    s.SetInt("PlayerMoney", 450);
+  }
+  ASSERT_FALSE(fs::exists(file + "-shm")) << "a closed store leaves no shared-memory file";
+  fs::create_symlink("/dev/full", file + "-shm");
+  engine::LogCapture log;
+  {
+    engine::SqliteStore s(file);
+    EXPECT_TRUE(s.ok());
+    EXPECT_EQ(s.GetInt("CurrentLevel", 1), 7);
+    EXPECT_EQ(s.GetInt("PlayerMoney"), 450);
+    s.SetInt("PlayerMoney", 500);
+    EXPECT_EQ(s.unsavedCount(), 0u);
+  }
+  EXPECT_TRUE(log.ContainsPart("without the shared-memory file"));
+  EXPECT_FALSE(log.ContainsPart("cannot be used"));
+  EXPECT_TRUE(NothingMovedAside(dir));
+  fs::remove(file + "-shm");
+  engine::SqliteStore again(file);
+  EXPECT_EQ(again.GetInt("CurrentLevel", 1), 7);
+  EXPECT_EQ(again.GetInt("PlayerMoney"), 500);
+}
+
 TEST_F(StoreTest, APathThatIsNoFileIsNeverMovedAside) {
   fs::create_directories(file);
   engine::SqliteStore s(file);

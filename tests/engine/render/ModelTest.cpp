@@ -133,6 +133,46 @@ TEST(ModelTest, ThePrefabTreeNamesEveryNodesMesh) {
   EXPECT_EQ(arm["components"][0]["mesh"], "models/Fixture#Body");
 }
 
+// The first material textured with `png` (an embedded image).
+std::function<void(Json&, std::vector<uint8_t>&)> AddTexture(std::vector<uint8_t> png) {
+  return [png](Json& d, std::vector<uint8_t>& bin) {
+    size_t at = bin.size();
+    bin.insert(bin.end(), png.begin(), png.end());
+    while (bin.size() % 4) bin.push_back(0);
+    d["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", at}, {"byteLength", png.size()}});
+    d["images"] = {{{"bufferView", d["bufferViews"].size() - 1}, {"mimeType", "image/png"}}};
+    d["textures"] = {{{"source", 0}}};
+    d["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+  };
+}
+
+// A PNG's signature and header chunk alone: what a decoder reads the size from.
+std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(v >> shift));
+  for (uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0}) png.push_back(b);  // RGBA8, then a CRC
+  return png;
+}
+
+// `nodes` more nodes under the root, each drawing one mesh of 4098 vertices (no indices).
+std::function<void(Json&, std::vector<uint8_t>&)> ShareABigMesh(int nodes) {
+  return [nodes](Json& d, std::vector<uint8_t>& bin) {
+    const size_t vertices = 4098, at = bin.size();
+    bin.resize(at + vertices * 12, 0);
+    d["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", at}, {"byteLength", vertices * 12}});
+    d["accessors"].push_back({{"bufferView", d["bufferViews"].size() - 1}, {"componentType", 5126},
+                              {"count", vertices}, {"type", "VEC3"}});
+    d["meshes"].push_back({{"name", "Big"}, {"primitives", {{{"attributes", {{"POSITION", d["accessors"].size() - 1}}}}}}});
+    Json children = d["nodes"][0]["children"];
+    for (int i = 0; i < nodes; ++i) {
+      children.push_back(d["nodes"].size());
+      d["nodes"].push_back({{"name", "Copy" + std::to_string(i)}, {"mesh", 1}});
+    }
+    d["nodes"][0]["children"] = children;
+  };
+}
+
 struct BadFile {
   const char* what;
   std::function<void(Json&, std::vector<uint8_t>&)> edit;
@@ -153,6 +193,23 @@ TEST(ModelTest, RefusesBrokenFilesWithTheReason) {
        "POSITION"},
       {"colours of another count", [](Json& d, auto&) { d["accessors"][4]["count"] = 2; }, "count"},
       {"not a glTF document", [](Json& d, auto&) { d = Json::array({1, 2}); }, ""},
+      // 12 * (2^62 + 1 - 1) wraps to 0: a sum-based range check would let it through.
+      {"a count whose byte range wraps around", [](Json& d, auto&) { d["accessors"][0]["count"] = (1ull << 62) + 1; },
+       "past the end"},
+      {"a translation past a float", [](Json& d, auto&) { d["nodes"][0]["translation"] = {1e300, 0, 0}; }, "float"},
+      {"a colour past a float",
+       [](Json& d, auto&) { d["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"] = {1e39, 0, 0, 1}; }, "float"},
+      {"a buffer in another file", [](Json& d, auto&) { d["buffers"][0] = {{"uri", "/dev/zero"}, {"byteLength", 64}}; },
+       "external file \"/dev/zero\""},
+      {"JSON nested 200 deep",
+       [](Json& d, auto&) {
+         Json deep = Json::array();
+         for (int i = 0; i < 200; ++i) deep = Json::array({deep});
+         d["extras"] = deep;
+       },
+       "nests deeper"},
+      {"a texture claiming 5000x5000 pixels", AddTexture(PngHeader(5000, 5000)), "5000x5000"},
+      {"1024 nodes sharing a mesh of 4098 vertices", ShareABigMesh(1024), "vertices"},
   };
   for (const BadFile& c : cases) {
     std::string error;

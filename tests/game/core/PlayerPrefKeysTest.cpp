@@ -149,6 +149,9 @@ TEST_F(PlayerPrefKeysTest, StoredValuesOutsideTheirRangeAreRepairedWithAWarning)
       {"CurrentLeague", -2, P::CurrentLeague, 0},
       {"PlayerMoney", int64_t{1} << 40, GameEconomy::PlayerMoney, kMax},  // not 0
       {"PlayerMoney", -50, GameEconomy::PlayerMoney, 0},
+      {"DestroyedTownCount", kMax, P::DestroyedTownCount, kMax - 1},  // one more town is still a number
+      {"buildingHealth7", kMax, [] { return P::GetBuildingHealth(7, 149.9f); }, 149},
+      {"buildingHealth7", -5, [] { return P::GetBuildingHealth(7, 149.9f); }, 0},
   };
   const std::string file = testing::TempDir() + "citysiege-prefkeys-range.sqlite";
   for (const Case& c : cases) {
