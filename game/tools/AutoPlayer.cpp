@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/levelend/Building.h"
+#include "game/levelend/BuildingParts.h"
 #include "game/levelend/EnemySpawner.h"
 #include "game/levelend/LevelEndEnemy.h"
 #include "game/levelend/WeaponAimController.h"
@@ -269,6 +270,14 @@ bool AutoPlayer::Assault(Manager& manager) {
       Building* building = ref.get();
       if (!building || !building->gameObject().activeInHierarchy() || building->isCameApart()) continue;
       glm::vec3 at = building->transform().position() + glm::vec3(0, 1.5f, 0);
+      // Only the parts still standing take a shot's damage: once the lowest ones are shot
+      // off, aiming at the foot would hit nothing for good. The lowest standing part is next.
+      float lowest = 1e9f;
+      for (const auto& part : building->BuildingParts()) {
+        if (!part || !part->gameObject().activeInHierarchy()) continue;
+        glm::vec3 p = part->transform().position();
+        if (p.y < lowest) lowest = p.y, at = p;
+      }
       float cost = at.z + std::abs(at.x) * 0.5f;
       if (!onScreen(at) || cost >= best) continue;
       best = cost;

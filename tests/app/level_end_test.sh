@@ -14,6 +14,22 @@ mkdir -p "$data/skip"
 echo '{ "InterStartLevel": 0, "InterFrequency": 0, "BurstIncPrices": "5,,6" }' > "$data/skip/remote_config.json"
 "$bin" --headless --autoplay --seed 1 --levels 2 --ads skip --data-dir "$data/skip" > "$data/skip.out" 2> "$data/skip.err" ||
   fail "the skipping run exited non-zero"
+# The last building of a town standing with its two lowest floors shot off (a soak stalled
+# here): the player aims at what still stands, and the level ends.
+mkdir -p "$data/footless"
+python3 - "$data/footless/prefs.sqlite" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)")
+rows = [("CurrentLevel", 13), ("ReachedLevel", 13), ("destroyedBuildIndex", 8), ("buildingHealth8", 5)]
+rows += [("buildingHealth%d" % b, 0) for b in range(8)]
+rows += [("isBuildingHarmed8_%d" % p, 1) for p in (0, 1, 2, 3, 4, 5, 7)]
+db.executemany("INSERT INTO prefs VALUES(?, ?)", rows)
+db.commit()
+PY
+"$bin" --headless --autoplay --seed 1 --levels 1 --seconds 150 --data-dir "$data/footless" > "$data/footless.out" \
+  2> "$data/footless.err" || fail "the run on a footless building exited non-zero"
+grep -q '"autoplay":"level_end","level":13' "$data/footless.out" || fail "a footless building never fell"
 
 python3 - "$data" <<'PY' || exit 1
 import json, sys
