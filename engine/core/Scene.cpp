@@ -36,6 +36,7 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) {
   persistent_ = std::make_unique<Scene>("Persistent", "");
   persistent_->loaded_ = true;
   persistent_->handle_ = nextHandle_++;
+  RefreshLoadedList();
   RegisterScenesIn(ContentDir() / "scenes");
 }
 
@@ -64,6 +65,7 @@ Scene& SceneManager::CreateScene(const std::string& name) {
   scene->loaded_ = true;
   scene->handle_ = nextHandle_++;
   loaded_.push_back(std::move(scene));
+  RefreshLoadedList();
   return *loaded_.back();
 }
 
@@ -78,11 +80,10 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const {
   return nullptr;
 }
 
-std::vector<Scene*> SceneManager::loadedScenes() const {
-  std::vector<Scene*> out;
-  for (auto& s : loaded_) out.push_back(s.get());
-  out.push_back(persistent_.get());
-  return out;
+void SceneManager::RefreshLoadedList() {
+  loadedList_.clear();
+  for (auto& s : loaded_) loadedList_.push_back(s.get());
+  loadedList_.push_back(persistent_.get());
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& go) {
@@ -148,6 +149,7 @@ void SceneManager::Activate(AsyncOperation& op) {
   op.scene_->handle_ = nextHandle_++;
   Scene* scene = op.scene_.get();
   loaded_.push_back(std::move(op.scene_));
+  RefreshLoadedList();
   ActivateBuilt(scene->roots());
   op.progress_ = 1.0f;
   op.isDone_ = true;
@@ -163,6 +165,7 @@ void SceneManager::Unload(Scene& scene) {
   if (it == loaded_.end()) return;
   std::unique_ptr<Scene> keep = std::move(*it);
   loaded_.erase(it);
+  RefreshLoadedList();
   sceneUnloaded.Invoke(*keep);
 }
 

@@ -90,7 +90,8 @@ class SceneManager {
   Scene* activeScene();
   Scene* GetSceneByName(const std::string& name) const;
   // Loaded scenes in load order, then the one holding objects that survive loads.
-  std::vector<Scene*> loadedScenes() const;
+  // Kept up to date on load and unload, so callers can walk it every frame without a copy.
+  const std::vector<Scene*>& loadedScenes() const { return loadedList_; }
   Scene& persistentScene() { return *persistent_; }
   // An empty scene for objects made outside any loaded scene (tests, tools).
   Scene& CreateScene(const std::string& name);
@@ -114,11 +115,13 @@ class SceneManager {
   bool Build(AsyncOperation& op);
   void Activate(AsyncOperation& op);
   void Unload(Scene& scene);
+  void RefreshLoadedList();
 
   Engine& engine_;
   std::map<std::string, std::string> registry_;  // name -> file path
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::unique_ptr<Scene> persistent_;
+  std::vector<Scene*> loadedList_;
   std::vector<std::shared_ptr<AsyncOperation>> pending_;
   std::vector<std::string> pendingUnloads_;
   int nextHandle_ = 1;

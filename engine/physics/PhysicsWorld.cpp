@@ -623,7 +623,8 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
   if (!p) return;
   DissolveJointsOf(s, p);
   TakeOut(s, *p);
-  std::vector<ColliderProxy*> attached = p->parts;
+  std::vector<ColliderProxy*>& attached = s.detaching;  // Detach edits the body's lists
+  attached.assign(p->parts.begin(), p->parts.end());
   attached.insert(attached.end(), p->triggers.begin(), p->triggers.end());
   for (ColliderProxy* c : attached) {
     Detach(s, *c);

@@ -19,25 +19,27 @@ void FallingPiece::TakeInitialPose() {
 
 void FallingPiece::Fall(engine::Rigidbody& body) {
   body.SetIsKinematic(false);
-  StartRoutine(Remove(&body));
+  fallingBody_.Reset(&body);
+  StartRoutine(Remove());
 }
 
-engine::Routine FallingPiece::Remove(engine::Rigidbody* body) {
+engine::Routine FallingPiece::Remove() {
   co_await *BetterWaitForSeconds::Wait(kRemoveDelay);
-  engine::Ref<engine::Rigidbody> bodyRef(body);
-  engine::Ref<FallingPiece> self(this);
+  // Linked to this piece, so the callback can hold a bare pointer: a capture that small is
+  // kept inside the callback instead of on the heap.
   engine::DOScale(transform(), glm::vec3(0), kShrinkDuration)
       .SetEase(engine::Ease::InBack)
-      .OnComplete([self, bodyRef] {
-        FallingPiece* piece = self.get();
-        if (!piece) return;
-        piece->gameObject().SetActive(false);
-        if (bodyRef) bodyRef->SetIsKinematic(true);
-        engine::Transform& t = piece->transform();
-        t.SetPosition(piece->initialPos);
-        t.SetEulerAngles(piece->initialRotation);
-        t.SetLocalScale(piece->initialScale);
-      });
+      .SetLink(*this)
+      .OnComplete([this] { PutBack(); });
+}
+
+void FallingPiece::PutBack() {
+  gameObject().SetActive(false);
+  if (fallingBody_) fallingBody_->SetIsKinematic(true);
+  engine::Transform& t = transform();
+  t.SetPosition(initialPos);
+  t.SetEulerAngles(initialRotation);
+  t.SetLocalScale(initialScale);
 }
 
 bool SmokeOnFirstFloorTouch(const engine::Collision& collision, const glm::vec3& at, bool& spawned) {

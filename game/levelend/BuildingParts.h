@@ -29,7 +29,10 @@ class FallingPiece : public engine::Behaviour {
   void Fall(engine::Rigidbody& body);
 
  private:
-  engine::Routine Remove(engine::Rigidbody* body);
+  engine::Routine Remove();
+  void PutBack();
+
+  engine::Ref<engine::Rigidbody> fallingBody_;
 
   glm::vec3 initialPos{0};
   glm::vec3 initialRotation{0};

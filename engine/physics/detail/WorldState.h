@@ -66,6 +66,7 @@ struct WorldState {
 
   PairTracker<Collider> contacts;
   ContactBuffers contactBuffers;
+  std::vector<ColliderProxy*> detaching;  // scratch of Remove, kept for its storage
 };
 
 // The collider behind a hit or contact on obj (childIndex: the compound child, or -1).

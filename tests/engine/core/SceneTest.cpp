@@ -61,12 +61,18 @@ TEST_F(SceneTest, AdditiveLoadAndUnload) {
   auto op = engine().scenes().LoadSceneAsync("LifeCycle", engine::LoadSceneMode::Additive);
   Step(2);
   ASSERT_TRUE(op->isDone());
-  EXPECT_NE(engine().scenes().GetSceneByName("Linked"), nullptr);
+  engine::Scene* linked = engine().scenes().GetSceneByName("Linked");
+  engine::Scene* lifeCycle = engine().scenes().GetSceneByName("LifeCycle");
+  engine::Scene* persistent = &engine().scenes().persistentScene();
+  ASSERT_NE(linked, nullptr);
+  // The kept list follows every load and unload, in load order, survivors last.
+  EXPECT_EQ(engine().scenes().loadedScenes(), (std::vector<engine::Scene*>{linked, lifeCycle, persistent}));
   engine().scenes().UnloadSceneAsync("LifeCycle");
   engine().scenes().UnloadSceneAsync("NotLoaded");
   Step();
   EXPECT_EQ(engine().scenes().GetSceneByName("LifeCycle"), nullptr);
   EXPECT_NE(engine().scenes().GetSceneByName("Linked"), nullptr);
+  EXPECT_EQ(engine().scenes().loadedScenes(), (std::vector<engine::Scene*>{linked, persistent}));
 }
 
 TEST_F(SceneTest, UnloadingEverythingTakesAHeldLoadsObjectsToo) {
