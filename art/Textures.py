@@ -8,6 +8,7 @@ import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import lowpoly as lp
+from cities import CITIES
 
 OUT = os.path.join(lp.ROOT, "content", "resources", "textures")
 rng = np.random.default_rng(7)
@@ -128,3 +129,28 @@ for f in folded:  # each folded finger keeps a thin rim so they read as three
     paint(hand, np.abs(f) - 1.2, "#23324a")
 paint(hand, np.abs(index) - 1.2, "#23324a")
 save_rgba("Pointer", hand)
+
+# Building fronts, one tile per breakable block (one storey, one window): the wall in the
+# city's colour with a floor ledge, a framed window with a sill, glass with a sheen.
+# Written as textures/Facade<city>.png; the level-end buildings and their pieces wear them.
+for city, (wall, trim, glass, _, _) in CITIES.items():
+    h = w = 128
+    face = np.zeros((h, w, 4))
+    face[..., :3] = np.array(color_of(wall))
+    face[..., 3] = 1
+    face[..., :3] += blotches(h, w, 3, 0.015) + (rng.random((h, w, 1)) - 0.5) * 0.025
+    face[h - 8:, :, :3] *= 0.82  # the ledge between storeys
+    face[h - 10:h - 8, :, :3] *= 0.93
+    paint(face, rounded_box(h, w, 64, 60, 36, 42, 4), trim)
+    glass_rgb = np.array(color_of(glass))
+    inside = rounded_box(h, w, 64, 58, 29, 35, 2)
+    a = np.clip(0.5 - inside, 0, 1)[..., None]
+    y, x = np.mgrid[0:h, 0:w]
+    shade = (1.12 - 0.3 * (y / h))[..., None]
+    sheen = (np.abs((x - y * 0.6) - 40) < 7)[..., None] * 0.18
+    face[..., :3] = face[..., :3] * (1 - a) + np.clip(glass_rgb * shade + sheen, 0, 1) * a
+    paint(face, rounded_box(h, w, 64, 58, 2, 35, 0.5), trim)  # mullion
+    paint(face, rounded_box(h, w, 64, 46, 29, 2, 0.5), trim)  # transom
+    paint(face, rounded_box(h, w, 64, 104, 42, 4, 1.5), trim)  # sill
+    face[109:112, 22:106, :3] *= 0.8  # its shadow
+    save("Facade%d" % city, face[..., :3])

@@ -225,10 +225,17 @@ def make_pictures():
 # --- item models -----------------------------------------------------------------------
 
 def model_prefab(name, parts, tilt):
+    """parts: built-in shapes, or the name of a model in content/models."""
     root = Node(name, ui=False, layer="Preview")
     root.comp("ContentAnimation", rotateSpeed=45)
     model = root.add(Node("Model", ui=False, layer="Preview"))
     model.transform = {"rotation": list(tilt)}
+    if isinstance(parts, str):
+        n = model.add(Node(parts, ui=False, layer="Preview"))
+        n.transform = {"position": list(MODEL_OFFSET)}
+        n.comp("MeshFilter", mesh="models/" + parts)
+        n.comp("MeshRenderer")
+        return root.to_json()
     for i, p in enumerate(parts):
         n = model.add(Node("%s%d" % (p["shape"], i), ui=False, layer="Preview"))
         n.transform = {"position": list(p["position"]), "rotation": list(p["rotation"]), "scale": list(p["scale"])}
@@ -237,10 +244,12 @@ def model_prefab(name, parts, tilt):
     return root.to_json()
 
 
+MODEL_OFFSET = (0, 0, -0.48)  # a finish model's grip sits behind its middle
 TABS = [
-    # (title, type, items, tilt of the model, worn materials)
+    # (title, type, items, tilt of the model, worn materials); a model's name instead of
+    # parts means the model and its icon come from art/ (Weapons.py, WeaponIcons.py)
     ("SLEEVES", "OnlyWithCurrency", [(n, [c], parts) for n, c, parts in SLEEVES], (0, 0, -20), ["Sleeve"]),
-    ("WEAPONS", "OnlyWithRewarded", WEAPONS, (0, 90, 0), ["DarkSteel", "Steel"]),
+    ("WEAPONS", "OnlyWithRewarded", [(n, c, "Finish" + n) for n, c, _ in WEAPONS], (0, 90, 0), ["DarkSteel", "Steel"]),
 ]
 
 
@@ -250,9 +259,10 @@ def make_items():
         objects = []
         for name, colors, parts in items:
             write_json(model_prefab(name, parts, tilt), "prefabs", "store", "items", name + ".json")
-            # The icon shows the model as the preview does, tilted.
-            canvas = P.render_model(parts, size=128, root_rotation=tilt)
-            canvas.save(out("resources", TEX, "items", name + ".png"))
+            if not isinstance(parts, str):
+                # The icon shows the model as the preview does, tilted.
+                canvas = P.render_model(parts, size=128, root_rotation=tilt)
+                canvas.save(out("resources", TEX, "items", name + ".png"))
             objects.append({"sprite": "%s/items/%s" % (TEX, name), "model": "prefabs/store/items/%s.json" % name,
                             "wornColors": [list(c) for c in colors]})
         clusters.append({"unlockableClusterType": kind, "sprite": "%s/items/%s" % (TEX, items[0][0]),
@@ -314,7 +324,9 @@ def make_store(clusters):
             cell.add(image("SelectedStroke", TEX + "/Stroke", active=False, **stretch(sizeDelta=[12, 12])))
             icon = cell.add(image("Icon", item["sprite"], id="icon", **at(0, 0, 172, 172)))
             check = cell.add(image("SelectedBadge", TEX + "/Check", id="check", active=False, **at(74, 74, 60, 60)))
-            cell.comp("Unlockable", status="Selected" if i == 0 else "Locked", icon=Ref(icon, "Image"), selectedBadge=Ref(check))
+            padlock = cell.add(image("Lock", TEX + "/Lock", id="padlock", active=i != 0, **at(66, 66, 56, 56)))
+            cell.comp("Unlockable", status="Selected" if i == 0 else "Locked", icon=Ref(icon, "Image"),
+                      selectedBadge=Ref(check), lockMark=Ref(padlock))
 
     purchase = store.add(button("RandomPurchaseUnlock", (0.25, 0.72, 0.35, 1), -190, -620, 560, 160, id="purchase"))
     purchase.add(label("Text", "UNLOCK RANDOM", 44, 0, 30, 540, 70))

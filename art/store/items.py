@@ -1,5 +1,6 @@
-"""The store's items: two tabs of nine, each a model of built-in shapes. Sleeves recolour
-the hands' sleeves in play; weapon finishes recolour the weapon's dark and light metal."""
+"""The store's items: two tabs of nine. Sleeves are models of built-in shapes and recolour
+the hands' sleeves in play; weapon finishes are models from art/ and recolour the weapon's
+dark and light metal."""
 
 SKIN = (0.93, 0.72, 0.58, 1)
 
@@ -38,16 +39,6 @@ def spots(color):
     return [part("Sphere", p, (0.22, 0.16, 0.22), color) for p in pts]
 
 
-def blaster(body, accent, extras=(), barrel_len=0.45):
-    """A chunky gun seen side-on: body, barrel, grip, sight."""
-    return [
-        part("Cube", (0, 0.05, 0), (0.32, 0.42, 1.2), body),
-        part("Cylinder", (0, 0.12, 0.6 + barrel_len), (0.2, barrel_len, 0.2), accent, (90, 0, 0)),
-        part("Cube", (0, -0.42, -0.3), (0.22, 0.6, 0.3), body, (-15, 0, 0)),
-        part("Cube", (0, 0.32, -0.1), (0.12, 0.12, 0.5), accent),
-    ] + list(extras)
-
-
 SLEEVES = [
     ("Denim", (0.18, 0.48, 0.88, 1), sleeve((0.18, 0.48, 0.88, 1), (0.4, 0.62, 0.95, 1))),
     ("Racer", (0.85, 0.12, 0.12, 1), sleeve((0.85, 0.12, 0.12, 1), (1, 1, 1, 1),
@@ -73,30 +64,17 @@ SLEEVES = [
                                          part("Cube", (0.13, 0.5, -0.34), (0.22, 0.16, 0.05), (1, 0.2, 0.5, 1), (0, 0, -25))])),
 ]
 
+# Weapon finishes: body and accent colour, and the part that sets the finish apart. The
+# models are built by art/Weapons.py (content/models/Finish<Name>.glb), their icons by
+# art/WeaponIcons.py.
 WEAPONS = [
-    ("Gunmetal", [(0.2, 0.21, 0.24, 1), (0.62, 0.65, 0.7, 1)], blaster((0.2, 0.21, 0.24, 1), (0.62, 0.65, 0.7, 1))),
-    ("Jungle", [(0.3, 0.42, 0.18, 1), (0.78, 0.68, 0.45, 1)],
-     blaster((0.3, 0.42, 0.18, 1), (0.78, 0.68, 0.45, 1),
-             [part("Cylinder", (0, 0.45, 0.1), (0.16, 0.3, 0.16), (0.1, 0.1, 0.1, 1), (90, 0, 0))])),
-    ("Desert", [(0.8, 0.66, 0.42, 1), (0.4, 0.26, 0.14, 1)],
-     blaster((0.8, 0.66, 0.42, 1), (0.4, 0.26, 0.14, 1),
-             [part("Cylinder", (0, -0.32, 0.25), (0.5, 0.14, 0.5), (0.4, 0.26, 0.14, 1), (0, 0, 90))])),
-    ("Golden", [(1, 0.78, 0.2, 1), (0.12, 0.1, 0.08, 1)],
-     blaster((1, 0.78, 0.2, 1), (0.12, 0.1, 0.08, 1),
-             [part("Cube", (0, 0.45, 0.3), (0.06, 0.35, 0.5), (0.12, 0.1, 0.08, 1), (20, 0, 0))])),
-    ("Frost", [(0.9, 0.95, 1, 1), (0.35, 0.7, 1, 1)],
-     blaster((0.9, 0.95, 1, 1), (0.35, 0.7, 1, 1),
-             [part("Cube", (0, -0.05, 1.35), (0.04, 0.1, 0.55), (0.35, 0.7, 1, 1))])),
-    ("Toxic", [(0.55, 0.95, 0.15, 1), (0.45, 0.15, 0.6, 1)],
-     blaster((0.55, 0.95, 0.15, 1), (0.45, 0.15, 0.6, 1),
-             [part("Sphere", (0.3, 0.05, -0.2), (0.36, 0.36, 0.36), (0.45, 0.15, 0.6, 1))])),
-    ("Ruby", [(0.75, 0.05, 0.12, 1), (0.95, 0.95, 0.95, 1)],
-     blaster((0.75, 0.05, 0.12, 1), (0.95, 0.95, 0.95, 1),
-             [part("Cylinder", (0, -0.1, 1.0), (0.16, 0.4, 0.16), (0.95, 0.95, 0.95, 1), (90, 0, 0))])),
-    ("Cobalt", [(0.1, 0.3, 0.85, 1), (1, 0.55, 0.1, 1)],
-     blaster((0.1, 0.3, 0.85, 1), (1, 0.55, 0.1, 1),
-             [part("Cube", (0, -0.1, -0.85), (0.2, 0.35, 0.5), (1, 0.55, 0.1, 1))])),
-    ("Neon", [(1, 0.2, 0.7, 1), (0.1, 0.95, 0.95, 1)],
-     blaster((1, 0.2, 0.7, 1), (0.1, 0.95, 0.95, 1),
-             [part("Cylinder", (0, 0.12, 1.5), (0.36, 0.06, 0.36), (0.1, 0.95, 0.95, 1), (90, 0, 0))], barrel_len=0.4)),
+    ("Gunmetal", [(0.2, 0.21, 0.24, 1), (0.62, 0.65, 0.7, 1)], None),
+    ("Jungle", [(0.3, 0.42, 0.18, 1), (0.78, 0.68, 0.45, 1)], "scope"),
+    ("Desert", [(0.8, 0.66, 0.42, 1), (0.4, 0.26, 0.14, 1)], "drum"),
+    ("Golden", [(1, 0.78, 0.2, 1), (0.12, 0.1, 0.08, 1)], "fin"),
+    ("Frost", [(0.9, 0.95, 1, 1), (0.35, 0.7, 1, 1)], "bayonet"),
+    ("Toxic", [(0.55, 0.95, 0.15, 1), (0.45, 0.15, 0.6, 1)], "canister"),
+    ("Ruby", [(0.75, 0.05, 0.12, 1), (0.95, 0.95, 0.95, 1)], "launcher"),
+    ("Cobalt", [(0.1, 0.3, 0.85, 1), (1, 0.55, 0.1, 1)], "stock"),
+    ("Neon", [(1, 0.2, 0.7, 1), (0.1, 0.95, 0.95, 1)], "ring"),
 ]

@@ -120,7 +120,7 @@ std::vector<CanvasDrawList> CanvasMesher::Build(glm::ivec2 screen, const Camera*
     int restarts = Font::restarts();
     lists.clear();
     for (Canvas* c : roots) {
-      if (c->screenSpace()) c->Refresh(screen);
+      c->Refresh(screen);
       CanvasDrawList list;
       auto* own = dynamic_cast<const Camera*>(c->worldCamera.get());
       BuildCanvas(*c, own ? own : camera, list);

@@ -31,7 +31,13 @@ const CameraProjection* Canvas::camera() const {
 
 void Canvas::Refresh(glm::ivec2 screen) {
   RectTransform* rt = rectTransform();
-  if (!rt || !screenSpace()) return;
+  if (!rt) return;
+  if (!screenSpace()) {
+    // A canvas that woke in screen space (its default) and was then turned into a world
+    // canvas would keep the screen's size; it takes its authored rectangle back.
+    if (rt->drivenByCanvas()) rt->ReleaseCanvasSize();
+    return;
+  }
   glm::vec2 s(screen);
   glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1));
   float logW = std::log2(s.x / ref.x), logH = std::log2(s.y / ref.y);

@@ -37,8 +37,8 @@ class Canvas : public Behaviour {
   const CameraProjection* camera() const;
   RectTransform* rectTransform() const { return RectTransform::Of(gameObject()); }
 
-  // Places the root for the given screen (screen-space modes); the UI router calls it
-  // every frame with the current screen size.
+  // Places the root for the given screen (screen-space modes; a world-space root keeps its
+  // own rectangle); the UI router calls it every frame with the current screen size.
   void Refresh(glm::ivec2 screen);
 
   // Where the screen point meets the rectangle's plane, in its local space; false when the

@@ -60,6 +60,12 @@ void RectTransform::SetCanvasSize(glm::vec2 size) {
     if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->Refresh();
 }
 
+void RectTransform::ReleaseCanvasSize() {
+  if (!drivenByCanvas_) return;
+  drivenByCanvas_ = false;
+  Refresh();
+}
+
 UIRect RectTransform::ParentRect() const {
   if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
   return {};

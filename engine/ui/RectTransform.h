@@ -46,6 +46,8 @@ class RectTransform : public Transform {
 
   // A canvas's root rectangle gets its size from the canvas, not from a parent.
   void SetCanvasSize(glm::vec2 size);
+  // Back to the authored size delta and anchored position (a world-space canvas).
+  void ReleaseCanvasSize();
   bool drivenByCanvas() const { return drivenByCanvas_; }
 
   static RectTransform* Of(const GameObject& go);

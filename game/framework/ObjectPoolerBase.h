@@ -8,6 +8,7 @@
 // Spawning allocates nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +48,11 @@ class PoolQueue {
   size_t size() const { return items_.size(); }
   // The i-th copy from the least recently spawned one.
   Item* At(size_t i) const { return items_[(head_ + i) % items_.size()].get(); }
+  // A copy next in line, ahead of every copy already handed out.
+  void EnqueueNext(Item* item) {
+    if (items_.empty()) return Enqueue(item);
+    items_.emplace(items_.begin() + static_cast<std::ptrdiff_t>(head_), item);
+  }
   // Dequeues the head and enqueues it again at the tail.
   Item* Rotate() {
     Item* head = items_[head_].get();
@@ -58,6 +64,9 @@ class PoolQueue {
   std::vector<engine::Ref<Item>> items_;
   size_t head_ = 0;
 };
+
+// Makes one more copy of a pool's template under a parent; null when it cannot.
+using PoolCopyMaker = std::function<engine::GameObject*(engine::Transform* parent)>;
 
 // Tag -> queue, in the order the tags were registered; looked up by string_view without
 // building a std::string.
@@ -91,10 +100,28 @@ class ObjectPoolerBase : public engine::Singleton<Derived> {
   // Registers a pool of count copies of the template, each an inactive child of this
   // object. A tag that exists already is skipped with a warning; the first one wins.
   void AddToPool(std::string_view poolTag, const engine::Prefab& poolTemplate, int32_t count) {
-    AddCopies(poolTag, count, [&](engine::Transform* parent) { return engine::Instantiate(poolTemplate, parent); });
+    auto kept = std::make_shared<const engine::Prefab>(poolTemplate);
+    AddCopies(poolTag, count, [kept](engine::Transform* parent) { return engine::Instantiate(*kept, parent); });
   }
   void AddToPool(std::string_view poolTag, const engine::GameObject& poolTemplate, int32_t count) {
-    AddCopies(poolTag, count, [&](engine::Transform* parent) { return engine::Instantiate(poolTemplate, parent); });
+    engine::Ref<const engine::GameObject> kept(&poolTemplate);
+    AddCopies(poolTag, count, [kept](engine::Transform* parent) {
+      return kept ? engine::Instantiate(*kept, parent) : nullptr;
+    });
+  }
+
+  // Grows the pool of a tag to at least count copies, the new ones first in line. The
+  // copies are made now: call it before a burst of spawns, not during one. An unknown tag
+  // changes nothing.
+  void EnsurePoolSize(std::string_view poolTag, int32_t count) {
+    PoolQueue<Item>* queue = poolDictionary_.Find(poolTag);
+    auto maker = makers_.find(poolTag);
+    if (!queue || maker == makers_.end()) return;
+    while (static_cast<int64_t>(queue->size()) < count) {
+      Item* item = MakeCopy(poolTag, maker->second);
+      if (!item) return;
+      queue->EnqueueNext(item);
+    }
   }
 
   // Each overload spawns first, then runs its steps in this order; attaching to a parent
@@ -154,7 +181,8 @@ class ObjectPoolerBase : public engine::Singleton<Derived> {
         engine::Log::Error(this->name() + ": pool \"" + pool.Tag + "\" has no Template; skipped", this);
         continue;
       }
-      AddToPool(pool.Tag, *pool.Template.get(), pool.Size);
+      std::shared_ptr<const engine::Prefab> kept = pool.Template.prefab;
+      AddCopies(pool.Tag, pool.Size, [kept](engine::Transform* parent) { return engine::Instantiate(*kept, parent); });
     }
   }
 
@@ -172,8 +200,7 @@ class ObjectPoolerBase : public engine::Singleton<Derived> {
   Derived& Self() { return static_cast<Derived&>(*this); }
   static engine::Transform& Place(Item& item) { return item.transform(); }
 
-  template <class Make>
-  void AddCopies(std::string_view poolTag, int32_t count, Make&& make) {
+  void AddCopies(std::string_view poolTag, int32_t count, PoolCopyMaker make) {
     if (poolDictionary_.Contains(poolTag)) {
       engine::Log::Warning(this->name() + ": \"" + std::string(poolTag) + "\" Tag has already exists! Skipped.",
                            this);
@@ -181,22 +208,34 @@ class ObjectPoolerBase : public engine::Singleton<Derived> {
     }
     PoolQueue<Item> queue;
     for (int32_t i = 0; i < count; ++i) {
-      engine::GameObject* copy = make(&this->transform());
-      if (!copy) break;  // bad template data; the load already said why
-      copy->SetActive(false);
-      Item* item = Derived::FromCopy(*copy);
-      if (!item) {
-        engine::Log::Error(this->name() + ": the template of \"" + std::string(poolTag) + "\" cannot be pooled here",
-                           this);
-        engine::Object::Destroy(copy);
-        break;
-      }
+      Item* item = MakeCopy(poolTag, make);
+      if (!item) break;
       queue.Enqueue(item);
     }
     poolDictionary_.Add(std::string(poolTag), std::move(queue));
+    makers_.emplace(std::string(poolTag), std::move(make));
   }
 
+  // An inactive copy under this object; null when the template cannot serve.
+  Item* MakeCopy(std::string_view poolTag, const PoolCopyMaker& make) {
+    engine::GameObject* copy = make(&this->transform());
+    if (!copy) return nullptr;  // bad template data; the load already said why
+    copy->SetActive(false);
+    Item* item = Derived::FromCopy(*copy);
+    if (!item) {
+      engine::Log::Error(this->name() + ": the template of \"" + std::string(poolTag) + "\" cannot be pooled here",
+                         this);
+      engine::Object::Destroy(copy);
+    }
+    return item;
+  }
+
+  struct TagHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   PoolMap<Item> poolDictionary_;
+  std::unordered_map<std::string, PoolCopyMaker, TagHash, std::equal_to<>> makers_;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/levelend/EnemySpawner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -74,13 +76,34 @@ void EnemySpawner::SpawnEnemies() {
   }
 }
 
+void EnemySpawner::Start() {
+  ObjectPooler* pooler = ObjectPooler::Instance();
+  if (!pooler) return;
+  std::array<int64_t, 3> need{};
+  for (const EnemySpawnGroup& group : _enemySpawnGroups) {
+    need[0] += group.lowLevelEnemySpawnCount;
+    need[1] += group.midLevelEnemySpawnCount;
+    need[2] += group.highLevelEnemySpawnCount;
+  }
+  const EnemyLevel ranks[] = {EnemyLevel::LOW_LEVEL, EnemyLevel::MID_LEVEL, EnemyLevel::HIGH_LEVEL};
+  for (size_t rank = 0; rank < need.size(); ++rank) {
+    const int64_t count = std::min<int64_t>(need[rank] * EnemyCountFactor(), INT32_MAX);
+    pooler->EnsurePoolSize(EnemyPoolTag(ranks[rank]), static_cast<int32_t>(count));
+  }
+}
+
+int EnemySpawner::EnemyCountFactor() {
+  const int n = std::min(PlayerPrefKeys::ReachedLevel(), kMaxDifficultyLevel);
+  return 1 + static_cast<int>(std::floor(static_cast<float>(n) * 0.1f));
+}
+
 void EnemySpawner::SetLevelDifficult() {
   const int n = std::min(PlayerPrefKeys::ReachedLevel(), kMaxDifficultyLevel);
-  const int m = static_cast<int>(std::floor(static_cast<float>(n) * 0.1f));
+  const int factor = EnemyCountFactor();
   for (EnemySpawnGroup& group : _enemySpawnGroups) {
-    group.lowLevelEnemySpawnCount *= 1 + m;
-    group.midLevelEnemySpawnCount *= 1 + m;
-    group.highLevelEnemySpawnCount *= 1 + m;
+    group.lowLevelEnemySpawnCount *= factor;
+    group.midLevelEnemySpawnCount *= factor;
+    group.highLevelEnemySpawnCount *= factor;
     // Single precision, whole seconds only: a pause shrinks by the integer part.
     const float cut = group.enemySpawnDuration * static_cast<float>(n) * 0.01f;
     group.enemySpawnDuration -= std::trunc(cut);

@@ -5,6 +5,8 @@
 // screen and the level is won. The phase ends once; buildings shot down before it began
 // end nothing.
 //
+// The enemy pools grow when the level is created to hold every enemy the groups will send.
+//
 // Arrivals: an enemy that reaches the target leaves the field. When arrivalsToLose is set,
 // that many arrivals lose the level.
 #include <array>
@@ -45,6 +47,9 @@ class EnemySpawner : public engine::Singleton<EnemySpawner> {
 
   void Reflect(engine::Reflector& r) override;
   void OnEnable() override;
+  // Grows the enemy pools to every enemy this level's groups will send, so that no enemy
+  // still on the field is handed out again.
+  void Start() override;
 
   void SpawnEnemies();
   void CheckBuildingsSpawner();
@@ -68,6 +73,8 @@ class EnemySpawner : public engine::Singleton<EnemySpawner> {
 
  private:
   void SetLevelDifficult();
+  // What every group's counts are multiplied by at the stored reached level.
+  static int EnemyCountFactor();
   engine::Routine SpawnEnemiesFromBuilding(size_t group);
 
   std::vector<EnemySpawnGroup> _enemySpawnGroups;

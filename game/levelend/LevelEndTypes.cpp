@@ -12,9 +12,15 @@
 #include "game/levelend/EnemyMovement.h"
 #include "game/levelend/EnemySpawner.h"
 #include "game/levelend/EnvironmentExplosion.h"
+#include "game/levelend/HealthPanelView.h"
 #include "game/levelend/LevelEndCityController.h"
 #include "game/levelend/LevelEndCityReference.h"
 #include "game/levelend/LevelEndEnemy.h"
+#include "game/levelend/LevelEndGatesController.h"
+#include "game/levelend/LevelEndMaterialController.h"
+#include "game/levelend/LevelEndRewardSlider.h"
+#include "game/levelend/LevelEndRewardedCursor.h"
+#include "game/levelend/LevelEndRewardedMultiplyBlock.h"
 #include "game/levelend/RandomTownPicker.h"
 #include "game/levelend/WeaponAimController.h"
 
@@ -44,10 +50,18 @@ void RegisterLevelEndTypes() {
   engine::TypeRegistry::RegisterComponent<FloatingDamageText>();
   engine::TypeRegistry::RegisterComponent<WarningIcon>();
   engine::TypeRegistry::RegisterComponent<Building>();
+  engine::TypeRegistry::RegisterComponent<LevelEndGatesController>();
+  engine::TypeRegistry::RegisterComponent<LevelEndRewardedCursor>();
+  engine::TypeRegistry::RegisterComponent<LevelEndRewardedMultiplyBlock>();
+  engine::TypeRegistry::RegisterComponent<LevelEndRewardSlider>();
+  engine::TypeRegistry::RegisterComponent<LevelEndMaterialController>();
+  engine::TypeRegistry::RegisterComponent<HealthPanelView>();
   engine::TypeRegistry::RegisterAsset<Town>();
   engine::TypeRegistry::RegisterAsset<LevelEndSkyboxColors>();
   engine::MethodRegistry::Register<CrosshairManager>("MakeCrosshairBigger", &CrosshairManager::MakeCrosshairBigger);
   engine::MethodRegistry::Register<CrosshairManager>("MakeCrosshairSmaller", &CrosshairManager::MakeCrosshairSmaller);
+  engine::MethodRegistry::Register<LevelEndRewardedCursor>("StopCursorMove", &LevelEndRewardedCursor::StopCursorMove);
+  engine::MethodRegistry::Register<LevelEndMaterialController>("ChangeMaterial", &LevelEndMaterialController::ChangeMaterial);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -39,6 +40,9 @@ constexpr float kGrassMargin = 40;
 constexpr float kGateRowBefore = 14;
 constexpr float kGateRowAfter = 16;
 constexpr float kDollySpeed = 10;  // m/s along the road, the runner's own pace
+// The id of the track's last gate row, whose gates the level-end gates controller names.
+constexpr const char* kLastGateRowId = "lastGateRow";
+constexpr const char* kLevelEndGates = "LevelEndGatesController";
 
 glm::vec3 ReadPosition(const Json& object) {
   glm::vec3 p(0);
@@ -167,6 +171,25 @@ void AddComponent(Json& instance, Json component) {
   instance["components"].push_back(std::move(component));
 }
 
+void RemoveComponent(Json& instance, const std::string& type) {
+  if (!instance.contains("components") || !instance["components"].is_array()) return;
+  Json& list = instance["components"];
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i].is_object() && list[i].value("type", "") == type) list.erase(i);
+  if (list.empty()) instance.erase("components");
+}
+
+// The level-end gates controller on the gate row with id kLastGateRowId.
+Json LevelEndGates() {
+  auto gate = [](const char* id, const char* type) {
+    return Json{{"ref", std::string(kLastGateRowId) + "/" + id + "/body"}, {"component", type}};
+  };
+  return {{"type", kLevelEndGates},
+          {"fireRateUpgradeGate", gate("rate", "FireRateUpgradeGate")},
+          {"bulletBurstUpgradeGate", gate("burst", "BulletBurstUpgradeGate")},
+          {"bulletCaliberUpgradeGate", gate("power", "BulletCaliberUpgradeGate")}};
+}
+
 }  // namespace
 
 std::vector<std::string> LevelDataProblems(const LevelGeneratorSO& data) {
@@ -247,6 +270,9 @@ GeneratedLevel GenerateLevel(const std::string& dataPath, const std::string& bas
   const float gateShift = playerAt.z - basePlayerAt.z;
 
   Json objects = Json::array();
+  // The base's last gate row may not fit on this road: the last one kept gets the controller.
+  std::optional<size_t> lastGateRow;
+  float lastGateRowZ = std::numeric_limits<float>::lowest();
   for (Json o : (*base)["objects"]) {
     const std::string prefab = PrefabOf(o);
     if (kTrackPrefabs.count(prefab) || (prefab.empty() && o.value("name", "") == kBaseTrackName) ||
@@ -262,6 +288,12 @@ GeneratedLevel GenerateLevel(const std::string& dataPath, const std::string& bas
         z -= 1;
       if (z <= playerAt.z + kGateRowBefore) continue;  // no straight stretch for it on this road
       WritePosition(o, {CentreAtZ(first, z).position.x, at.y, z});
+      if (o.value("id", "") == kLastGateRowId) o.erase("id");
+      RemoveComponent(o, kLevelEndGates);
+      if (z > lastGateRowZ) {
+        lastGateRowZ = z;
+        lastGateRow = objects.size();
+      }
     }
     if (prefab == kPlayer) {
       WritePosition(o, playerAt);
@@ -273,6 +305,10 @@ GeneratedLevel GenerateLevel(const std::string& dataPath, const std::string& bas
           {{"type", "RoadPathLimiter"}, {"border", data->roadWidth * 0.5f + kRunnerEdgeMargin}});
     }
     objects.push_back(std::move(o));
+  }
+  if (lastGateRow) {
+    objects[*lastGateRow]["id"] = kLastGateRowId;
+    AddComponent(objects[*lastGateRow], LevelEndGates());
   }
   objects.push_back(Ground(script->roads()));
   for (const auto& road : script->roads()) objects.push_back(WriteRoad(*road, *data));

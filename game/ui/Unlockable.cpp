@@ -24,6 +24,7 @@ void Unlockable::Reflect(engine::Reflector& r) {
   r("selectedBadge", selectedBadge);
   r("selectButton", selectButton);
   r("selectedStroke", selectedStroke);
+  r("lockMark", lockMark);
 }
 
 void Unlockable::SetIncludedCluster(UnlockableCluster* cluster) { includedCluster_.Reset(cluster); }
@@ -108,6 +109,7 @@ void Unlockable::AssignButtonState() {
   }
   if (selectedBadge) selectedBadge->SetActive(selected);
   if (selectedStroke) selectedStroke->SetActive(selected);
+  if (lockMark) lockMark->SetActive(status == ContentStatus::Locked || status == ContentStatus::NotAvailable);
 }
 
 }  // namespace game

@@ -46,6 +46,7 @@ class Unlockable : public engine::Behaviour {
   engine::Ref<engine::GameObject> selectedBadge;
   engine::Ref<engine::Button> selectButton;
   engine::Ref<engine::GameObject> selectedStroke;
+  engine::Ref<engine::GameObject> lockMark;  // a padlock over the silhouette while locked
 
  private:
   engine::Ref<UnlockableCluster> includedCluster_;

@@ -204,6 +204,32 @@ TEST_F(CanvasMesherTest, WorldSpaceCanvasesStayInTheWorldSeenThroughTheirCamera)
   EXPECT_LT(tall, 0.45f);
 }
 
+TEST_F(CanvasMesherTest, AWorldCanvasMadeFromScreenSpaceDrawsItsAuthoredRectangle) {
+  // Added in code, a canvas wakes in screen space and takes the screen's size; once it is a
+  // world canvas its own 3 x 1 m rectangle, and a child stretched over it, are what draws.
+  auto* camObject = GameObject::Create("Main Camera");
+  camObject->SetTag("MainCamera");
+  auto* cam = camObject->AddComponent<Camera>();
+  GameObject* panel = CreateUIObject("Panel");
+  panel->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+  panel->transform().SetLocalScale({1, 1, 1});
+  panel->transform().SetPosition({0, 0, 10});
+  RectTransform::Of(*panel)->SetSizeDelta({3, 1});
+  Image* back = Add({0, 0}, {0, 0}, &panel->transform());
+  RectTransform::Of(back->gameObject())->SetAnchorMin({0, 0});
+  RectTransform::Of(back->gameObject())->SetAnchorMax({1, 1});
+  GameObject::Destroy(canvas);
+  Step();
+  auto lists = CanvasMesher::Build({540, 960}, cam);
+  ASSERT_EQ(lists.size(), 1u);
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (auto& v : lists[0].vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+  EXPECT_NEAR(hi.x - lo.x, 3, 1e-3f);
+  EXPECT_NEAR(hi.y - lo.y, 1, 1e-3f);
+  EXPECT_NEAR((hi.y + lo.y) * 0.5f, 0, 1e-3f);
+  EXPECT_EQ(RectTransform::Of(*panel)->rect().size, glm::vec2(3, 1));
+}
+
 TEST_F(CanvasMesherTest, CanvasesDrawInSortingOrder) {
   GameObject* top = CreateUIObject("Top");
   top->AddComponent<Canvas>()->sortingOrder = 5;

@@ -76,4 +76,30 @@ TEST_F(UiSceneFile, BadUiValuesNameTheFileObjectAndField) {
   }
 }
 
+TEST_F(UiSceneFile, AWorldSpaceCanvasKeepsItsAuthoredRect) {
+  // A panel floating over a building: its size is authored, not the screen's, and its
+  // stretched children split that size.
+  std::vector<GameObject*> roots;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(Build(R"({"objects": [{"name": "Building", "children": [{"name": "Panel",
+      "rectTransform": {"anchoredPosition": [0, 6], "scale": [0.01, 0.01, 0.01], "sizeDelta": [300, 110]},
+      "components": [{"type": "Canvas", "renderMode": "WorldSpace"}],
+      "children": [{"name": "Bar", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 0.4], "sizeDelta": [-10, -10]},
+                    "components": [{"type": "Image"}]}]}]}]})",
+                    roots, errors))
+      << (errors.empty() ? "" : errors[0]);
+  Step();
+  Transform* panel = roots[0]->transform().GetChild(0);
+  ASSERT_TRUE(panel);
+  RectTransform* rt = RectTransform::Of(panel->gameObject());
+  ASSERT_TRUE(rt);
+  EXPECT_EQ(rt->rect().size, glm::vec2(300, 110));
+  RectTransform* bar = RectTransform::Of(panel->GetChild(0)->gameObject());
+  EXPECT_EQ(bar->rect().size, glm::vec2(290, 34));
+  glm::vec3 corners[4];
+  rt->GetWorldCorners(corners);
+  EXPECT_NEAR(corners[1].y - corners[0].y, 1.1f, 1e-4f);  // 110 units at a hundredth
+  EXPECT_NEAR(corners[0].y, 6 - 0.55f, 1e-4f);
+}
+
 }  // namespace

@@ -67,6 +67,29 @@ TEST_F(ObjectPoolerTest, FourSpawnsFromThreeCopiesReuseTheFirstEvenWhileItIsVisi
   EXPECT_EQ(QueueOf(*pooler, "Cube"), (std::vector<GameObject*>{copies[1], copies[2], copies[0]}));
 }
 
+TEST_F(ObjectPoolerTest, AGrownPoolHandsOutItsNewCopiesFirstAndThenGoesOnInItsOldOrder) {
+  ObjectPooler* pooler = MakeCubePooler(3);
+  std::vector<GameObject*> copies = QueueOf(*pooler, "Cube");
+  GameObject* first = pooler->Spawn("Cube", glm::vec3(0));
+  pooler->EnsurePoolSize("Cube", 5);
+  std::vector<GameObject*> grown = QueueOf(*pooler, "Cube");
+  ASSERT_EQ(grown.size(), 5u);
+  EXPECT_EQ(first, copies[0]);
+  // Two new copies, inactive and under the pooler, then the old ring from where it was.
+  for (GameObject* made : {grown[0], grown[1]}) {
+    EXPECT_FALSE(made->activeSelf());
+    EXPECT_EQ(made->transform().parent(), &pooler->transform());
+    EXPECT_EQ(made->name(), "Cube");
+  }
+  EXPECT_EQ((std::vector<GameObject*>{grown[2], grown[3], grown[4]}),
+            (std::vector<GameObject*>{copies[1], copies[2], copies[0]}));
+  // Asking for fewer, or for an unknown tag, changes nothing.
+  pooler->EnsurePoolSize("Cube", 2);
+  pooler->EnsurePoolSize("Sphere", 4);
+  EXPECT_EQ(QueueOf(*pooler, "Cube"), grown);
+  EXPECT_EQ(pooler->PoolDictionary().Find("Sphere"), nullptr);
+}
+
 TEST_F(ObjectPoolerTest, ASecondRegistrationOfATagIsSkippedWithAWarningAndTheFirstWins) {
   ObjectPooler* pooler = MakeCubePooler(0);
   GameObject* icon = GameObject::Create("Icon");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -330,6 +331,33 @@ INSTANTIATE_TEST_SUITE_P(Levels, DifficultyTest,
                          testing::Values(Difficulty{1, 2, 1, 3, 2, 1, 3}, Difficulty{25, 2, 1, 3, 6, 3, 3},
                                          Difficulty{50, 1, 0, 2, 6, 0, 1}, Difficulty{80, 1, 0, 3, 6, 0, 2},
                                          Difficulty{20, 1, 1, 5, 3, 3, 4}));
+
+// The fixture's pool holds 10 low-level enemies; a high reached level asks for more.
+struct Crowd {
+  int reachedLevel;
+  int perBuilding;  // authored, before the reached level multiplies it
+  size_t sent;      // both buildings together
+};
+class CrowdTest : public CityAssaultTest, public testing::WithParamInterface<Crowd> {};
+
+TEST_P(CrowdTest, EveryEnemyTheLevelAsksForIsAFreshCopyAndNothingIsReported) {
+  const Crowd c = GetParam();
+  PlayerPrefKeys::SetReachedLevel(c.reachedLevel);
+  MakeLevel({CityJson(c.perBuilding)});
+  Manager()->SwitchToLevelEndShooterGame();
+  StepSeconds(0.6 + 0.5 * static_cast<double>(c.sent) / 2 + 1);
+  const auto& enemies = Spawner()->Enemies();
+  ASSERT_EQ(enemies.size(), c.sent);
+  std::set<const game::LevelEndEnemy*> distinct;
+  for (const auto& enemy : enemies) distinct.insert(enemy.get());
+  EXPECT_EQ(distinct.size(), c.sent);  // no enemy on the field was sent out again
+  EXPECT_GE(game::ObjectPooler::Instance()->PoolDictionary().Find("LowLevelEnemy")->size(), c.sent);
+  for (const auto& e : log().entries())
+    if (e.level > engine::LogLevel::Info) ADD_FAILURE() << e.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CrowdTest,
+                         testing::Values(Crowd{1, 3, 6}, Crowd{20, 3, 18}, Crowd{50, 3, 36}, Crowd{99, 2, 24}));
 
 class CrosshairTest : public testing_support::EngineFixture {
  protected:

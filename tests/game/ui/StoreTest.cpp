@@ -140,6 +140,11 @@ TEST_F(StoreTest, APurchaseTakesThePriceOnceAndStopsTheHighlightOnTheUnlockedIte
   EXPECT_EQ(SelectedStored(1), stored);
   EXPECT_EQ(Stored("1_1"), 0);
   EXPECT_EQ(Locked(0), 7);
+  // The padlock shows on the locked items only: off the one just won, on all the others.
+  for (const auto& u : Tab(0).Unlockables()) {
+    ASSERT_TRUE(u->lockMark) << u->id;
+    EXPECT_EQ(u->lockMark->activeSelf(), u->status == ContentStatus::Locked) << u->id;
+  }
   EXPECT_TRUE(lit.back()->objectModel->activeSelf());
   EXPECT_FALSE(Tab(0).Unlockables()[0]->objectModel->activeSelf());
   EXPECT_EQ(GameEconomy::PlayerMoney(), 4000);
