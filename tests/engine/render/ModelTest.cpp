@@ -210,6 +210,12 @@ TEST(ModelTest, RefusesBrokenFilesWithTheReason) {
        },
        "nests deeper"},
       {"a texture claiming 5000x5000 pixels", AddTexture(PngHeader(5000, 5000)), "5000x5000"},
+      {"an image whose buffer view reaches past its buffer",
+       [](Json& d, std::vector<uint8_t>& bin) {
+         AddTexture(PngHeader(2, 2))(d, bin);
+         d["bufferViews"].back()["byteLength"] = 100000;
+       },
+       "image 0: its buffer view reaches past the end"},
       {"1024 nodes sharing a mesh of 4098 vertices", ShareABigMesh(1024), "vertices"},
   };
   for (const BadFile& c : cases) {
