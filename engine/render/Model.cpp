@@ -314,6 +314,8 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
     out.mesh = std::make_shared<Mesh>();
     Mesh& mesh = *out.mesh;
     mesh.name = name_ + "#" + out.name;
+    // A mesh without primitives would still count one sub-mesh, with no material for it.
+    if (gm.primitives.empty()) return error = "mesh \"" + out.name + "\" has no primitives", false;
     bool anyNormals = false, allNormals = true;
     for (size_t p = 0; p < gm.primitives.size(); ++p) {
       const tinygltf::Primitive& prim = gm.primitives[p];

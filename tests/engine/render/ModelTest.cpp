@@ -190,6 +190,7 @@ TEST(ModelTest, RefusesBrokenFilesWithTheReason) {
       {"a primitive naming a missing material", [](Json& d, auto&) { d["meshes"][0]["primitives"][0]["material"] = 4; },
        "material"},
       {"lines instead of triangles", [](Json& d, auto&) { d["meshes"][0]["primitives"][0]["mode"] = 1; }, "triangles"},
+      {"a mesh without primitives", [](Json& d, auto&) { d["meshes"][0]["primitives"] = Json::array(); }, "no primitives"},
       {"no positions", [](Json& d, auto&) { d["meshes"][0]["primitives"][0]["attributes"].erase("POSITION"); },
        "POSITION"},
       {"colours of another count", [](Json& d, auto&) { d["accessors"][4]["count"] = 2; }, "count"},
