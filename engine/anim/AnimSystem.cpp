@@ -11,16 +11,10 @@ namespace engine {
 
 AnimSystem& AnimSystem::Get() { return Engine::Current().GetSubsystem<AnimSystem>(); }
 
-void AnimSystem::Add(Animator& animator) {
-  if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end())
-    animators_.push_back(&animator);
-}
-void AnimSystem::Remove(Animator& animator) { std::erase(animators_, &animator); }
-void AnimSystem::Add(Constraint& constraint) {
-  if (std::find(constraints_.begin(), constraints_.end(), &constraint) == constraints_.end())
-    constraints_.push_back(&constraint);
-}
-void AnimSystem::Remove(Constraint& constraint) { std::erase(constraints_, &constraint); }
+void AnimSystem::Add(Animator& animator) { animators_.Add(animator); }
+void AnimSystem::Remove(Animator& animator) { animators_.Remove(animator); }
+void AnimSystem::Add(Constraint& constraint) { constraints_.Add(constraint); }
+void AnimSystem::Remove(Constraint& constraint) { constraints_.Remove(constraint); }
 
 void AnimSystem::Run(FramePhase) {
   const float dt = Time::deltaTime();

@@ -1,8 +1,7 @@
 #pragma once
 // The anim subsystem: advances animators, then applies constraints, once per frame after
 // Update and the routines.
-#include <vector>
-
+#include "engine/core/Registry.h"
 #include "engine/core/Subsystem.h"
 
 namespace engine {
@@ -23,8 +22,8 @@ class AnimSystem : public Subsystem {
   void Run(FramePhase) override;
 
  private:
-  std::vector<Animator*> animators_;
-  std::vector<Constraint*> constraints_;
+  Registry<Animator> animators_;
+  Registry<Constraint> constraints_;
 };
 
 }  // namespace engine

@@ -12,17 +12,13 @@ namespace engine {
 CameraSystem& CameraSystem::Get() { return Engine::Current().GetSubsystem<CameraSystem>(); }
 
 uint64_t CameraSystem::Add(VirtualCamera& camera) {
-  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+  cameras_.Add(camera);
   return nextActivation_++;
 }
 
-void CameraSystem::Remove(VirtualCamera& camera) { std::erase(cameras_, &camera); }
-
-void CameraSystem::Add(CameraBrain& brain) {
-  if (std::find(brains_.begin(), brains_.end(), &brain) == brains_.end()) brains_.push_back(&brain);
-}
-
-void CameraSystem::Remove(CameraBrain& brain) { std::erase(brains_, &brain); }
+void CameraSystem::Remove(VirtualCamera& camera) { cameras_.Remove(camera); }
+void CameraSystem::Add(CameraBrain& brain) { brains_.Add(brain); }
+void CameraSystem::Remove(CameraBrain& brain) { brains_.Remove(brain); }
 
 VirtualCamera* CameraSystem::TopCamera() const {
   VirtualCamera* best = nullptr;

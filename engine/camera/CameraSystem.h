@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Subsystem.h"
 
 namespace engine {
@@ -23,14 +24,14 @@ class CameraSystem : public Subsystem {
 
   // The live camera the brain should show: top-level, highest priority, latest enabled.
   VirtualCamera* TopCamera() const;
-  const std::vector<VirtualCamera*>& cameras() const { return cameras_; }
+  const std::vector<VirtualCamera*>& cameras() const { return cameras_.items(); }
 
   static constexpr std::array kPhases{FramePhase::CameraBrain};
   void Run(FramePhase) override;
 
  private:
-  std::vector<VirtualCamera*> cameras_;
-  std::vector<CameraBrain*> brains_;
+  Registry<VirtualCamera> cameras_;
+  Registry<CameraBrain> brains_;
   uint64_t nextActivation_ = 1;
 };
 

@@ -30,6 +30,8 @@ Engine::~Engine() {
   while (!objects_.empty()) DestroyImmediate(objects_.back().get());
   scenes_.reset();
   subsystems_.clear();
+  // Last: what the objects and subsystems used may be freed only when they are gone.
+  assets_.Clear();
   g_current = previous_;
 }
 

@@ -7,7 +7,8 @@
 // effects -> render -> end-of-frame destroys and scene activations -> end of frame.
 //
 // There is one current engine per process (tests make and drop their own); Current()
-// aborts when there is none.
+// aborts when there is none. What the engine loads from content lives in its AssetCache and
+// goes with it.
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/AssetCache.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
@@ -59,6 +61,7 @@ class Engine {
   TimeState& time() { return time_; }
   SceneManager& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return routines_; }
+  AssetCache& assets() { return assets_; }
 
   template <class T>
   T& GetSubsystem() {
@@ -113,6 +116,7 @@ class Engine {
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::unordered_map<std::type_index, size_t> subsystemIndex_;
   std::array<std::vector<Subsystem*>, kFramePhaseCount> phaseSubsystems_;
+  AssetCache assets_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> live_;

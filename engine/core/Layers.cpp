@@ -1,8 +1,8 @@
 #include "engine/core/Layers.h"
 
 #include <array>
-#include <mutex>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
@@ -10,34 +10,37 @@
 namespace engine {
 namespace {
 
+// The content's layer names, read once per engine (content/resources/Layers.json).
 struct LayerNames {
   std::array<std::string, 32> names;
-  bool loaded = false;
 };
 
-LayerNames& Names() {
-  static LayerNames n;
-  if (!n.loaded) {
-    n.loaded = true;
-    n.names[0] = "Default";
-    std::string file = (ContentDir() / "resources" / "Layers.json").string();
-    if (!std::filesystem::exists(file)) return n;
-    std::string error;
-    auto json = ReadJsonFile(file, error);
-    if (!json) {
-      Log::Error(error);
-      return n;
-    }
-    const Json& list = (*json)["layers"];
-    if (!list.is_array() || list.size() > 32) {
-      Log::Error(file + ": \"layers\" must be an array of at most 32 names");
-      return n;
-    }
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (list[i].is_string()) n.names[i] = list[i].get<std::string>();
-    }
+LayerNames ReadNames() {
+  LayerNames n;
+  n.names[0] = "Default";
+  std::string file = (ContentDir() / "resources" / "Layers.json").string();
+  if (!std::filesystem::exists(file)) return n;
+  std::string error;
+  auto json = ReadJsonFile(file, error);
+  if (!json) {
+    Log::Error(error);
+    return n;
+  }
+  const Json& list = (*json)["layers"];
+  if (!list.is_array() || list.size() > 32) {
+    Log::Error(file + ": \"layers\" must be an array of at most 32 names");
+    return n;
+  }
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].is_string()) n.names[i] = list[i].get<std::string>();
   }
   return n;
+}
+
+LayerNames& Names() {
+  AssetCache& cache = Engine::Current().assets();
+  if (auto cached = cache.Find<LayerNames>("")) return *cached;
+  return *cache.Put("", std::make_shared<LayerNames>(ReadNames()));
 }
 
 }  // namespace
@@ -60,8 +63,7 @@ void Layers::SetName(int layer, const std::string& name) {
 }
 
 void Layers::Reload() {
-  Names().loaded = false;
-  Names().names = {};
+  Engine::Current().assets().Clear<LayerNames>();
   Names();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The 32 object layers, named in content/resources/Layers.json ({"layers": [names...]},
-// index = layer number; empty names are unused layers).
+// index = layer number; empty names are unused layers). Each engine reads them once, into
+// its asset cache.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

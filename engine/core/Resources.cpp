@@ -3,16 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
 namespace {
-std::map<std::string, std::unique_ptr<DataAsset>>& Cache() {
-  static std::map<std::string, std::unique_ptr<DataAsset>> cache;
-  return cache;
-}
 std::filesystem::path ResourceFile(const std::string& path) { return ContentDir() / "resources" / (path + ".json"); }
 }  // namespace
 
@@ -47,8 +44,8 @@ std::optional<Json> ReadJsonFile(const std::string& file, std::string& error) {
 bool Resources::Exists(const std::string& path) { return std::filesystem::exists(ResourceFile(path)); }
 
 DataAsset* Resources::LoadAsset(const std::string& path) {
-  auto& cache = Cache();
-  if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  AssetCache& cache = Engine::Current().assets();
+  if (auto cached = cache.Find<DataAsset>(path)) return cached.get();
   std::string file = ResourceFile(path).string();
   if (!std::filesystem::exists(file)) {
     Log::Error("Resource \"" + path + "\" not found (" + file + ")");
@@ -87,9 +84,7 @@ DataAsset* Resources::LoadAsset(const std::string& path) {
   }
   asset->path_ = path;  // before OnValidate, so its reports can name the asset
   asset->OnValidate();
-  DataAsset* raw = asset.get();
-  cache[path] = std::move(asset);
-  return raw;
+  return cache.Put(path, std::shared_ptr<DataAsset>(std::move(asset))).get();
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
@@ -130,7 +125,7 @@ bool SaveAssetFile(DataAsset& asset, const std::string& file, std::string& error
   return true;
 }
 
-void Resources::ClearCache() { Cache().clear(); }
+void Resources::ClearCache() { Engine::Current().assets().Clear<DataAsset>(); }
 
 void Resources::ReportWrongType(const std::string& path, const char* wanted, const char* found) {
   Log::Error("Resource \"" + path + "\" is a " + found + ", not a " + wanted);

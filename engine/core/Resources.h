@@ -1,7 +1,7 @@
 #pragma once
 // Data assets: settings, price lists, leaderboards... one JSON file each under
 // content/resources, {"type": "<registered asset type>", <fields>}, loaded by path
-// (without the extension) and cached for the rest of the run.
+// (without the extension) and kept in the engine's AssetCache.
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +48,7 @@ class Resources {
   static std::optional<std::string> LoadText(const std::string& path);
   // Whether content/resources/<path>.json exists.
   static bool Exists(const std::string& path);
+  // Forgets the loaded data assets: the next load reads the file again.
   static void ClearCache();
 
  private:

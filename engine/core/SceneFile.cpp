@@ -2,121 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/core/Paths.h"
 #include "engine/core/Prefab.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
-
-// --- reflection pieces that need the object model ---
-
-std::string ReadContext::Where() const {
-  std::string w = file;
-  if (!objectPath.empty()) w += ": " + objectPath;
-  if (!componentType.empty() || !fieldStack.empty()) {
-    w += ": " + componentType;
-    for (size_t i = 0; i < fieldStack.size(); ++i) {
-      const std::string& f = fieldStack[i];
-      if (!f.empty() && f[0] == '[')
-        w += f;
-      else
-        w += (i == 0 && componentType.empty() ? "" : ".") + f;
-    }
-  }
-  return w;
-}
-
-bool FieldIO<glm::quat>::Read(const Json& j, glm::quat& v, ReadContext& c) {
-  glm::vec3 e;
-  if (!FieldIO<glm::vec3>::Read(j, e, c)) return false;
-  v = EulerToQuat(e);
-  return true;
-}
-
-Json FieldIO<glm::quat>::Write(const glm::quat& v, WriteContext& c) { return FieldIO<glm::vec3>::Write(QuatToEuler(v), c); }
-
-Json WriteReference(const Object* target, WriteContext& c) {
-  if (!target) return nullptr;
-  const auto* comp = dynamic_cast<const Component*>(target);
-  const GameObject* go = comp ? &comp->gameObject() : dynamic_cast<const GameObject*>(target);
-  if (!go) return nullptr;
-  if (auto path = c.pathOf ? c.pathOf(*go) : std::nullopt) {
-    Json r = {{"ref", *path}};
-    if (comp) r["component"] = comp->TypeName();
-    return r;
-  }
-  if (c.externals) {
-    c.externals->push_back(const_cast<Object*>(target));
-    return Json{{"external", c.externals->size() - 1}};
-  }
-  return nullptr;  // points outside what is written
-}
-
-bool ReadReference(const Json& j, ReadContext& c, std::function<bool(GameObject&, const std::string&)> assign,
-                   std::function<bool(Object*)> assignExternal) {
-  if (j.is_null()) return true;
-  if (j.is_object() && j.contains("external") && j["external"].is_number_unsigned()) {
-    size_t i = j["external"].get<size_t>();
-    if (i >= c.externals.size()) return c.Fail("bad external reference"), false;
-    Ref<Object> alive(c.externals[i]);
-    if (alive && !assignExternal(alive.get())) return c.Fail("external reference of the wrong type"), false;
-    return true;
-  }
-  if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
-    return c.Fail("expected a reference {\"ref\": \"id/path\"} or null"), false;
-  std::string component;
-  if (j.contains("component")) {
-    if (!j["component"].is_string()) return c.Fail("\"component\" must be a type name"), false;
-    component = j["component"].get<std::string>();
-  }
-  c.refs.push_back({j["ref"].get<std::string>(), component, std::move(assign), c.Where(), c.scope});
-  return true;
-}
-
-void ReadFields(Component& component, const Json& j, ReadContext& c) {
-  std::string savedType = c.componentType;
-  c.componentType = component.TypeName();
-  Reflector r(j, c);
-  component.Reflect(r);
-  for (auto& [key, value] : j.items()) {
-    if (key == "type") continue;
-    if (std::find(r.visited().begin(), r.visited().end(), key) == r.visited().end()) {
-      c.fieldStack.push_back(key);
-      c.Warn("unknown field");
-      c.fieldStack.pop_back();
-    }
-  }
-  c.componentType = savedType;
-}
-
-void DropDefaults(Json& fields, const Json& defaults) {
-  for (auto it = defaults.begin(); it != defaults.end(); ++it) {
-    auto f = fields.find(it.key());
-    if (f != fields.end() && *f == it.value()) fields.erase(f);
-  }
-}
-
-Json WriteFields(Component& component, WriteContext& c, Component* defaults) {
-  Json out = Json::object();
-  Reflector r(out, c);
-  component.Reflect(r);
-  if (defaults) {
-    Json d = Json::object();
-    WriteContext none;
-    Reflector rd(d, none);
-    defaults->Reflect(rd);
-    DropDefaults(out, d);
-  }
-  return out;
-}
 
 // --- building ---
 
@@ -569,111 +464,6 @@ bool SaveSceneFile(const Scene& scene, const std::string& file, std::string& err
     return false;
   }
   return true;
-}
-
-// --- prefabs ---
-
-namespace {
-std::map<std::string, Prefab::Source>& PrefabSources() {
-  static std::map<std::string, Prefab::Source> sources;
-  return sources;
-}
-}  // namespace
-
-void Prefab::RegisterSource(const std::string& extension, Source source) {
-  PrefabSources()[extension] = std::move(source);
-}
-
-std::shared_ptr<const Prefab> Prefab::Load(const std::string& path) {
-  static std::map<std::string, std::shared_ptr<const Prefab>> cache;
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
-  for (auto& [extension, source] : PrefabSources()) {
-    if (path.ends_with(extension)) {
-      auto prefab = std::make_shared<const Prefab>(path, source(path));
-      cache[path] = prefab;
-      return prefab;
-    }
-  }
-  std::string error;
-  std::string file = (ContentDir() / path).string();
-  auto json = ReadJsonFile(file, error);
-  if (!json) {
-    Log::Error(error);
-    return nullptr;
-  }
-  if (!json->is_object()) {
-    Log::Error(file + ": a prefab is one object");
-    return nullptr;
-  }
-  auto prefab = std::make_shared<const Prefab>(path, std::move(*json));
-  cache[path] = prefab;
-  return prefab;
-}
-
-namespace {
-GameObject* InstantiateJson(const Json& root, const std::string& file, Transform* parent,
-                            std::vector<Object*> externals, const glm::vec3* position, const glm::quat* rotation) {
-  Engine& engine = Engine::Current();
-  BuildOptions options;
-  options.file = file;
-  options.parent = parent;
-  options.scene = parent ? parent->gameObject().scene() : engine.scenes().activeScene();
-  options.prefabScope = true;
-  options.externals = std::move(externals);
-  std::vector<GameObject*> roots;
-  std::vector<std::string> errors;
-  if (!BuildObjects(Json::array({root}), options, roots, errors) || roots.empty()) {
-    for (auto& e : errors) Log::Error(e);
-    return nullptr;
-  }
-  GameObject* go = roots.front();
-  if (position) go->transform().SetPosition(*position);
-  if (rotation) go->transform().SetRotation(*rotation);
-  ActivateBuilt(roots);
-  return go;
-}
-}  // namespace
-
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
-  return InstantiateJson(prefab.root(), prefab.path(), parent, {}, nullptr, nullptr);
-}
-
-GameObject* Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
-                        Transform* parent) {
-  return InstantiateJson(prefab.root(), prefab.path(), parent, {}, &position, &rotation);
-}
-
-namespace {
-GameObject* CopyObject(const GameObject& original, Transform* parent, const glm::vec3* position,
-                       const glm::quat* rotation) {
-  std::vector<Object*> externals;
-  Json json = WriteObjects({const_cast<GameObject*>(&original)}, false, true, &externals);
-  return InstantiateJson(json[0], "copy of " + original.name(), parent, std::move(externals), position, rotation);
-}
-}  // namespace
-
-GameObject* Instantiate(const GameObject& original, Transform* parent) {
-  return CopyObject(original, parent, nullptr, nullptr);
-}
-
-GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
-                        Transform* parent) {
-  return CopyObject(original, parent, &position, &rotation);
-}
-
-bool FieldIO<PrefabRef>::Read(const Json& j, PrefabRef& v, ReadContext& c) {
-  if (j.is_null()) {
-    v.prefab.reset();
-    return true;
-  }
-  if (!j.is_string()) return c.Fail("expected a prefab path"), false;
-  v.prefab = Prefab::Load(j.get<std::string>());
-  if (!v.prefab) return c.Fail("prefab \"" + j.get<std::string>() + "\" cannot be loaded"), false;
-  return true;
-}
-
-Json FieldIO<PrefabRef>::Write(const PrefabRef& v, WriteContext&) {
-  return v.prefab ? Json(v.prefab->path()) : Json();
 }
 
 }  // namespace engine

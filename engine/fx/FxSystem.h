@@ -3,11 +3,12 @@
 // LateUpdate, so emitters have their final pose of the frame.
 #include <vector>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Subsystem.h"
+#include "engine/fx/ParticleSystem.h"
 
 namespace engine {
 
-class ParticleSystem;
 class TrailRenderer;
 
 class FxSystem : public Subsystem {
@@ -22,12 +23,13 @@ class FxSystem : public Subsystem {
   static constexpr std::array kPhases{FramePhase::Effects};
   void Run(FramePhase) override;
 
-  const std::vector<ParticleSystem*>& particleSystems() const { return systems_; }
-  const std::vector<TrailRenderer*>& trails() const { return trails_; }
+  const std::vector<ParticleSystem*>& particleSystems() const { return systems_.items(); }
+  const std::vector<TrailRenderer*>& trails() const { return trails_.items(); }
 
  private:
-  std::vector<ParticleSystem*> systems_;
-  std::vector<TrailRenderer*> trails_;
+  // Pooled effects come and go often; the order of simulation does not matter.
+  Registry<ParticleSystem, &ParticleSystem::registryIndex_> systems_;
+  Registry<TrailRenderer> trails_;
 };
 
 }  // namespace engine

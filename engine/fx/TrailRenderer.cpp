@@ -15,9 +15,14 @@ void TrailRenderer::Reflect(Reflector& r) {
   r("endWidth", endWidth);
   r("startColor", startColor);
   r("endColor", endColor);
+  r("space", space);
 }
 
 glm::vec3 TrailRenderer::headPosition() const { return transform().position(); }
+
+glm::vec3 TrailRenderer::WorldPoint(const TrailPoint& point) const {
+  return space ? space->TransformPoint(point.position) : point.position;
+}
 
 void TrailRenderer::OnEnable() { FxSystem::Get().Add(*this); }
 
@@ -32,7 +37,7 @@ void TrailRenderer::Sample(float now) {
   while (expired < points_.size() && now - points_[expired].time >= time) ++expired;
   if (expired > 0) points_.erase(points_.begin(), points_.begin() + static_cast<long>(expired));
   if (!emitting) return;
-  glm::vec3 head = headPosition();
+  glm::vec3 head = space ? space->InverseTransformPoint(headPosition()) : headPosition();
   if (points_.empty() || glm::distance(points_.back().position, head) >= minVertexDistance)
     points_.push_back({head, now});
 }

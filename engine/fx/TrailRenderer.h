@@ -1,17 +1,20 @@
 #pragma once
-// TrailRenderer: the ribbon left behind a moving object. Points are dropped in world space
-// as the object moves and fade out `time` seconds (game time) after they were dropped.
-// Renderers read points() plus headPosition() (the live end at the object).
+// TrailRenderer: the ribbon left behind a moving object. Points are dropped as the object
+// moves and fade out `time` seconds (game time) after they were dropped. They are kept in
+// world space, or in the local space of `space` when it is set: a trail on something carried
+// by a moving body (a hand on a runner) then shows only its motion relative to that body.
+// Renderers read WorldPoint() of each of points() plus headPosition() (the live end).
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
 struct TrailPoint {
-  glm::vec3 position{0};  // world
+  glm::vec3 position{0};  // world, or local to the trail's space
   float time = 0;         // game time when dropped, s
 };
 
@@ -26,6 +29,7 @@ class TrailRenderer : public Behaviour {
   float endWidth = 1;            // m at the tail
   glm::vec4 startColor{1, 1, 1, 1};
   glm::vec4 endColor{1, 1, 1, 1};
+  Ref<Transform> space;  // optional frame the points move with
 
   void Reflect(Reflector& r) override;
 
@@ -33,6 +37,7 @@ class TrailRenderer : public Behaviour {
   const std::vector<TrailPoint>& points() const { return points_; }  // oldest first
   int positionCount() const { return static_cast<int>(points_.size()); }
   glm::vec3 headPosition() const;
+  glm::vec3 WorldPoint(const TrailPoint& point) const;
 
   // Drops and expires points for game time now (the fx subsystem calls it once a frame).
   void Sample(float now);

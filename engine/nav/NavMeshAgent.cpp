@@ -124,14 +124,17 @@ void NavMeshAgent::SetStopped(bool stopped) {
     NavSystem::Get().CrowdMoveTo(slot_, destination_);
 }
 
+// Getters look the subsystem up: asking an agent must not bring navigation up.
 float NavMeshAgent::remainingDistance() const {
-  if (!hasPath_ || slot_ < 0) return 0;
-  return NavSystem::Get().CrowdState(slot_).remainingDistance;
+  const NavSystem* nav = Engine::Current().FindSubsystem<NavSystem>();
+  if (!hasPath_ || slot_ < 0 || !nav) return 0;
+  return nav->CrowdState(slot_).remainingDistance;
 }
 
 glm::vec3 NavMeshAgent::velocity() const {
-  if (slot_ < 0) return glm::vec3(0);
-  return NavSystem::Get().CrowdState(slot_).velocity;
+  const NavSystem* nav = Engine::Current().FindSubsystem<NavSystem>();
+  if (slot_ < 0 || !nav) return glm::vec3(0);
+  return nav->CrowdState(slot_).velocity;
 }
 
 void NavMeshAgent::PrepareStep() {

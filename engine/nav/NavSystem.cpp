@@ -89,20 +89,17 @@ NavSystem::~NavSystem() = default;
 NavSystem& NavSystem::Get() { return Engine::Current().GetSubsystem<NavSystem>(); }
 
 void NavSystem::Add(NavMeshSource& source) {
-  if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+  sources_.Add(source);
   dirty_ = true;
 }
 
 void NavSystem::Remove(NavMeshSource& source) {
-  std::erase(sources_, &source);
+  sources_.Remove(source);
   dirty_ = true;
 }
 
-void NavSystem::Add(NavMeshAgent& agent) {
-  if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
-}
-
-void NavSystem::Remove(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+void NavSystem::Add(NavMeshAgent& agent) { agents_.Add(agent); }
+void NavSystem::Remove(NavMeshAgent& agent) { agents_.Remove(agent); }
 
 bool NavSystem::hasMesh() const { return world_->mesh != nullptr; }
 int NavSystem::polygonCount() const { return world_->polygons; }

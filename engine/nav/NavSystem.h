@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Subsystem.h"
 
 namespace engine {
@@ -86,8 +87,8 @@ class NavSystem : public Subsystem {
   void ResetCrowd(int capacity);
 
   NavMeshBuildSettings settings_;
-  std::vector<NavMeshSource*> sources_;
-  std::vector<NavMeshAgent*> agents_;
+  Registry<NavMeshSource> sources_;
+  Registry<NavMeshAgent> agents_;
   std::unique_ptr<World> world_;
   bool dirty_ = true;
 };

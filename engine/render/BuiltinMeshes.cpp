@@ -1,12 +1,16 @@
 #include "engine/render/BuiltinMeshes.h"
 
 #include <cmath>
-#include <map>
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
+
+// The cache's kind for the shapes: model meshes are Meshes too.
+struct BuiltinShape {};
 
 class MeshBuilder {
  public:
@@ -145,8 +149,8 @@ const std::vector<std::string>& BuiltinMeshNames() {
 }
 
 std::shared_ptr<Mesh> BuiltinMesh(const std::string& shapeName) {
-  static std::map<std::string, std::shared_ptr<Mesh>> cache;
-  if (auto it = cache.find(shapeName); it != cache.end()) return it->second;
+  AssetCache& cache = Engine::Current().assets();
+  if (auto cached = cache.Find<Mesh, BuiltinShape>(shapeName)) return cached;
   std::shared_ptr<Mesh> mesh;
   if (shapeName == "Cube") mesh = Cube();
   else if (shapeName == "Sphere") mesh = RoundShape("Sphere", 0);
@@ -154,8 +158,7 @@ std::shared_ptr<Mesh> BuiltinMesh(const std::string& shapeName) {
   else if (shapeName == "Cylinder") mesh = Cylinder();
   else if (shapeName == "Plane") mesh = Plane();
   else if (shapeName == "Quad") mesh = Quad();
-  if (mesh) cache[shapeName] = mesh;
-  return mesh;
+  return mesh ? cache.Put<Mesh, BuiltinShape>(shapeName, std::move(mesh)) : nullptr;
 }
 
 }  // namespace engine

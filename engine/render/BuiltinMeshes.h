@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Shared and cached: do not edit; copy it first. Null for an unknown name.
+// Shared (one per engine, in its AssetCache): do not edit; copy it first. Null for an unknown name.
 std::shared_ptr<Mesh> BuiltinMesh(const std::string& shapeName);
 const std::vector<std::string>& BuiltinMeshNames();
 

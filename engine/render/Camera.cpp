@@ -6,9 +6,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -45,17 +47,19 @@ void Camera::OnValidate() {
   }
 }
 
-std::vector<Camera*>& Camera::All() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+const std::vector<Camera*>& Camera::allCameras() {
+  static const std::vector<Camera*> none;
+  RenderSystem* rs = Engine::Current().FindSubsystem<RenderSystem>();
+  return rs ? rs->cameras().items() : none;
 }
-const std::vector<Camera*>& Camera::allCameras() { return All(); }
 
-void Camera::OnEnable() { All().push_back(this); }
-void Camera::OnDisable() { std::erase(All(), this); }
+void Camera::OnEnable() { Engine::Current().GetSubsystem<RenderSystem>().cameras().Add(*this); }
+void Camera::OnDisable() {
+  if (auto* rs = Engine::Current().FindSubsystem<RenderSystem>()) rs->cameras().Remove(*this);
+}
 
 Camera* Camera::main() {
-  for (Camera* c : All())
+  for (Camera* c : allCameras())
     if (c->CompareTag("MainCamera")) return c;
   return nullptr;
 }

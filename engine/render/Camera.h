@@ -83,9 +83,6 @@ class Camera : public Behaviour, public CameraProjection {
   Ray ScreenPointToRay(const glm::vec3& screen) const;
   // For the UI's pointer routing.
   ScreenRay ScreenPointToRay(glm::vec2 screen) const override;
-
- private:
-  static std::vector<Camera*>& All();
 };
 
 }  // namespace engine

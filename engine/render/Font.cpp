@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <set>
 
 // Private copy of the rasteriser: no other file links it.
@@ -12,6 +11,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -22,7 +22,7 @@ constexpr int kPadding = 1;
 constexpr int kMaxRaster = 256;
 constexpr int kWhite = 3;  // the white patch in the atlas's corner, texels a side
 
-// Never destroyed: fonts cached in statics may outlive any other static.
+// Never destroyed: a font held by a static (a test's, a tool's) may outlive every other static.
 std::set<const Texture*>& Atlases() {
   static auto* atlases = new std::set<const Texture*>();
   return *atlases;
@@ -115,21 +115,21 @@ std::unique_ptr<Font> Font::FromData(std::vector<uint8_t> data, std::string& err
 }
 
 Font* Font::Load(const std::string& name) {
-  static std::map<std::string, std::unique_ptr<Font>> cache;
-  static std::set<std::string> failed;
-  if (auto it = cache.find(name); it != cache.end()) return it->second.get();
-  if (failed.count(name)) return nullptr;
+  AssetCache& cache = Engine::Current().assets();
+  if (auto cached = cache.Find<Font>(name)) return cached.get();
+  if (cache.FindFailure<Font>(name)) return nullptr;
   std::string file = (ContentDir() / "fonts" / (name + ".ttf")).string();
   std::ifstream in(file, std::ios::binary);
   std::string error = "cannot be opened";
   std::unique_ptr<Font> font;
   if (in) font = FromData(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), error);
   if (!font) {
-    Log::Error("Font \"" + name + "\" (" + file + "): " + error);
-    failed.insert(name);
+    error = "Font \"" + name + "\" (" + file + "): " + error;
+    Log::Error(error);
+    cache.PutFailure<Font>(name, error);
     return nullptr;
   }
-  return (cache[name] = std::move(font)).get();
+  return cache.Put(name, std::shared_ptr<Font>(std::move(font))).get();
 }
 
 float Font::LineHeight(float pixelSize) const {

@@ -33,7 +33,7 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  // Cached by name; null (and a logged error, once) when missing or unreadable.
+  // Kept by name in the engine's AssetCache; null (and a logged error, once) when missing or unreadable.
   static Font* Load(const std::string& name);
   // From TrueType data in memory.
   static std::unique_ptr<Font> FromData(std::vector<uint8_t> data, std::string& error);

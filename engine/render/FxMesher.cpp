@@ -66,7 +66,7 @@ void FxMesher::Ribbons(const std::vector<TrailRenderer*>& trails, const std::vec
   for (const TrailRenderer* t : trails) {
     if (!t->isActiveAndEnabled() || !camera.cullingMask.Contains(t->gameObject().layer())) continue;
     points.clear(), widths.clear(), colors.clear();
-    for (const TrailPoint& p : t->points()) points.push_back(p.position);
+    for (const TrailPoint& p : t->points()) points.push_back(t->WorldPoint(p));
     if (points.empty() || glm::distance(points.back(), t->headPosition()) > 1e-4f) points.push_back(t->headPosition());
     float now = Time::time();
     for (size_t i = 0; i < points.size(); ++i) {

@@ -1,8 +1,8 @@
 #include "engine/render/Light.h"
 
-#include <algorithm>
-
+#include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -16,16 +16,16 @@ void Light::Reflect(Reflector& r) {
   r("ambientGroundColor", ambientGroundColor);
 }
 
-std::vector<Light*>& Light::All() {
-  static std::vector<Light*> lights;
-  return lights;
+void Light::OnEnable() { Engine::Current().GetSubsystem<RenderSystem>().lights().Add(*this); }
+void Light::OnDisable() {
+  if (auto* rs = Engine::Current().FindSubsystem<RenderSystem>()) rs->lights().Remove(*this);
 }
-
-void Light::OnEnable() { All().push_back(this); }
-void Light::OnDisable() { std::erase(All(), this); }
 
 glm::vec3 Light::direction() const { return transform().forward(); }
 
-Light* Light::main() { return All().empty() ? nullptr : All().front(); }
+Light* Light::main() {
+  RenderSystem* rs = Engine::Current().FindSubsystem<RenderSystem>();
+  return rs && !rs->lights().empty() ? rs->lights()[0] : nullptr;
+}
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #pragma once
 // Light: the scene's sun. It shines along its transform's forward; the first enabled one
 // lights the scene and casts the shadow map. It also carries the soft two-colour ambient.
-#include <vector>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -28,9 +26,6 @@ class Light : public Behaviour {
   glm::vec3 direction() const;
   // The first enabled light, or null.
   static Light* main();
-
- private:
-  static std::vector<Light*>& All();
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/render/MeshFilter.h"
 
-#include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/BuiltinMeshes.h"
@@ -41,9 +41,8 @@ void MeshFilter::LoadModel(ReadContext* where) {
     return;
   }
   // Reported once per place (pooled copies re-read the same fields), drawn as a magenta box.
-  static std::set<std::string> reported;
   std::string message = (where ? where->Where() + ": " : "") + error;
-  if (reported.insert(message).second) Log::Error(message);
+  if (Engine::Current().assets().FirstReport(message)) Log::Error(message);
   mesh_ = Model::MissingMesh();
 }
 

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <map>
 #include <set>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -26,6 +25,7 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefab.h"
@@ -193,26 +193,27 @@ std::string ModelPathOf(const std::string& name) {
   return path;
 }
 
-// The caches are never destroyed: meshes and textures hand their GPU ids back on the way
-// out, to registries that may already be gone at exit.
+namespace {
+// The cache's kind for the stand-in box.
+struct MissingModelMesh {};
+}  // namespace
+
 std::shared_ptr<Mesh> Model::MissingMesh() {
-  static auto* box = new std::shared_ptr<Mesh>([] {
-    auto m = std::make_shared<Mesh>(*BuiltinMesh("Cube"));
-    m->name = "MissingModel";
-    for (auto& v : m->vertices) v *= 0.25f;
-    m->colors.assign(m->vertices.size(), glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
-    m->MarkModified();
-    return m;
-  }());
-  return *box;
+  AssetCache& cache = Engine::Current().assets();
+  if (auto cached = cache.Find<Mesh, MissingModelMesh>("")) return cached;
+  auto m = std::make_shared<Mesh>(*BuiltinMesh("Cube"));
+  m->name = "MissingModel";
+  for (auto& v : m->vertices) v *= 0.25f;
+  m->colors.assign(m->vertices.size(), glm::vec4(1.0f, 0.0f, 1.0f, 1.0f));
+  m->MarkModified();
+  return cache.Put<Mesh, MissingModelMesh>("", std::move(m));
 }
 
 const Model* Model::Load(const std::string& path, std::string& error) {
-  static auto& cache = *new std::map<std::string, std::unique_ptr<Model>>();
-  static auto& failures = *new std::map<std::string, std::string>();
+  AssetCache& cache = Engine::Current().assets();
   std::string key = ModelPathOf(path.starts_with("models/") ? path : "models/" + path);
-  if (auto it = cache.find(key); it != cache.end()) return it->second.get();
-  if (auto it = failures.find(key); it != failures.end()) return error = it->second, nullptr;
+  if (auto cached = cache.Find<const Model>(key)) return cached.get();
+  if (const std::string* failure = cache.FindFailure<Model>(key)) return error = *failure, nullptr;
   std::string file = (ContentDir() / (key + ".glb")).string();
   std::ifstream in(file, std::ios::binary);
   std::unique_ptr<Model> model;
@@ -225,10 +226,10 @@ const Model* Model::Load(const std::string& path, std::string& error) {
     if (!model) error = "model \"" + key + "\" (" + file + ") is not a usable glTF binary: " + why;
   }
   if (!model) {
-    failures[key] = error;
+    cache.PutFailure<Model>(key, error);
     return nullptr;
   }
-  return (cache[key] = std::move(model)).get();
+  return cache.Put(key, std::shared_ptr<const Model>(std::move(model))).get();
 }
 
 std::unique_ptr<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {

@@ -43,7 +43,7 @@ struct ModelMesh {
 
 class Model {
  public:
-  // "models/Axe" (with or without ".glb"): cached for the run, failures too. Null with the
+  // "models/Axe" (with or without ".glb"): kept in the engine's AssetCache, failures too. Null with the
   // reason in error.
   static const Model* Load(const std::string& path, std::string& error);
   // A .glb in memory; name is used in messages and mesh names.

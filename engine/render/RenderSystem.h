@@ -1,15 +1,18 @@
 #pragma once
-// RenderSystem: the engine subsystem that knows what is to be drawn (mesh renderers, debug
-// lines) and hands each frame to the attached backend in the render step.
+// RenderSystem: the engine subsystem that knows what is to be drawn (mesh renderers, cameras,
+// lights, debug lines) and hands each frame to the attached backend in the render step.
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Subsystem.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
-class MeshRenderer;
+class Camera;
+class Light;
 class RenderBackend;
 
 struct DebugLine {
@@ -36,9 +39,13 @@ class RenderSystem : public Subsystem {
   // Screenshot runs skip drawing until the frame they capture.
   void SetRenderingEnabled(bool enabled) { renderingEnabled_ = enabled; }
 
-  void Add(MeshRenderer* renderer);
-  void Remove(MeshRenderer* renderer);
-  const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
+  void Add(MeshRenderer* renderer) { meshRenderers_.Add(*renderer); }
+  void Remove(MeshRenderer* renderer) { meshRenderers_.Remove(*renderer); }
+  const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_.items(); }
+
+  // Enabled cameras and lights, in the order they were enabled.
+  Registry<Camera>& cameras() { return cameras_; }
+  Registry<Light>& lights() { return lights_; }
 
   void AddDebugLine(const DebugLine& line) { debugLines_.push_back(line); }
   const std::vector<DebugLine>& debugLines() const { return debugLines_; }
@@ -48,7 +55,10 @@ class RenderSystem : public Subsystem {
  private:
   RenderBackend* backend_ = nullptr;
   bool renderingEnabled_ = true;
-  std::vector<MeshRenderer*> meshRenderers_;
+  // Pooled objects come and go often; the render queue sorts what is drawn anyway.
+  Registry<MeshRenderer, &MeshRenderer::renderIndex> meshRenderers_;
+  Registry<Camera> cameras_;
+  Registry<Light> lights_;
   std::vector<DebugLine> debugLines_;
   RenderStats stats_;
 };

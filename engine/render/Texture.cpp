@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <filesystem>
-#include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/render/gl/GpuIds.h"
@@ -21,8 +21,8 @@ Texture* Texture::Find(const std::string& path) {
   } else if (std::filesystem::exists(ContentDir() / "resources" / (path + ".png"))) {
     return Texture2D::Load(path);
   }
-  static std::set<std::string> reported;
-  if (reported.insert(path).second) Log::Error("Texture \"" + path + "\" not found under " + (ContentDir() / "resources").string());
+  std::string message = "Texture \"" + path + "\" not found under " + (ContentDir() / "resources").string();
+  if (Engine::Current().assets().FirstReport(message)) Log::Error(message);
   return nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 // Private copy of the decoder: no other file links it.
@@ -10,6 +9,7 @@
 #define STBI_ONLY_PNG
 #include <stb_image.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -31,8 +31,8 @@ uint32_t Texture2D::GetPixel(int x, int y) const {
 }
 
 Texture2D* Texture2D::Load(const std::string& path) {
-  static std::map<std::string, std::unique_ptr<Texture2D>> cache;
-  if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  AssetCache& cache = Engine::Current().assets();
+  if (auto cached = cache.Find<Texture2D>(path)) return cached.get();
   std::string file = (ContentDir() / "resources" / (path + ".png")).string();
   int w = 0, h = 0, channels = 0;
   stbi_set_flip_vertically_on_load(1);
@@ -41,12 +41,10 @@ Texture2D* Texture2D::Load(const std::string& path) {
     Log::Error("Texture \"" + path + "\" cannot be read (" + file + "): " + stbi_failure_reason());
     return nullptr;
   }
-  auto tex = std::make_unique<Texture2D>(w, h);
+  auto tex = std::make_shared<Texture2D>(w, h);
   std::copy(data, data + size_t(w) * h * 4, tex->pixels_.begin());
   stbi_image_free(data);
-  Texture2D* raw = tex.get();
-  cache[path] = std::move(tex);
-  return raw;
+  return cache.Put(path, std::move(tex)).get();
 }
 
 std::unique_ptr<Texture2D> Texture2D::Decode(const uint8_t* bytes, size_t size, std::string& error) {

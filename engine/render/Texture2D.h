@@ -22,7 +22,7 @@ class Texture2D : public Texture {
   // Marks the pixels changed so the GPU copy is refreshed.
   void Apply() { Touch(); }
 
-  // Cached for the rest of the run; null (and a logged error) when missing or unreadable.
+  // Kept in the engine's AssetCache; null (and a logged error) when missing or unreadable.
   static Texture2D* Load(const std::string& path);
   // A PNG in memory; null with the reason in error.
   static std::unique_ptr<Texture2D> Decode(const uint8_t* bytes, size_t size, std::string& error);

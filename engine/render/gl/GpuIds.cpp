@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Never destroyed: meshes and textures held by other statics (the built-in shape cache)
-// release their ids while the program's statics are being torn down.
+// Never destroyed: a mesh or texture held by a static (a test's, a tool's) releases its id
+// while the program's statics are being torn down.
 GpuIds& GpuIds::Meshes() {
   static GpuIds* ids = new GpuIds;
   return *ids;

@@ -35,6 +35,26 @@ TEST_F(TrailRendererTest, DropsAPointEachMinVertexDistanceAndExpiresThemAfterIts
   EXPECT_EQ(trail->points()[0].position, glm::vec3(2.5f, 0, 0));
 }
 
+// A hand's trail on a running body: the run leaves no streak, the swing does, and the
+// points ride along with the body.
+TEST_F(TrailRendererTest, InASpaceItTrailsOnlyTheMotionRelativeToThatSpace) {
+  engine::GameObject* runner = engine::GameObject::Create("Runner");
+  trail->transform().SetParent(&runner->transform());
+  trail->space.Reset(&runner->transform());
+  for (float z : {0.0f, 2.0f, 4.0f, 6.0f}) {  // running, the hand still on the body
+    runner->transform().SetPosition({0, 0, z});
+    Step();
+  }
+  ASSERT_EQ(trail->positionCount(), 1);
+  EXPECT_EQ(trail->WorldPoint(trail->points()[0]), glm::vec3(0, 0, 6));
+  trail->transform().SetLocalPosition({1.5f, 0, 0});  // the swing
+  Step();
+  ASSERT_EQ(trail->positionCount(), 2);
+  runner->transform().SetPosition({0, 0, 10});
+  EXPECT_EQ(trail->WorldPoint(trail->points()[0]), glm::vec3(0, 0, 10));
+  EXPECT_EQ(trail->WorldPoint(trail->points()[1]), glm::vec3(1.5f, 0, 10));
+}
+
 TEST_F(TrailRendererTest, NotEmittingAddsNothingButOldPointsStillFade) {
   MoveTo(0);
   trail->emitting = false;

@@ -291,6 +291,7 @@ TEST_F(CanvasMesherTest, TextMeshedBeforeTheAtlasRestartsStillPointsAtItsGlyphs)
 }
 
 TEST(FontLayout, WrapsBetweenWordsAlignsAndDecodesUtf8) {
+  testing_support::HeadlessEngine headless;  // fonts load into an engine's asset cache
   Font* font = Font::Load("DejaVuSans");
   ASSERT_NE(font, nullptr);
   TextLayout one = font->Layout("money money money", 20, {1000, 100}, {0, 1});

@@ -14,7 +14,10 @@ struct Shape {
   glm::vec3 min, max;
 };
 
-class BuiltinMeshTest : public testing::TestWithParam<Shape> {};
+// The shapes live in the engine's asset cache: an engine must be running.
+class BuiltinMeshTest : public testing::TestWithParam<Shape> {
+  testing_support::HeadlessEngine headless_;
+};
 
 // Every face is clockwise seen from outside (its cross product points away from the centre)
 // and the normals are unit length and point outwards too.
@@ -52,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuiltinMeshTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuiltinMesh, QuadFacesTheCameraLookingForward) {
+  testing_support::HeadlessEngine headless;
   auto quad = engine::BuiltinMesh("Quad");
   EXPECT_EQ(quad->normals[0], glm::vec3(0, 0, -1));
   EXPECT_EQ(engine::BuiltinMesh("Teapot"), nullptr);
