@@ -8,6 +8,8 @@
 namespace bench_support {
 inline std::atomic<long long> g_allocations{0};
 inline long long Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+// Called on every allocation while set (AllocationStacks records with it).
+inline void (*g_allocationHook)() = nullptr;
 }  // namespace bench_support
 
 // The replacements pair malloc with free on purpose.
@@ -16,6 +18,7 @@ inline long long Allocations() { return g_allocations.load(std::memory_order_rel
 
 void* operator new(std::size_t size) {
   bench_support::g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (auto hook = bench_support::g_allocationHook) hook();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }

@@ -148,11 +148,8 @@ T* Engine::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
-  for (Scene* s : scenes_->loadedScenes()) {
-    for (GameObject* root : s->roots()) {
-      for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
-    }
-  }
+  for (Scene* s : scenes_->loadedScenes())
+    for (GameObject* root : s->roots()) root->AppendComponentsInChildren(out, includeInactive);
   return out;
 }
 

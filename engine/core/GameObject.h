@@ -66,6 +66,9 @@ class GameObject : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same, appended to out: one list for the whole tree.
+  template <class T>
+  void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
   // This object first, then its parents.
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
@@ -119,12 +122,16 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  if (!includeInactive && !activeInHierarchy_) return out;
-  for (T* t : GetComponents<T>()) out.push_back(t);
-  for (Transform* child : transform_->children()) {
-    for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
-  }
+  AppendComponentsInChildren(out, includeInactive);
   return out;
+}
+
+template <class T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (Transform* child : transform_->children()) child->gameObject().AppendComponentsInChildren(out, includeInactive);
 }
 
 template <class T>

@@ -43,21 +43,27 @@ void Log::Warning(std::string_view text, const Object* context) { Write(LogLevel
 void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::Error, text, context); }
 
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
-  LogEntry entry{level, std::string(text)};
   std::vector<Sink> sinks;
   {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    // The context only decorates the human-facing outputs; captured text stays exact.
-    std::string decorated = std::string("[") + LogLevelName(level) + "] " + entry.text;
-    if (context) decorated += " (" + context->name() + ")";
-    if (s.stderrEnabled && (level != LogLevel::Debug || s.verbose)) std::fprintf(stderr, "%s\n", decorated.c_str());
-    if (s.file.is_open()) {
-      s.file << decorated << '\n';
-      s.file.flush();
+    const bool toStderr = s.stderrEnabled && (level != LogLevel::Debug || s.verbose);
+    // A line nobody reads costs nothing: debug lines come once a shot.
+    if (toStderr || s.file.is_open()) {
+      // The context only decorates the human-facing outputs; captured text stays exact.
+      std::string decorated = std::string("[") + LogLevelName(level) + "] ";
+      decorated += text;
+      if (context) decorated += " (" + context->name() + ")";
+      if (toStderr) std::fprintf(stderr, "%s\n", decorated.c_str());
+      if (s.file.is_open()) {
+        s.file << decorated << '\n';
+        s.file.flush();
+      }
     }
     for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
   }
+  if (sinks.empty()) return;
+  const LogEntry entry{level, std::string(text)};
   for (auto& sink : sinks) sink(entry);
 }
 

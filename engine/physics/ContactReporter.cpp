@@ -66,9 +66,12 @@ glm::vec3 VelocityOf(const Collider& c) {
 }
 
 // Both sides' view of a solid contact, taken from the step's manifold before any callback
-// can change the world.
-std::array<Collision, 2> Describe(const Record& r) {
-  std::array<Collision, 2> sides;
+// can change the world. Written over sides, whose contact lists keep their storage.
+void Describe(const Record& r, std::array<Collision, 2>& sides) {
+  for (Collision& side : sides) {
+    side.contacts.clear();
+    side.impulse = glm::vec3(0.0f);
+  }
   Collider* a = r.a.get();
   Collider* b = r.b.get();
   sides[0].collider = b;
@@ -78,7 +81,7 @@ std::array<Collision, 2> Describe(const Record& r) {
   sides[0].relativeVelocity = VelocityOf(*b) - VelocityOf(*a);
   sides[1].relativeVelocity = -sides[0].relativeVelocity;
   auto* m = static_cast<const btPersistentManifold*>(r.source);
-  if (!m) return sides;
+  if (!m) return;
   for (int k = 0; k < m->getNumContacts(); ++k) {
     const btManifoldPoint& pt = m->getContactPoint(k);
     ColliderProxy* p0 = ResolveCollider(m->getBody0(), pt.m_index0);
@@ -95,7 +98,6 @@ std::array<Collision, 2> Describe(const Record& r) {
     sides[0].impulse += toA * pt.getAppliedImpulse();
     sides[1].impulse -= toA * pt.getAppliedImpulse();
   }
-  return sides;
 }
 
 void Deliver(const Record& r, Phase phase, const std::array<Collision, 2>* described) {
@@ -114,13 +116,15 @@ void Deliver(const Record& r, Phase phase, const std::array<Collision, 2>* descr
     ForEachContactListener(&b->gameObject(), r.bodyB.get(), [&](Behaviour& x) { send(x, *a); });
     return;
   }
-  std::array<Collision, 2> sides = described ? *described : std::array<Collision, 2>{};
+  // Without a description (exits): the colliders and bodies only, no contact list to copy.
+  std::array<Collision, 2> bare;
   if (!described) {
-    sides[0].collider = b;
-    sides[1].collider = a;
-    sides[0].rigidbody = b->proxy() ? b->attachedRigidbody() : nullptr;
-    sides[1].rigidbody = a->proxy() ? a->attachedRigidbody() : nullptr;
+    bare[0].collider = b;
+    bare[1].collider = a;
+    bare[0].rigidbody = b->proxy() ? b->attachedRigidbody() : nullptr;
+    bare[1].rigidbody = a->proxy() ? a->attachedRigidbody() : nullptr;
   }
+  const std::array<Collision, 2>& sides = described ? *described : bare;
   auto send = [phase](Behaviour& x, const Collision& c) {
     if (phase == Phase::Enter) x.OnCollisionEnter(c);
     else x.OnCollisionExit(c);
@@ -165,9 +169,9 @@ void Report(WorldState& s, ContactBuffers& buffers) {
   if (Engine::Current().tearingDown()) return;
 
   std::vector<std::array<Collision, 2>>& described = buffers.described;
-  described.resize(enters.size());
+  if (described.size() < enters.size()) described.resize(enters.size());
   for (size_t i = 0; i < enters.size(); ++i)
-    if (!enters[i].trigger) described[i] = Describe(enters[i]);
+    if (!enters[i].trigger) Describe(enters[i], described[i]);
 
   DeliverExits(exits);
   for (size_t i = 0; i < enters.size(); ++i) Deliver(enters[i], Phase::Enter, enters[i].trigger ? nullptr : &described[i]);

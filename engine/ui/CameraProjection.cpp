@@ -19,15 +19,36 @@ Component* FindIn(GameObject& go) {
   return nullptr;
 }
 
-}  // namespace
-
-Component* FindMainCamera() {
+Component* LookForMainCamera() {
   Engine* e = Engine::TryCurrent();
   if (!e) return nullptr;
   for (Scene* s : e->scenes().loadedScenes())
     for (GameObject* root : s->roots())
       if (Component* c = FindIn(*root)) return c;
   return nullptr;
+}
+
+int g_scopes = 0;
+bool g_looked = false;
+Component* g_found = nullptr;
+
+}  // namespace
+
+Component* FindMainCamera() {
+  if (g_scopes == 0) return LookForMainCamera();
+  if (!g_looked) {
+    g_found = LookForMainCamera();
+    g_looked = true;
+  }
+  return g_found;
+}
+
+MainCameraScope::MainCameraScope() { ++g_scopes; }
+MainCameraScope::~MainCameraScope() {
+  if (--g_scopes == 0) {
+    g_looked = false;
+    g_found = nullptr;
+  }
 }
 
 }  // namespace engine

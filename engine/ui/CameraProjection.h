@@ -24,4 +24,14 @@ class CameraProjection {
 // that implements CameraProjection; null when there is none.
 Component* FindMainCamera();
 
+// While one lives, FindMainCamera looks once and answers from that look: for a run of
+// queries over a scene that does not change meanwhile (a pointer raycast over every canvas).
+class MainCameraScope {
+ public:
+  MainCameraScope();
+  ~MainCameraScope();
+  MainCameraScope(const MainCameraScope&) = delete;
+  MainCameraScope& operator=(const MainCameraScope&) = delete;
+};
+
 }  // namespace engine

@@ -22,7 +22,11 @@ void Canvas::Awake() {
   PointerRouter::Get();  // canvases take pointers from their first frame
   Refresh(Input::ScreenSize());
 }
-void Canvas::OnEnable() { Refresh(Input::ScreenSize()); }
+void Canvas::OnEnable() {
+  ++generation_;
+  Refresh(Input::ScreenSize());
+}
+void Canvas::OnDisable() { ++generation_; }
 
 const CameraProjection* Canvas::camera() const {
   if (auto* c = dynamic_cast<const CameraProjection*>(worldCamera.get())) return c;

@@ -6,6 +6,8 @@
 // Their world space is screen pixels (origin bottom-left), so a RectTransform's world
 // corners are where it shows. A world-space canvas is placed by its own transform and is
 // seen through worldCamera (the main camera when none is set).
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/CameraProjection.h"
@@ -22,6 +24,11 @@ class Canvas : public Behaviour {
   void Reflect(Reflector& r) override;
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
+
+  // Counts the enables and disables of all canvases: look-ups of the canvases on show
+  // keep their answer while it stands still.
+  static uint64_t Generation() { return generation_; }
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Component> worldCamera;               // a component implementing CameraProjection
@@ -52,6 +59,7 @@ class Canvas : public Behaviour {
 
  private:
   float scaleFactor_ = 1;
+  static inline uint64_t generation_ = 0;
 };
 
 }  // namespace engine

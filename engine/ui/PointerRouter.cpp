@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CameraProjection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -49,17 +50,28 @@ bool Handles(GameObject& go, PointerEventKind kind) {
 
 PointerRouter& PointerRouter::Get() { return Engine::Current().GetSubsystem<PointerRouter>(); }
 
-Graphic* PointerRouter::Raycast(glm::vec2 screen) const {
-  std::vector<Canvas*> canvases;
+const std::vector<Ref<Canvas>>& PointerRouter::RootCanvases() const {
+  if (canvasGeneration_ == Canvas::Generation()) return rootCanvases_;
+  canvasGeneration_ = Canvas::Generation();
+  rootCanvases_.clear();
   for (Canvas* c : FindObjectsOfType<Canvas>()) {
     // Nested canvases belong to the tree of their root canvas.
     Transform* p = c->transform().parent();
-    if (c->enabled() && !(p && p->gameObject().GetComponentInParent<Canvas>())) canvases.push_back(c);
+    if (c->enabled() && !(p && p->gameObject().GetComponentInParent<Canvas>())) rootCanvases_.emplace_back(c);
   }
+  return rootCanvases_;
+}
+
+Graphic* PointerRouter::Raycast(glm::vec2 screen) const {
+  // Nothing changes the scene during the look: the main camera is found once.
+  MainCameraScope camera;
   // Screen space first, top sorting order first, later first; world space nearest first.
-  std::vector<std::pair<Canvas*, float>> order;
+  std::vector<std::pair<Canvas*, float>>& order = canvasOrder_;
+  order.clear();
+  const std::vector<Ref<Canvas>>& canvases = RootCanvases();
   for (size_t i = 0; i < canvases.size(); ++i) {
-    Canvas* c = canvases[i];
+    Canvas* c = canvases[i].get();
+    if (!c) continue;
     float key;
     if (c->screenSpace()) {
       key = -1e9f - static_cast<float>(c->sortingOrder) * 1e5f - static_cast<float>(i);
@@ -72,7 +84,9 @@ Graphic* PointerRouter::Raycast(glm::vec2 screen) const {
     }
     order.emplace_back(c, key);
   }
-  std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  // Stable, in place: a few canvases, and no scratch buffer a frame.
+  for (size_t i = 1; i < order.size(); ++i)
+    for (size_t j = i; j > 0 && order[j].second < order[j - 1].second; --j) std::swap(order[j], order[j - 1]);
   for (auto& [canvas, key] : order) {
     Graphic* top = nullptr;
     RaycastTree(*canvas, canvas->gameObject(), screen, true, top);
@@ -89,7 +103,9 @@ GameObject* PointerRouter::FindHandler(PointerEventKind kind, GameObject* start)
 
 void PointerRouter::SendTo(PointerEventKind kind, GameObject* go, PointerEventData& data) {
   if (!go) return;
-  std::vector<Ref<Component>> handlers;
+  // Into kept storage, moved out for the loop: a handler that sends events has its own.
+  std::vector<Ref<Component>> handlers = std::move(handlersCopy_);
+  handlers.clear();
   for (auto& c : go->components())
     if (dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get());
   for (auto& ref : handlers) {
@@ -98,6 +114,7 @@ void PointerRouter::SendTo(PointerEventKind kind, GameObject* go, PointerEventDa
     auto* h = dynamic_cast<PointerHandler*>(c);
     if (b && h && b->isActiveAndEnabled() && h->HandlesPointer(kind)) h->OnPointerEvent(kind, data);
   }
+  handlersCopy_ = std::move(handlers);
 }
 
 GameObject* PointerRouter::Execute(PointerEventKind kind, GameObject* start, PointerEventData& data) {
@@ -115,13 +132,17 @@ PointerRouter::PointerState& PointerRouter::State(int id) {
 }
 
 void PointerRouter::UpdateHover(PointerState& s, GameObject* hit, PointerEventData& data) {
-  std::vector<Ref<GameObject>> now;
+  // The lists the events go out from are the router's own kept storage: handlers may add
+  // pointer states and so move s.
+  std::vector<Ref<GameObject>>& now = hoverNow_;
+  std::vector<Ref<GameObject>>& before = hoverBefore_;
+  now.clear();
   for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) now.emplace_back(&t->gameObject());
   auto contains = [](const std::vector<Ref<GameObject>>& list, GameObject* go) {
     return std::any_of(list.begin(), list.end(), [go](const Ref<GameObject>& r) { return r.get() == go; });
   };
-  std::vector<Ref<GameObject>> before = std::move(s.hovered);
-  s.hovered = now;
+  before.swap(s.hovered);
+  s.hovered.assign(now.begin(), now.end());
   for (auto& r : before)
     if (r && !contains(now, r.get())) SendTo(PointerEventKind::PointerExit, r.get(), data);
   for (auto it = now.rbegin(); it != now.rend(); ++it)

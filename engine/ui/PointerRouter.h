@@ -8,6 +8,7 @@
 // top. World-space canvases are tried nearest first along the camera's ray.
 //
 // A press that starts a drag on another object than the one pressed loses its click.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
@@ -52,9 +53,19 @@ class PointerRouter : public Subsystem {
   void UpdateHover(PointerState& s, GameObject* hit, PointerEventData& data);
   void SendTo(PointerEventKind kind, GameObject* go, PointerEventData& data);
 
+  // The enabled root canvases in scene order, looked up again when a canvas has been
+  // enabled or disabled since.
+  const std::vector<Ref<Canvas>>& RootCanvases() const;
+
   std::vector<PointerState> pointers_;
   std::vector<Finger> fingersCopy_;  // storage for each frame's copy of the fingers
   glm::ivec2 lastScreen_{0};
+  mutable std::vector<Ref<Canvas>> rootCanvases_;
+  mutable uint64_t canvasGeneration_ = ~uint64_t{0};
+  // Kept storage of the look-ups and events of every frame.
+  mutable std::vector<std::pair<Canvas*, float>> canvasOrder_;
+  std::vector<Ref<GameObject>> hoverNow_, hoverBefore_;
+  std::vector<Ref<Component>> handlersCopy_;
 };
 
 }  // namespace engine

@@ -106,6 +106,21 @@ std::vector<engine::Ref<T>> AllOf() {
   return out;
 }
 
+// The live ones of such a list that are active in the hierarchy: what a look at the scene
+// for active objects would find, in the same order.
+template <class T, class F>
+void ForEachActive(const std::vector<engine::Ref<T>>& list, F&& f) {
+  for (const auto& ref : list)
+    if (T* t = ref.get(); t && t->gameObject().activeInHierarchy()) f(*t);
+}
+
+template <class T>
+T* FirstActive(const std::vector<engine::Ref<T>>& list) {
+  for (const auto& ref : list)
+    if (T* t = ref.get(); t && t->gameObject().activeInHierarchy()) return t;
+  return nullptr;
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(std::FILE* out) : out_(out) {
@@ -173,7 +188,7 @@ bool AutoPlayer::TapEndPanel() {
   if (inGame->SuccessPanel() && inGame->SuccessPanel()->activeInHierarchy()) button = inGame->TapToContinueBtn();
   if (inGame->FailPanel() && inGame->FailPanel()->activeInHierarchy()) button = inGame->TapToRetryBtn();
   // The standings after the level-end screen: go on once the button may be pressed.
-  LeaderboardUI* board = button || !ui->isContinueOrFailed ? nullptr : engine::FindObjectOfType<LeaderboardUI>(true);
+  LeaderboardUI* board = button || !ui->isContinueOrFailed ? nullptr : screens_.Leaderboard();
   if (board && !board->IsCloseButtonClicked) {
     waiting = true;
     engine::Button* next = board->continueBtn.get();
@@ -302,7 +317,7 @@ bool AutoPlayer::Assault(Manager& manager) {
   const glm::vec3 fwd = weapon.forward();
   const float yaw = glm::degrees(std::atan2(to.x, to.z) - std::atan2(fwd.x, fwd.z));
   const float pitch = glm::degrees(std::asin(std::clamp(to.y, -1.0f, 1.0f)) - std::asin(std::clamp(fwd.y, -1.0f, 1.0f)));
-  auto* gesture = engine::FindObjectOfType<engine::FingerMovement>();
+  engine::FingerMovement* gesture = FirstActive(gestures_);
   float perPixelX = 1, perPixelY = 1;
   if (gesture) {
     perPixelX = perPixelY = gesture->multiplier;
@@ -334,15 +349,24 @@ void AutoPlayer::StartLevel(Manager& manager) {
   lastLevels_ = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;
   // What a player reads off the screen, found once per scene: the scene's objects and the
   // pools' copies are all there from its load on.
-  runnerEnemies_ = AllOf<RunnerEnemy>();
-  levelEndEnemies_ = AllOf<LevelEndEnemy>();
-  buildings_ = AllOf<Building>();
-  aims_ = AllOf<WeaponAimController>();
+  LookAtScene();
   current_ = LevelRecord{};
   current_.level = PlayerPrefKeys::CurrentLevel();
   balanceAtStart_ = GameEconomy::PlayerMoney();
   // What the level-end screen paid after the last level was booked is that level's too.
   if (!finished_.empty()) finished_.back().money += balanceAtStart_ - balanceAtEnd_;
+}
+
+void AutoPlayer::LookAtScene() {
+  runnerEnemies_ = AllOf<RunnerEnemy>();
+  levelEndEnemies_ = AllOf<LevelEndEnemy>();
+  buildings_ = AllOf<Building>();
+  aims_ = AllOf<WeaponAimController>();
+  gates_ = AllOf<BaseWeaponUpgradeGate>();
+  obstacles_ = AllOf<StationaryObstacle>();
+  money_ = AllOf<CollectableMoney>();
+  gestures_ = AllOf<engine::FingerMovement>();
+  screens_.LookAtScene();
 }
 
 void AutoPlayer::EndLevel(bool complete) {
@@ -363,6 +387,8 @@ void AutoPlayer::EndLevel(bool complete) {
 void AutoPlayer::Observe(Player& player, Manager& manager) {
   if (!started_ && LevelManager::IsLevelPlaying()) {
     started_ = true;
+    // Again once the level runs: what the scene's first frames made is there too.
+    LookAtScene();
     levelStart_ = engine::Time::time();
     Report("level_started", "\"level\":" + std::to_string(current_.level));
   } else if (started_ && !LevelManager::IsLevelPlaying()) {
@@ -397,15 +423,15 @@ void AutoPlayer::Observe(Player& player, Manager& manager) {
   current_.kills = byLevel;
 
   if (!finalReported_) {
-    for (BaseWeaponUpgradeGate* gate : engine::FindObjectsOfType<BaseWeaponUpgradeGate>()) {
-      if (!gate->IsFinalGate()) continue;
-      if (player.transform().position().z + 0.6f >= gate->transform().position().z &&
+    ForEachActive(gates_, [&](BaseWeaponUpgradeGate& gate) {
+      if (!gate.IsFinalGate()) return;
+      if (player.transform().position().z + 0.6f >= gate.transform().position().z &&
           manager.CurrentGameState() == GameState::ShooterGame) {
         finalReported_ = true;
         Report("final_gate_entered", std::string("\"state\":\"") + StateName(manager.CurrentGameState()) +
                                          "\",\"balance\":" + std::to_string(GameEconomy::PlayerMoney()));
       }
-    }
+    });
   }
 }
 
@@ -432,29 +458,29 @@ float AutoPlayer::TargetX(Player& player) const {
   const bool carrying = stack && stack->MoneyCount() > 0;
   float nearestObstacle = kObstacleReach;
   float swerve = NAN;
-  const std::vector<StationaryObstacle*> obstacles =
-      carrying ? engine::FindObjectsOfType<StationaryObstacle>() : std::vector<StationaryObstacle*>{};
-  for (StationaryObstacle* obstacle : obstacles) {
-    glm::vec3 o = obstacle->transform().position();
-    if (!ahead(o, nearestObstacle + 1) || o.z - p.z > nearestObstacle) continue;
-    if (std::abs(o.x - p.x) > 2.4f) continue;
-    nearestObstacle = o.z - p.z;
-    swerve = o.x + (p.x >= o.x ? 2.8f : -2.8f);
-    if (std::abs(swerve - lane) > kLaneLimit) swerve = o.x + (p.x >= o.x ? -2.8f : 2.8f);
+  if (carrying) {
+    ForEachActive(obstacles_, [&](StationaryObstacle& obstacle) {
+      glm::vec3 o = obstacle.transform().position();
+      if (!ahead(o, nearestObstacle + 1) || o.z - p.z > nearestObstacle) return;
+      if (std::abs(o.x - p.x) > 2.4f) return;
+      nearestObstacle = o.z - p.z;
+      swerve = o.x + (p.x >= o.x ? 2.8f : -2.8f);
+      if (std::abs(swerve - lane) > kLaneLimit) swerve = o.x + (p.x >= o.x ? -2.8f : 2.8f);
+    });
   }
   if (!std::isnan(swerve)) return swerve;
 
   // The gate it likes best in the row ahead.
   BaseWeaponUpgradeGate* chosen = nullptr;
   int best = 0;
-  for (BaseWeaponUpgradeGate* gate : engine::FindObjectsOfType<BaseWeaponUpgradeGate>()) {
-    if (gate->IsFinalGate() || !ahead(gate->transform().position(), kGateReach)) continue;
-    int preference = GatePreference(*gate);
+  ForEachActive(gates_, [&](BaseWeaponUpgradeGate& gate) {
+    if (gate.IsFinalGate() || !ahead(gate.transform().position(), kGateReach)) return;
+    int preference = GatePreference(gate);
     if (preference > best) {
       best = preference;
-      chosen = gate;
+      chosen = &gate;
     }
-  }
+  });
   if (chosen) return chosen->transform().position().x;
 
   // A standing enemy close ahead pays for a melee blow.
@@ -468,18 +494,18 @@ float AutoPlayer::TargetX(Player& player) const {
   // The bundle that is cheapest to reach.
   float bestCost = 1e9f;
   float target = p.x;
-  for (CollectableMoney* money : engine::FindObjectsOfType<CollectableMoney>()) {
+  ForEachActive(money_, [&](CollectableMoney& money) {
     // The stack's own pivot bundle rides on the player; flying bundles cannot be taken.
-    if (money->BeingCarried() || money->transform().IsChildOf(player.transform())) continue;
-    if (money->moneyCollider && !money->moneyCollider->enabled()) continue;
-    glm::vec3 m = money->transform().position();
-    if (!ahead(m, kLookAhead)) continue;
+    if (money.BeingCarried() || money.transform().IsChildOf(player.transform())) return;
+    if (money.moneyCollider && !money.moneyCollider->enabled()) return;
+    glm::vec3 m = money.transform().position();
+    if (!ahead(m, kLookAhead)) return;
     float cost = (m.z - p.z) + 3 * std::abs(m.x - p.x);
     if (cost < bestCost) {
       bestCost = cost;
       target = m.x;
     }
-  }
+  });
   return target;
 }
 
@@ -493,7 +519,7 @@ void AutoPlayer::Steer(Player& player) {
   // Back from metres per second to finger pixels per frame, through the mover's side speed
   // and the gesture's unit.
   auto* mover = player.PlayerMovement();
-  auto* gesture = engine::FindObjectOfType<engine::FingerMovement>();
+  engine::FingerMovement* gesture = FirstActive(gestures_);
   float perUnit = mover ? mover->sideSpeed * engine::Time::fixedDeltaTime() : 1;
   float units = perUnit != 0 ? speed / perUnit : 0;
   float pixels = units;

@@ -17,13 +17,20 @@
 #include "engine/core/Object.h"
 #include "game/tools/ScreenPlayer.h"
 
+namespace engine {
+class FingerMovement;
+}
+
 namespace game {
 
+class BaseWeaponUpgradeGate;
 class Building;
+class CollectableMoney;
 class LevelEndEnemy;
 class Manager;
 class Player;
 class RunnerEnemy;
+class StationaryObstacle;
 class WeaponAimController;
 
 class AutoPlayer {
@@ -52,6 +59,8 @@ class AutoPlayer {
   };
 
   void StartLevel(Manager& manager);
+  // Finds what a player reads off the screen, pooled copies included.
+  void LookAtScene();
   void EndLevel(bool complete);
   void Observe(Player& player, Manager& manager);
   void Steer(Player& player);
@@ -89,6 +98,10 @@ class AutoPlayer {
   std::vector<engine::Ref<LevelEndEnemy>> levelEndEnemies_;
   std::vector<engine::Ref<Building>> buildings_;
   std::vector<engine::Ref<WeaponAimController>> aims_;
+  std::vector<engine::Ref<BaseWeaponUpgradeGate>> gates_;
+  std::vector<engine::Ref<StationaryObstacle>> obstacles_;
+  std::vector<engine::Ref<CollectableMoney>> money_;
+  std::vector<engine::Ref<engine::FingerMovement>> gestures_;
   // The level-end screen's choice and the ad cards; a reward it sees paid counts to the
   // level just finished.
   ScreenPlayer screens_{[this](const std::string& m, const std::string& f) { Report(m, f); },

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Ads.h"
 #include "engine/platform/SimulatedAds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -20,23 +21,53 @@ namespace {
 
 constexpr double kNoVideoPatience = 3;  // s it waits for a video before it takes the plain money
 
-engine::AdCard* ShownCard() { return engine::FindObjectOfType<engine::AdCard>(); }
+// The simulated ads hold the card they show; another backend's card is looked for.
+engine::AdCard* ShownCard() {
+  if (auto* simulated = dynamic_cast<engine::SimulatedAds*>(&engine::Ads::backend())) {
+    engine::AdCard* card = simulated->card();
+    return card && card->gameObject().activeInHierarchy() ? card : nullptr;
+  }
+  return engine::FindObjectOfType<engine::AdCard>();
+}
 
-// The level-end screen while its choice is on show.
-LevelEndUI* ChoosingScreen() {
-  LevelEndUI* screen = engine::FindObjectOfType<LevelEndUI>(true);
+template <class T>
+T* FirstLive(const std::vector<engine::Ref<T>>& list) {
+  for (const auto& ref : list)
+    if (T* t = ref.get()) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+void ScreenPlayer::LookAtScene() {
+  levelEndScreens_.clear();
+  for (LevelEndUI* screen : engine::FindObjectsOfType<LevelEndUI>(true)) levelEndScreens_.emplace_back(screen);
+  boards_.clear();
+  for (LeaderboardUI* board : engine::FindObjectsOfType<LeaderboardUI>(true)) boards_.emplace_back(board);
+}
+
+LevelEndUI* ScreenPlayer::ChoosingScreen() const {
+  LevelEndUI* screen = FirstLive(levelEndScreens_);
   if (!screen || !screen->panel || !screen->panel->gameObject().activeInHierarchy()) return nullptr;
   // Chosen: the screen may stay up behind the next prompt, but it asks for nothing more.
   if (screen->CanPromptClose()) return nullptr;
   return screen;
 }
 
-// The leaderboard while it plays (its backdrop is up).
-LeaderboardUI* ShownLeaderboard() {
-  LeaderboardUI* board = engine::FindObjectOfType<LeaderboardUI>();
+LeaderboardUI* ScreenPlayer::Leaderboard() const { return FirstLive(boards_); }
+
+LeaderboardUI* ScreenPlayer::ShownLeaderboard() const {
+  LeaderboardUI* board = nullptr;
+  for (const auto& ref : boards_)
+    if (LeaderboardUI* b = ref.get(); b && b->gameObject().activeInHierarchy()) {
+      board = b;
+      break;
+    }
   if (!board || !board->background || !board->background->activeInHierarchy()) return nullptr;
   return board;
 }
+
+namespace {
 
 float BestMultiplier(const ClaimBar& bar) {
   float best = 1;

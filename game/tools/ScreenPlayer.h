@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -34,8 +35,15 @@ class ScreenPlayer {
   bool Wants();
   // Plays this frame on that screen (the runner's finger must be up).
   void Play();
+  // Finds the scene's level-end screen and leaderboard, inactive ones too; call when a
+  // level scene has come.
+  void LookAtScene();
+  // The scene's leaderboard, shown or not.
+  LeaderboardUI* Leaderboard() const;
 
  private:
+  LevelEndUI* ChoosingScreen() const;  // while its choice is on show
+  LeaderboardUI* ShownLeaderboard() const;  // while it plays (its backdrop is up)
   void PlayAdCard();
   void PlayLevelEnd(LevelEndUI& screen);
   void PlayLeaderboard(LeaderboardUI& board);
@@ -44,6 +52,8 @@ class ScreenPlayer {
 
   Report report_;
   Paid paid_;
+  std::vector<engine::Ref<LevelEndUI>> levelEndScreens_;
+  std::vector<engine::Ref<LeaderboardUI>> boards_;
   engine::Ref<LevelEndUI> screen_;  // the screen the choice below belongs to
   std::optional<glm::vec2> pendingUp_;
   bool claimTried_ = false;

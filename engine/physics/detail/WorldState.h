@@ -36,10 +36,10 @@ struct LayeredDispatcher : btCollisionDispatcher {
 // A step's contact lists, kept from step to step so that reporting reuses their storage.
 struct ContactBuffers {
   std::vector<PairRecord<Collider>> current, enters, stays, exits;
+  // Grows only, its contact lists with it: entries past this step's enters are stale and
+  // unread (plain pointers, no holds on objects).
   std::vector<std::array<Collision, 2>> described;
-  void Clear() {
-    current.clear(), enters.clear(), stays.clear(), exits.clear(), described.clear();
-  }
+  void Clear() { current.clear(), enters.clear(), stays.clear(), exits.clear(); }
 };
 
 struct WorldState {

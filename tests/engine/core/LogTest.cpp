@@ -45,4 +45,18 @@ TEST(Log, DebugLinesReachStderrOnlyWhenVerbose) {
   std::filesystem::remove(file);
 }
 
+// With neither stderr nor a file, a sink still gets the exact text, context left off.
+TEST(Log, SinksHearLinesThatNoOutputShows) {
+  engine::Log::SetStderrEnabled(false);
+  engine::LogCapture capture;
+  testing::internal::CaptureStderr();
+  engine::Log::Debug("a debug line long enough to leave the small-string buffer");
+  engine::Log::Warning("warned");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_EQ(capture.entries().size(), 2u);
+  EXPECT_EQ(capture.entries()[0].text, "a debug line long enough to leave the small-string buffer");
+  EXPECT_EQ(capture.entries()[0].level, engine::LogLevel::Debug);
+  EXPECT_EQ(capture.entries()[1].text, "warned");
+}
+
 }  // namespace

@@ -187,6 +187,32 @@ TEST_F(Contacts, SolidContactEntersWithContactsAndExitsWhenLifted) {
   EXPECT_EQ(groundLog->Take(), (Events{"CollisionExit Crate"}));
 }
 
+// The step's descriptions of contacts are kept storage: a later landing elsewhere reports
+// its own points only.
+TEST_F(Contacts, EachLandingReportsItsOwnContacts) {
+  GameObject* ground = Object("Ground", {0, -10.5f, 0});
+  AddBox(ground, {20, 1, 20});
+  auto* groundLog = ground->AddComponent<ContactLog>();
+  GameObject* first = Object("First", {-5, -9.4f, 0});
+  AddBox(first);
+  AddBody(first);
+  Steps(10);
+  EXPECT_EQ(groundLog->Take(), (Events{"CollisionEnter First"}));
+  GameObject* second = Object("Second", {5, -9.4f, 0});
+  AddBox(second);
+  AddBody(second);
+  Steps(10);
+  EXPECT_EQ(groundLog->Take(), (Events{"CollisionEnter Second"}));
+  ASSERT_EQ(groundLog->collisions.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const engine::Collision& landing = groundLog->collisions[i];
+    const float x = i == 0 ? -5.0f : 5.0f;
+    ASSERT_FALSE(landing.contacts.empty());
+    EXPECT_LE(landing.contacts.size(), 4u);
+    for (const engine::ContactPoint& p : landing.contacts) EXPECT_NEAR(p.point.x, x, 0.6f);
+  }
+}
+
 // A behaviour that switches off whatever enters it.
 class Absorber : public engine::Behaviour {
   ENGINE_COMPONENT(Absorber)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -136,6 +137,29 @@ TEST_F(PointerRouting, HigherSortingOrderCanvasWins) {
   top->sortingOrder = -1;
   Tap({270, 480});
   EXPECT_EQ(clicks, (std::vector<std::string>{"front", "back"}));
+}
+
+// The router keeps its list of canvases between looks: a canvas shown, hidden, switched off
+// or destroyed between two taps counts from the next tap on.
+TEST_F(PointerRouting, CanvasesThatComeAndGoCountFromTheNextTap) {
+  AddButton("back", {0, 0}, {200, 200});
+  Tap({270, 480});
+  GameObject* other = CreateUIObject("Other");
+  auto* top = other->AddComponent<Canvas>();
+  top->sortingOrder = 5;
+  AddButton("front", {0, 0}, {200, 200}, &other->transform());
+  Tap({270, 480});
+  other->SetActive(false);
+  Tap({270, 480});
+  other->SetActive(true);
+  Tap({270, 480});
+  top->SetEnabled(false);
+  Tap({270, 480});
+  top->SetEnabled(true);
+  Tap({270, 480});
+  Engine::Current().DestroyImmediate(other);
+  Tap({270, 480});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"back", "front", "back", "front", "back", "front", "back"}));
 }
 
 // A camera looking down +z from the origin with a 90 degree vertical field of view.

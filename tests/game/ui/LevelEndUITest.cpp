@@ -220,6 +220,26 @@ TEST_F(LevelEndUITest, ZoneUnderTheCursorAndItsPayout) {
   }
 }
 
+// The screen opens with its highlights at rest: only the zone under the cursor grows in, and
+// the zones the first sweep has not reached yet show nothing.
+TEST_F(LevelEndUITest, TheHighlightsStartAtRestAsTheScreenOpens) {
+  StartLevel();
+  screen->SetKillStats(3, 2, 1);
+  game::UIManager::Instance()->SuccessGame();
+  for (int i = 0; i < 300 && !bar->gameObject().activeInHierarchy(); ++i) Step();
+  ASSERT_TRUE(bar->gameObject().activeInHierarchy());
+  auto scale = [&](size_t zone) { return bar->claimBars[zone].target->transform().localScale().x; };
+  ASSERT_EQ(bar->claimBars.size(), 5u);
+  // The first leg runs from the middle to the right: the left zones stay dark all along.
+  for (double t = 0; t < bar->duration / 2; t += 1.0 / 60) {
+    for (size_t zone : {0u, 1u}) ASSERT_EQ(scale(zone), 0) << "zone " << zone << " at " << t << " s";
+    if (t < 0.05) {
+      for (size_t zone : {2u, 3u, 4u}) EXPECT_LT(scale(zone), 0.3f) << "zone " << zone << " at " << t << " s";
+    }
+    Step();
+  }
+}
+
 }  // namespace
 
 namespace {

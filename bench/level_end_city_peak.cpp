@@ -1,0 +1,216 @@
+// The level-end assault at its peak, on a real level scene: the biggest city of the game
+// scenes, difficulty at its top (reached level 50), the field filled with as many enemies
+// as the enemy pools hold, all walking on the navigation mesh, the top weapon (rocket gun,
+// fastest fire rate, full burst) firing its explosive shots into them, and then every
+// building of the city and every prop breaking in the same frame. Each frame after that is
+// timed (logic + physics + navigation: the whole headless frame, one thread) and its heap
+// allocations counted.
+//
+// usage: level_end_city_peak [frames from the break on, default 340]
+// stdout: peak frames=<n> median_ms=<x> p95_ms=<y> max_ms=<z> allocs_per_frame=<a>
+//         break_ms=<b> break_allocs=<c> enemies_walking=<e> pieces_loose=<p> ...
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/AllocationStacks.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/GameTypes.h"
+#include "game/core/Manager.h"
+#include "game/core/PlayerPrefKeys.h"
+#include "game/framework/ObjectPooler.h"
+#include "game/levelend/Building.h"
+#include "game/levelend/BuildingParts.h"
+#include "game/levelend/EnemyMovement.h"
+#include "game/levelend/EnemySpawner.h"
+#include "game/levelend/EnvironmentExplosion.h"
+#include "game/levelend/LevelEndCityController.h"
+#include "game/levelend/LevelEndCityReference.h"
+#include "game/levelend/LevelEndEnemy.h"
+#include "engine/core/Layers.h"
+#include "game/tools/AutoPlayer.h"
+#include "game/weapons/Bullet.h"
+#include "game/weapons/WeaponType.h"
+#include "tests/support/HeadlessEngine.h"
+
+namespace {
+
+constexpr int kBiggestCity = 2;   // City3: 11 buildings, about a thousand pieces
+constexpr int kTopLevel = 50;     // the spawner's counts and pace stop growing here
+constexpr int kFastestFire = 57;  // a pause of 0 between volleys
+constexpr int kFullBurst = 12;
+constexpr int kRocketGun = 6;
+constexpr int kLevelFrames = 60 * 120;  // the runner of the first level takes about 35 s
+constexpr int kWarmUpFrames = 60;       // after the field is filled: agents walking
+
+double NowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Brings the whole city down from inside a frame, so that the break is part of a timed frame.
+class CityBreaker : public engine::Behaviour {
+ public:
+  const char* TypeName() const override { return "CityBreaker"; }
+  game::LevelEndCityReference* city = nullptr;
+  bool armed = false;
+
+  void Update() override {
+    if (!armed) return;
+    armed = false;
+    // A rocket's line through each building first (it shows the breakable model, as the
+    // first shot on a building does), then the rest of its health at once.
+    const engine::LayerMask pieces = engine::LayerMask::GetMask({"BuildingPart"});
+    for (auto& ref : city->Buildings) {
+      game::Building* building = ref.get();
+      if (!building || building->isCameApart()) continue;
+      const glm::vec3 front = building->transform().position() + glm::vec3(0, 2, -8);
+      building->TakeBullet(game::WeaponType::ROCKET_GUN, front, {0, 0, 1}, pieces);
+      if (!building->isCameApart()) building->TakeDamage(building->currentHp() + 1);
+    }
+    for (game::EnvironmentExplosionPart* part : engine::FindObjectsOfType<game::EnvironmentExplosionPart>())
+      part->TakeApartBuildingPart();
+  }
+};
+
+// Every enemy copy of every enemy pool, sent out of the buildings in turn as the spawner
+// sends them, too tough to fall during the run.
+int FillTheField(game::LevelEndCityReference& city, game::EnemySpawner& spawner) {
+  game::ObjectPooler* pooler = game::ObjectPooler::Instance();
+  std::vector<game::Building*> exits;
+  for (auto& ref : city.Buildings)
+    if (ref && ref->enemySpawnPosition) exits.push_back(ref.get());
+  if (!pooler || exits.empty()) return 0;
+  int sent = 0;
+  for (const auto& pool : pooler->Pools) {
+    for (int i = 0; i < pool.Size; ++i) {
+      engine::GameObject* copy = pooler->Spawn(pool.Tag, exits[size_t(sent) % exits.size()]->transform().position());
+      auto* enemy = copy ? copy->GetComponent<game::LevelEndEnemy>() : nullptr;
+      if (!enemy) break;  // not an enemy pool
+      game::Building& from = *exits[size_t(sent) % exits.size()];
+      enemy->currentHp = 1e6f;
+      enemy->Movement()->Warp(from.enemySpawnPosition->position());
+      if (spawner.enemyTarget) enemy->Movement()->SetDestination(spawner.enemyTarget->transform());
+      ++sent;
+    }
+  }
+  return sent;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // 5.7 s: the pieces fall, lie for 5 s, shrink away and are put back; no enemy has
+  // arrived yet.
+  const int frames = argc > 1 ? std::max(2, std::atoi(argv[1])) : 340;
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
+
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
+  game::PlayerPrefKeys::SetReachedLevel(kTopLevel);
+  game::PlayerPrefKeys::SetLastCityIndex(kBiggestCity);
+  game::PlayerPrefKeys::SetCurrentFireRateLevel(kFastestFire);
+  game::PlayerPrefKeys::SetCurrentBulletBurstLevel(kFullBurst);
+  game::PlayerPrefKeys::SetCurrentBulletCaliberLevel(kRocketGun);
+  if (!e.scenes().LoadScene("GameScene1")) {
+    std::fprintf(stderr, "GameScene1 does not load\n");
+    return 1;
+  }
+  e.StepFrame();
+  auto* controller = engine::FindObjectOfType<game::LevelEndCityController>();
+  game::LevelEndCityReference* city = controller ? controller->levelEndCity.get() : nullptr;
+  game::EnemySpawner* spawner = game::EnemySpawner::Instance();
+  if (!city || !spawner) {
+    std::fprintf(stderr, "GameScene1 has no level-end city\n");
+    return 1;
+  }
+
+  // The level end as the final gate starts it, with the finger on the glass from then on:
+  // the weapon fires a second later, the spawner starts sending.
+  // The built-in player plays the level to its end: the runner, the gates, the final gate;
+  // there it aims as a fair player does, dragging the crosshair onto the enemy nearest to
+  // it with the finger kept down. Its own look at the scene is not timed.
+  game::AutoPlayer player(nullptr);
+  auto play = [&](int count) {
+    for (int f = 0; f < count; ++f) {
+      player.BeforeFrame();
+      e.StepFrame();
+    }
+  };
+  auto assaulting = [&player] {
+    const auto& seen = player.milestones();
+    return std::find(seen.begin(), seen.end(), "level_end_assault") != seen.end();
+  };
+  for (int f = 0; f < kLevelFrames && !assaulting(); ++f) play(1);
+  if (!assaulting()) {
+    std::fprintf(stderr, "the level did not reach its end\n");
+    return 1;
+  }
+  const int enemies = FillTheField(*city, *spawner);
+  play(kWarmUpFrames);
+
+  auto* breaker = engine::GameObject::Create("CityBreaker")->AddComponent<CityBreaker>();
+  breaker->city = city;
+  breaker->armed = true;
+  // LEVEL_END_ALLOC_STACKS=N: the N most frequent allocating stacks of the timed frames.
+  const char* stacksWanted = std::getenv("LEVEL_END_ALLOC_STACKS");
+  std::optional<bench_support::AllocationStacks> stacks;
+  if (stacksWanted) stacks.emplace(size_t(1) << 20);
+  std::vector<double> ms(static_cast<size_t>(frames));
+  std::vector<long long> allocs(static_cast<size_t>(frames));
+  for (int f = 0; f < frames; ++f) {
+    player.BeforeFrame();
+    const long long a0 = bench_support::Allocations();
+    if (stacks) stacks->Start();
+    const double t0 = NowMs();
+    e.StepFrame();
+    ms[size_t(f)] = NowMs() - t0;
+    if (stacks) stacks->Stop();
+    allocs[size_t(f)] = bench_support::Allocations() - a0;
+  }
+
+  int walking = 0;
+  for (auto* enemy : engine::FindObjectsOfType<game::LevelEndEnemy>()) {
+    auto* agent = enemy->Movement() ? enemy->Movement()->MeshAgent() : nullptr;
+    if (enemy->IsAlive() && agent && agent->isActiveAndEnabled() && agent->hasPath()) ++walking;
+  }
+  int hit = 0;
+  for (auto* enemy : engine::FindObjectsOfType<game::LevelEndEnemy>(true)) hit += enemy->currentHp < 1e6f;
+  int pieces = 0, allPieces = 0;
+  for (auto& ref : city->Buildings)
+    if (ref)
+      for (auto& part : ref->BuildingParts()) {
+        pieces += part && part->isHitBullet();
+        ++allPieces;
+      }
+  int flying = 0;
+  for (auto* bullet : engine::FindObjectsOfType<game::Bullet>()) flying += bullet != nullptr;
+  std::fprintf(stderr, "city=%s buildings=%zu pieces=%d bullets_active=%d\n", city->name().c_str(), city->Buildings.size(), allPieces, flying);
+
+  // The break frame on its own; the frames after it are the falling city.
+  std::vector<double> after(ms.begin() + 1, ms.end());
+  std::sort(after.begin(), after.end());
+  const size_t n = after.size();
+  const double median = n % 2 ? after[n / 2] : (after[n / 2 - 1] + after[n / 2]) / 2;
+  const double p95 = after[size_t(std::max(0, int(std::ceil(0.95 * double(n))) - 1))];
+  long long allocsAfter = 0;
+  for (size_t f = 1; f < allocs.size(); ++f) allocsAfter += allocs[f];
+  std::printf(
+      "peak frames=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f allocs_per_frame=%.2f break_ms=%.3f "
+      "break_allocs=%lld enemies_sent=%d enemies_walking=%d enemies_hit=%d pieces_loose=%d\n",
+      n, median, p95, after.back(), double(allocsAfter) / double(n), ms[0], allocs[0], enemies, walking, hit, pieces);
+  if (stacks) stacks->Print(stderr, size_t(std::max(1, std::atoi(stacksWanted))));
+  return 0;
+}
