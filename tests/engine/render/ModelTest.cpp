@@ -196,10 +196,10 @@ TEST(ModelTest, RefusesBrokenFilesWithTheReason) {
       // 12 * (2^62 + 1 - 1) wraps to 0: a sum-based range check would let it through.
       {"a count whose byte range wraps around", [](Json& d, auto&) { d["accessors"][0]["count"] = (1ull << 62) + 1; },
        "past the end"},
-      {"a translation past a float", [](Json& d, auto&) { d["nodes"][0]["translation"] = {1e300, 0, 0}; }, "float"},
+      {"a translation past a float", [](Json& d, auto&) { d["nodes"][0]["translation"] = Json::array({1e300, 0, 0}); }, "float"},
       {"a colour past a float",
-       [](Json& d, auto&) { d["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"] = {1e39, 0, 0, 1}; }, "float"},
-      {"a buffer in another file", [](Json& d, auto&) { d["buffers"][0] = {{"uri", "/dev/zero"}, {"byteLength", 64}}; },
+       [](Json& d, auto&) { d["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"] = Json::array({1e39, 0, 0, 1}); }, "float"},
+      {"a buffer in another file", [](Json& d, auto&) { d["buffers"][0] = Json::object({{"uri", "/dev/zero"}, {"byteLength", 64}}); },
        "external file \"/dev/zero\""},
       {"JSON nested 200 deep",
        [](Json& d, auto&) {
