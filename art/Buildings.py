@@ -1,7 +1,8 @@
 # The intact look of the level-end buildings, one model per kind and city
 # (content/models/Building<Kind><city>.glb): walls in the city's colour, a framed window
-# with a sill on every block of every storey (where the breakable pieces of the same
-# building show theirs), ledges between storeys, a door, and a roof of the kind's own.
+# with a sill on every block of every storey of the front and the sides (where the
+# breakable pieces of the same building show theirs; the player never sees the back),
+# ledges between storeys, a door, and a roof of the kind's own.
 # Sizes follow the building layout of scripts/make-levelend: blocks of 1.5 m, storeys of
 # 1.5 m, the front facing -z (the player). Built in the game's axes like Weapons.py.
 import os
@@ -29,7 +30,6 @@ def window(parts, mats, cx, cy, cz, normal):
     trim, glass = mats["Trim"], mats["Glass"]
     piece("Frame", 0.98, 1.08, 0.02, 0.04, cy + 0.03, trim)
     piece("Pane", 0.8, 0.9, 0.035, 0.04, cy + 0.04, glass)
-    piece("Mullion", 0.05, 0.9, 0.05, 0.02, cy + 0.04, trim)
     piece("Sill", 1.12, 0.08, 0.06, 0.12, cy - 0.53, trim)
 
 
@@ -90,10 +90,8 @@ def building(kind, city):
         cy = (y + 0.5) * FLOOR
         for ix in range(nx):
             x = (ix - (nx - 1) / 2) * BLOCK
-            for nzs in (-1, 1):
-                if y == 0 and nzs == -1 and (kind == "Shop" or ix == entrance):
-                    continue
-                window(parts, mats, x, cy, nzs * d / 2, (0, nzs))
+            if y > 0 or (kind != "Shop" and ix != entrance):
+                window(parts, mats, x, cy, -d / 2, (0, -1))
         for iz in range(nz):
             z = (iz - (nz - 1) / 2) * BLOCK
             for nxs in (-1, 1):

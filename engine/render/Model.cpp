@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -62,11 +63,21 @@ glm::vec4 LinearToScreen(const glm::vec4& c) {
   return {LinearToScreen(c.r), LinearToScreen(c.g), LinearToScreen(c.b), std::clamp(c.a, 0.0f, 1.0f)};
 }
 
-bool KeepImageBytes(tinygltf::Image* image, const int, std::string*, std::string*, int, int,
-                    const unsigned char* bytes, int size, void*) {
-  image->image.assign(bytes, bytes + size);
-  image->as_is = true;
-  return true;
+// The reader hands over an image's buffer view without checking the view against its
+// buffer: only bytes that lie inside one of the document's buffers are kept.
+bool KeepImageBytes(tinygltf::Image* image, const int index, std::string* err, std::string*, int, int,
+                    const unsigned char* bytes, int size, void* document) {
+  const auto at = reinterpret_cast<uintptr_t>(bytes);
+  for (const tinygltf::Buffer& buffer : static_cast<const tinygltf::Model*>(document)->buffers) {
+    const auto begin = reinterpret_cast<uintptr_t>(buffer.data.data());
+    if (size >= 0 && at >= begin && at - begin <= buffer.data.size() && size_t(size) <= buffer.data.size() - (at - begin)) {
+      image->image.assign(bytes, bytes + size);
+      image->as_is = true;
+      return true;
+    }
+  }
+  if (err) *err += "image " + std::to_string(index) + ": its buffer view reaches past the end of its buffer\n";
+  return false;
 }
 
 // count elements of `element` bytes, `stride` apart, from offset: inside length bytes.
@@ -235,7 +246,7 @@ const Model* Model::Load(const std::string& path, std::string& error) {
 std::unique_ptr<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {
   GlbDocument doc;
   tinygltf::TinyGLTF reader;
-  reader.SetImageLoader(KeepImageBytes, nullptr);
+  reader.SetImageLoader(KeepImageBytes, &doc.gltf);
   reader.SetStoreOriginalJSONForExtrasAndExtensions(false);
   // Every external name reaches ReadWholeFile, which refuses it with the reason.
   reader.SetFsCallbacks({[](const std::string&, void*) { return true; },
@@ -303,6 +314,8 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
     out.mesh = std::make_shared<Mesh>();
     Mesh& mesh = *out.mesh;
     mesh.name = name_ + "#" + out.name;
+    // A mesh without primitives would still count one sub-mesh, with no material for it.
+    if (gm.primitives.empty()) return error = "mesh \"" + out.name + "\" has no primitives", false;
     bool anyNormals = false, allNormals = true;
     for (size_t p = 0; p < gm.primitives.size(); ++p) {
       const tinygltf::Primitive& prim = gm.primitives[p];

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/FingerMovement.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/InGameUI.h"
@@ -119,6 +122,36 @@ T* FirstActive(const std::vector<engine::Ref<T>>& list) {
   for (const auto& ref : list)
     if (T* t = ref.get(); t && t->gameObject().activeInHierarchy()) return t;
   return nullptr;
+}
+
+// Where to shoot a building: only the parts still standing take a shot's damage, so once
+// the lowest floors are shot off the foot is no target; the lowest standing part is. An
+// intact building (its parts hidden behind the whole model) is shot at the front of its box.
+// Of those points the lowest on screen, nearest the building's middle: the crosshair cannot
+// leave the screen, and a building partly off it is shot where it shows.
+bool AimPointOf(Building& building, const std::function<bool(const glm::vec3&)>& onScreen, glm::vec3& out) {
+  engine::Transform& t = building.transform();
+  std::vector<glm::vec3> points;
+  for (const auto& part : building.BuildingParts())
+    if (part && part->gameObject().activeInHierarchy()) points.push_back(part->transform().position());
+  if (points.empty()) {
+    points.push_back(t.position() + glm::vec3(0, 1.5f, 0));
+    if (auto* box = building.GetComponent<engine::BoxCollider>()) {
+      const glm::vec3 c = box->center(), h = box->size() * 0.5f;
+      for (float fy : {-0.6f, -0.2f, 0.2f, 0.6f})
+        for (float fx : {0.0f, -0.4f, 0.4f, -0.8f, 0.8f}) points.push_back(t.TransformPoint(c + glm::vec3(fx * h.x, fy * h.y, -h.z)));
+    }
+  }
+  bool found = false;
+  float best = 1e9f;
+  for (const glm::vec3& p : points) {
+    const float cost = p.y + std::abs(p.x - t.position().x) * 0.1f;
+    if (!onScreen(p) || cost >= best) continue;
+    best = cost;
+    out = p;
+    found = true;
+  }
+  return found;
 }
 
 }  // namespace
@@ -284,17 +317,10 @@ bool AutoPlayer::Assault(Manager& manager) {
     for (const auto& ref : buildings_) {
       Building* building = ref.get();
       if (!building || !building->gameObject().activeInHierarchy() || building->isCameApart()) continue;
-      glm::vec3 at = building->transform().position() + glm::vec3(0, 1.5f, 0);
-      // Only the parts still standing take a shot's damage: once the lowest ones are shot
-      // off, aiming at the foot would hit nothing for good. The lowest standing part is next.
-      float lowest = 1e9f;
-      for (const auto& part : building->BuildingParts()) {
-        if (!part || !part->gameObject().activeInHierarchy()) continue;
-        glm::vec3 p = part->transform().position();
-        if (p.y < lowest) lowest = p.y, at = p;
-      }
+      glm::vec3 at;
+      if (!AimPointOf(*building, onScreen, at)) continue;
       float cost = at.z + std::abs(at.x) * 0.5f;
-      if (!onScreen(at) || cost >= best) continue;
+      if (cost >= best) continue;
       best = cost;
       target = at;
       found = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -63,7 +64,12 @@ void CurrencyUI::Show(int value) {
   if (moneyText) moneyText->text = std::to_string(value);
 }
 
-void CurrencyUI::ShowCeil(float value) { Show(static_cast<int>(std::ceil(value))); }
+void CurrencyUI::ShowCeil(float value) {
+  // Near the int's end a float rounds past it: the count stops at what an int holds.
+  const double up = std::ceil(static_cast<double>(value));
+  if (std::isnan(up)) return;
+  Show(static_cast<int>(std::clamp(up, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()))));
+}
 
 void CurrencyUI::CatchUp() {
   if (!gainWhileCounting_) return;
@@ -80,11 +86,12 @@ void CurrencyUI::AddMoney(int amount) {
   }
   // Booked before the animation starts, so that a counter that cannot animate (hidden)
   // still pays.
-  int shown = GameEconomy::PlayerMoney();
+  const int shown = GameEconomy::PlayerMoney();
   GameEconomy::AdjustPlayerMoney(amount);
   if (!gameObject().activeInHierarchy()) return;
   isMoneyCounting = true;
-  StartRoutine(SimpleGain(shown, shown + amount));
+  // What was booked: the balance stops at what an int holds.
+  StartRoutine(SimpleGain(shown, GameEconomy::PlayerMoney()));
 }
 
 engine::Routine CurrencyUI::SimpleGain(int shown, int next) {
@@ -105,8 +112,9 @@ engine::Routine CurrencyUI::SimpleGain(int shown, int next) {
 
 void CurrencyUI::AddMoney(int amount, const glm::vec3& from, bool multiple) {
   if (amount == 0) return;
-  int next = GameEconomy::PlayerMoney() + amount;
+  // The balance the economy books, which stops at what an int holds.
   GameEconomy::AdjustPlayerMoney(amount);
+  const int next = GameEconomy::PlayerMoney();
   if (gameObject().activeInHierarchy()) StartRoutine(GainFrom(amount, next, from, multiple));
 }
 

@@ -139,10 +139,10 @@ std::function<void(Json&, std::vector<uint8_t>&)> AddTexture(std::vector<uint8_t
     size_t at = bin.size();
     bin.insert(bin.end(), png.begin(), png.end());
     while (bin.size() % 4) bin.push_back(0);
-    d["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", at}, {"byteLength", png.size()}});
-    d["images"] = {{{"bufferView", d["bufferViews"].size() - 1}, {"mimeType", "image/png"}}};
-    d["textures"] = {{{"source", 0}}};
-    d["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+    d["bufferViews"].push_back(Json::object({{"buffer", 0}, {"byteOffset", at}, {"byteLength", png.size()}}));
+    d["images"] = Json::array({Json::object({{"bufferView", d["bufferViews"].size() - 1}, {"mimeType", "image/png"}})});
+    d["textures"] = Json::array({Json::object({{"source", 0}})});
+    d["materials"][0]["pbrMetallicRoughness"]["baseColorTexture"] = Json::object({{"index", 0}});
   };
 }
 
@@ -160,14 +160,15 @@ std::function<void(Json&, std::vector<uint8_t>&)> ShareABigMesh(int nodes) {
   return [nodes](Json& d, std::vector<uint8_t>& bin) {
     const size_t vertices = 4098, at = bin.size();
     bin.resize(at + vertices * 12, 0);
-    d["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", at}, {"byteLength", vertices * 12}});
-    d["accessors"].push_back({{"bufferView", d["bufferViews"].size() - 1}, {"componentType", 5126},
-                              {"count", vertices}, {"type", "VEC3"}});
-    d["meshes"].push_back({{"name", "Big"}, {"primitives", {{{"attributes", {{"POSITION", d["accessors"].size() - 1}}}}}}});
+    d["bufferViews"].push_back(Json::object({{"buffer", 0}, {"byteOffset", at}, {"byteLength", vertices * 12}}));
+    d["accessors"].push_back(Json::object({{"bufferView", d["bufferViews"].size() - 1}, {"componentType", 5126},
+                                           {"count", vertices}, {"type", "VEC3"}}));
+    Json attributes = Json::object({{"POSITION", d["accessors"].size() - 1}});
+    d["meshes"].push_back(Json::object({{"name", "Big"}, {"primitives", Json::array({Json::object({{"attributes", attributes}})})}}));
     Json children = d["nodes"][0]["children"];
     for (int i = 0; i < nodes; ++i) {
       children.push_back(d["nodes"].size());
-      d["nodes"].push_back({{"name", "Copy" + std::to_string(i)}, {"mesh", 1}});
+      d["nodes"].push_back(Json::object({{"name", "Copy" + std::to_string(i)}, {"mesh", 1}}));
     }
     d["nodes"][0]["children"] = children;
   };
@@ -189,6 +190,7 @@ TEST(ModelTest, RefusesBrokenFilesWithTheReason) {
       {"a primitive naming a missing material", [](Json& d, auto&) { d["meshes"][0]["primitives"][0]["material"] = 4; },
        "material"},
       {"lines instead of triangles", [](Json& d, auto&) { d["meshes"][0]["primitives"][0]["mode"] = 1; }, "triangles"},
+      {"a mesh without primitives", [](Json& d, auto&) { d["meshes"][0]["primitives"] = Json::array(); }, "no primitives"},
       {"no positions", [](Json& d, auto&) { d["meshes"][0]["primitives"][0]["attributes"].erase("POSITION"); },
        "POSITION"},
       {"colours of another count", [](Json& d, auto&) { d["accessors"][4]["count"] = 2; }, "count"},
@@ -196,10 +198,10 @@ TEST(ModelTest, RefusesBrokenFilesWithTheReason) {
       // 12 * (2^62 + 1 - 1) wraps to 0: a sum-based range check would let it through.
       {"a count whose byte range wraps around", [](Json& d, auto&) { d["accessors"][0]["count"] = (1ull << 62) + 1; },
        "past the end"},
-      {"a translation past a float", [](Json& d, auto&) { d["nodes"][0]["translation"] = {1e300, 0, 0}; }, "float"},
+      {"a translation past a float", [](Json& d, auto&) { d["nodes"][0]["translation"] = Json::array({1e300, 0, 0}); }, "float"},
       {"a colour past a float",
-       [](Json& d, auto&) { d["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"] = {1e39, 0, 0, 1}; }, "float"},
-      {"a buffer in another file", [](Json& d, auto&) { d["buffers"][0] = {{"uri", "/dev/zero"}, {"byteLength", 64}}; },
+       [](Json& d, auto&) { d["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"] = Json::array({1e39, 0, 0, 1}); }, "float"},
+      {"a buffer in another file", [](Json& d, auto&) { d["buffers"][0] = Json::object({{"uri", "/dev/zero"}, {"byteLength", 64}}); },
        "external file \"/dev/zero\""},
       {"JSON nested 200 deep",
        [](Json& d, auto&) {
@@ -209,6 +211,12 @@ TEST(ModelTest, RefusesBrokenFilesWithTheReason) {
        },
        "nests deeper"},
       {"a texture claiming 5000x5000 pixels", AddTexture(PngHeader(5000, 5000)), "5000x5000"},
+      {"an image whose buffer view reaches past its buffer",
+       [](Json& d, std::vector<uint8_t>& bin) {
+         AddTexture(PngHeader(2, 2))(d, bin);
+         d["bufferViews"].back()["byteLength"] = 100000;
+       },
+       "image 0: its buffer view reaches past the end"},
       {"1024 nodes sharing a mesh of 4098 vertices", ShareABigMesh(1024), "vertices"},
   };
   for (const BadFile& c : cases) {

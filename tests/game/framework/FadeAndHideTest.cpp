@@ -32,7 +32,8 @@ class FadeAndHideTest : public testing_support::EngineFixture {
     auto* rect = go->GetComponent<engine::RectTransform>();
     rect->SetSizeDelta({440, 150});
     rect->SetLocalScale(glm::vec3(0.01f));
-    rect->SetPosition(at);
+    rect->SetAnchoredPosition({at.x, at.y});  // a rect's x and y follow its anchored position
+    rect->SetLocalPosition({at.x, at.y, at.z});
     auto* group = go->AddComponent<engine::CanvasGroup>();
     auto* fade = go->AddComponent<game::FadeNearCamera>();
     fade->near = 4.5f;

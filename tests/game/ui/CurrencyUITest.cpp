@@ -1,8 +1,11 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/platform/Store.h"
 #include "game/core/GameEconomy.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/ObjectPooler.h"
@@ -73,6 +76,14 @@ TEST_F(CurrencyUITest, ASimpleGainIsStoredAtOnceThenCountedAfterTheBurst) {
   StepSeconds(1.2);
   EXPECT_EQ(label->text, "1500");
   EXPECT_FALSE(currency->IsMoneyCounting());
+}
+
+TEST_F(CurrencyUITest, AGainOnAFullBalanceCountsToWhatIsBooked) {
+  engine::Prefs::SetInt("PlayerMoney", std::numeric_limits<int>::max());
+  currency->AddMoney(1);  // the sum past an int was undefined behaviour
+  EXPECT_EQ(GameEconomy::PlayerMoney(), std::numeric_limits<int>::max());
+  StepSeconds(3);
+  EXPECT_EQ(label->text, std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(CurrencyUITest, AGainDuringACountIsBookedAndShownWhenTheCountEnds) {
