@@ -8,6 +8,9 @@
 #include "engine/input/Input.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
+#include "game/levelend/Building.h"
+#include "game/levelend/LevelEndCityController.h"
+#include "engine/render/Camera.h"
 #include "game/runner/RunnerEnemy.h"
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 #include "engine/core/Time.h"
@@ -95,6 +98,35 @@ TEST_P(LevelSceneTest, TheAutoplayPlayerRunsItIntoTheFinalGate) {
   EXPECT_TRUE(saw("money_collected"));
   EXPECT_TRUE(saw("gate_level_up"));
   EXPECT_TRUE(saw("enemy_killed"));
+}
+
+// The shooter view is fixed over the city: a runner that takes the final gate at the edge
+// of the road must still see, and be able to aim at, every building (the crosshair keeps
+// 5% off each edge). A view that followed the runner left the far building off screen and
+// the assault could never end.
+TEST_P(LevelSceneTest, TheShooterViewShowsEveryBuildingWhereverTheRunnerEnds) {
+  for (float x : {-4.0f, 0.0f, 4.0f}) {
+    SCOPED_TRACE("runner at x " + std::to_string(x));
+    ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
+    Step();
+    auto* city = engine::FindObjectOfType<game::LevelEndCityController>();
+    auto* player = game::Player::Instance();
+    ASSERT_TRUE(city && player);
+    const glm::vec3 end = city->transform().parent()->position();
+    player->transform().SetPosition({x, 0, end.z - 2.1f});
+    Step();
+    game::Manager::Instance()->SwitchToLevelEndShooterGame();
+    StepSeconds(3);  // the blend into the shooter view
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto buildings = engine::FindObjectsOfType<game::Building>();
+    ASSERT_FALSE(buildings.empty());
+    for (game::Building* building : buildings) {
+      const glm::vec3 v = camera->WorldToViewportPoint(building->transform().position());
+      EXPECT_TRUE(v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.05f && v.y < 0.95f)
+          << "building " << building->id << " at viewport " << v.x << ", " << v.y;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,
