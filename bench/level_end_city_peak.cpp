@@ -10,7 +10,8 @@
 // usage: level_end_city_peak [frames from the break on, default 340]
 // stdout: peak frames=<n> median_ms=<x> p95_ms=<y> max_ms=<z> allocs_per_frame=<a>
 //         break_ms=<b> break_allocs=<c> enemies_walking=<e> pieces_loose=<p> ...
-//         first_break_ms=<d> first_break_allocs=<f> first_allocs_per_frame=<g> (the warm-up)
+//         allocs_after_break=<t> first_break_ms=<d> first_break_allocs=<f>
+//         first_allocs_per_frame=<g> (the warm-up)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -202,12 +203,13 @@ std::optional<Assault> PlayAssault(engine::Engine& e, int frames, bench_support:
   return out;
 }
 
-// Heap allocations per frame after the break frame.
-double AllocsPerFrameAfterBreak(const Assault& a) {
+// Heap allocations in the frames after the break frame.
+long long AllocsAfterBreak(const Assault& a) {
   long long sum = 0;
   for (size_t f = 1; f < a.allocs.size(); ++f) sum += a.allocs[f];
-  return double(sum) / double(a.allocs.size() - 1);
+  return sum;
 }
+double AllocsPerFrameAfterBreak(const Assault& a) { return double(AllocsAfterBreak(a)) / double(a.allocs.size() - 1); }
 
 }  // namespace
 
@@ -245,9 +247,10 @@ int main(int argc, char** argv) {
   std::printf(
       "peak frames=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f allocs_per_frame=%.2f break_ms=%.3f "
       "break_allocs=%lld enemies_sent=%d enemies_walking=%d enemies_hit=%d pieces_loose=%d "
-      "first_break_ms=%.3f first_break_allocs=%lld first_allocs_per_frame=%.2f\n",
+      "allocs_after_break=%lld first_break_ms=%.3f first_break_allocs=%lld first_allocs_per_frame=%.2f\n",
       n, median, p95, after.back(), AllocsPerFrameAfterBreak(*run), run->ms[0], run->allocs[0], run->enemies,
-      run->walking, run->hit, run->pieces, first->ms[0], first->allocs[0], AllocsPerFrameAfterBreak(*first));
+      run->walking, run->hit, run->pieces, AllocsAfterBreak(*run), first->ms[0], first->allocs[0],
+      AllocsPerFrameAfterBreak(*first));
   if (stacks) stacks->Print(stderr, size_t(std::max(1, std::atoi(stacksWanted))));
   return 0;
 }

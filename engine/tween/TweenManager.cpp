@@ -77,7 +77,13 @@ size_t TweenManager::activeCount() const {
 template <class Match>
 int TweenManager::ForEachMatch(Match match, const std::function<void(Tween&)>& action) {
   // A copy: completions may make or kill tweens.
-  std::vector<std::shared_ptr<Tween>> hits;
+  if (matchDepth_ == matchLists_.size()) matchLists_.emplace_back();
+  std::vector<std::shared_ptr<Tween>>& hits = matchLists_[matchDepth_];
+  struct Depth {
+    size_t& depth;
+    std::vector<std::shared_ptr<Tween>>& list;
+    ~Depth() { list.clear(), --depth; }  // holds nothing past the call
+  } depth{++matchDepth_, hits};
   for (auto& t : tweens_)
     if (!t->killed_ && !t->sequenced_ && match(*t)) hits.push_back(t);
   for (auto& t : hits) action(*t);

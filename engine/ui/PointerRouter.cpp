@@ -55,7 +55,11 @@ const std::vector<Ref<Canvas>>& PointerRouter::RootCanvases() const {
   if (canvasGeneration_ == Canvas::Generation()) return rootCanvases_;
   canvasGeneration_ = Canvas::Generation();
   rootCanvases_.clear();
-  for (Canvas* c : FindObjectsOfType<Canvas>()) {
+  std::vector<Canvas*>& found = foundCanvases_;  // what FindObjectsOfType finds, without a new list
+  found.clear();
+  for (Scene* s : Engine::Current().scenes().loadedScenes())
+    for (GameObject* root : s->roots()) root->AppendComponentsInChildren(found);
+  for (Canvas* c : found) {
     // Nested canvases belong to the tree of their root canvas.
     Transform* p = c->transform().parent();
     if (c->enabled() && !(p && p->gameObject().GetComponentInParent<Canvas>())) rootCanvases_.emplace_back(c);
