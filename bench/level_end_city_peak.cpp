@@ -4,17 +4,21 @@
 // fastest fire rate, full burst) firing its explosive shots into them, and then every
 // building of the city and every prop breaking in the same frame. Each frame after that is
 // timed (logic + physics + navigation: the whole headless frame, one thread) and its heap
-// allocations counted.
+// allocations counted. That assault is played twice on fresh loads of the level: the
+// first warms the process up, the second is measured.
 //
 // usage: level_end_city_peak [frames from the break on, default 340]
 // stdout: peak frames=<n> median_ms=<x> p95_ms=<y> max_ms=<z> allocs_per_frame=<a>
 //         break_ms=<b> break_allocs=<c> enemies_walking=<e> pieces_loose=<p> ...
+//         allocs_after_break=<t> first_break_ms=<d> first_break_allocs=<f>
+//         first_allocs_per_frame=<g> (the warm-up)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
@@ -108,17 +112,18 @@ int FillTheField(game::LevelEndCityReference& city, game::EnemySpawner& spawner)
   return sent;
 }
 
-}  // namespace
+// One level-end assault on a fresh load of GameScene1, from the tap to `frames` frames after
+// the break. The frames' times and allocations, and what was on the field at the end.
+struct Assault {
+  std::vector<double> ms;
+  std::vector<long long> allocs;
+  int enemies = 0, walking = 0, hit = 0, pieces = 0, allPieces = 0, flying = 0;
+  size_t buildings = 0;
+  std::string city;
+};
 
-int main(int argc, char** argv) {
-  // 5.7 s: the pieces fall, lie for 5 s, shrink away and are put back; no enemy has
-  // arrived yet.
-  const int frames = argc > 1 ? std::max(2, std::atoi(argv[1])) : 340;
-  engine::RegisterEngineTypes();
-  game::RegisterGameTypes();
-
-  testing_support::HeadlessEngine headless;
-  engine::Engine& e = headless.engine();
+std::optional<Assault> PlayAssault(engine::Engine& e, int frames, bench_support::AllocationStacks* stacks) {
+  // Each assault starts from the same store: the top city, whole.
   game::PlayerPrefKeys::SetReachedLevel(kTopLevel);
   game::PlayerPrefKeys::SetLastCityIndex(kBiggestCity);
   game::PlayerPrefKeys::SetCurrentFireRateLevel(kFastestFire);
@@ -126,15 +131,15 @@ int main(int argc, char** argv) {
   game::PlayerPrefKeys::SetCurrentBulletCaliberLevel(kRocketGun);
   if (!e.scenes().LoadScene("GameScene1")) {
     std::fprintf(stderr, "GameScene1 does not load\n");
-    return 1;
+    return std::nullopt;
   }
   e.StepFrame();
   auto* controller = engine::FindObjectOfType<game::LevelEndCityController>();
   game::LevelEndCityReference* city = controller ? controller->levelEndCity.get() : nullptr;
   game::EnemySpawner* spawner = game::EnemySpawner::Instance();
-  if (!city || !spawner) {
-    std::fprintf(stderr, "GameScene1 has no level-end city\n");
-    return 1;
+  if (!city || !spawner || controller->lastCity != kBiggestCity) {
+    std::fprintf(stderr, "GameScene1 has no level-end city %d\n", kBiggestCity + 1);
+    return std::nullopt;
   }
 
   // The level end as the final gate starts it, with the finger on the glass from then on:
@@ -156,61 +161,96 @@ int main(int argc, char** argv) {
   for (int f = 0; f < kLevelFrames && !assaulting(); ++f) play(1);
   if (!assaulting()) {
     std::fprintf(stderr, "the level did not reach its end\n");
-    return 1;
+    return std::nullopt;
   }
-  const int enemies = FillTheField(*city, *spawner);
+  Assault out;
+  out.enemies = FillTheField(*city, *spawner);
   play(kWarmUpFrames);
 
   auto* breaker = engine::GameObject::Create("CityBreaker")->AddComponent<CityBreaker>();
   breaker->city = city;
   breaker->armed = true;
-  // LEVEL_END_ALLOC_STACKS=N: the N most frequent allocating stacks of the timed frames.
-  const char* stacksWanted = std::getenv("LEVEL_END_ALLOC_STACKS");
-  std::optional<bench_support::AllocationStacks> stacks;
-  if (stacksWanted) stacks.emplace(size_t(1) << 20);
-  std::vector<double> ms(static_cast<size_t>(frames));
-  std::vector<long long> allocs(static_cast<size_t>(frames));
+  out.ms.resize(static_cast<size_t>(frames));
+  out.allocs.resize(static_cast<size_t>(frames));
   for (int f = 0; f < frames; ++f) {
     player.BeforeFrame();
     const long long a0 = bench_support::Allocations();
-    if (stacks) stacks->Start();
+    if (stacks && f > 0) stacks->Start();
     const double t0 = NowMs();
     e.StepFrame();
-    ms[size_t(f)] = NowMs() - t0;
-    if (stacks) stacks->Stop();
-    allocs[size_t(f)] = bench_support::Allocations() - a0;
+    out.ms[size_t(f)] = NowMs() - t0;
+    if (stacks && f > 0) stacks->Stop();
+    out.allocs[size_t(f)] = bench_support::Allocations() - a0;
   }
 
-  int walking = 0;
   for (auto* enemy : engine::FindObjectsOfType<game::LevelEndEnemy>()) {
     auto* agent = enemy->Movement() ? enemy->Movement()->MeshAgent() : nullptr;
-    if (enemy->IsAlive() && agent && agent->isActiveAndEnabled() && agent->hasPath()) ++walking;
+    if (enemy->IsAlive() && agent && agent->isActiveAndEnabled() && agent->hasPath()) ++out.walking;
   }
-  int hit = 0;
-  for (auto* enemy : engine::FindObjectsOfType<game::LevelEndEnemy>(true)) hit += enemy->currentHp < 1e6f;
-  int pieces = 0, allPieces = 0;
+  for (auto* enemy : engine::FindObjectsOfType<game::LevelEndEnemy>(true)) out.hit += enemy->currentHp < 1e6f;
   for (auto& ref : city->Buildings)
     if (ref)
       for (auto& part : ref->BuildingParts()) {
-        pieces += part && part->isHitBullet();
-        ++allPieces;
+        out.pieces += part && part->isHitBullet();
+        ++out.allPieces;
       }
-  int flying = 0;
-  for (auto* bullet : engine::FindObjectsOfType<game::Bullet>()) flying += bullet != nullptr;
-  std::fprintf(stderr, "city=%s buildings=%zu pieces=%d bullets_active=%d\n", city->name().c_str(), city->Buildings.size(), allPieces, flying);
+  for (auto* bullet : engine::FindObjectsOfType<game::Bullet>()) out.flying += bullet != nullptr;
+  out.buildings = city->Buildings.size();
+  out.city = city->name();
+  // The finger leaves the glass with the player, so the next assault's first touch is a tap.
+  engine::Input::Get().Inject(engine::PointerPhase::Up, glm::vec2(0));
+  e.StepFrame();
+  return out;
+}
+
+// Heap allocations in the frames after the break frame.
+long long AllocsAfterBreak(const Assault& a) {
+  long long sum = 0;
+  for (size_t f = 1; f < a.allocs.size(); ++f) sum += a.allocs[f];
+  return sum;
+}
+double AllocsPerFrameAfterBreak(const Assault& a) { return double(AllocsAfterBreak(a)) / double(a.allocs.size() - 1); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // 5.7 s: the pieces fall, lie for 5 s, shrink away and are put back; no enemy has
+  // arrived yet.
+  const int frames = argc > 1 ? std::max(2, std::atoi(argv[1])) : 340;
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
+
+  testing_support::HeadlessEngine headless;
+  engine::Engine& e = headless.engine();
+  // The first assault of the process is the warm-up: its break fills the pools (waits,
+  // tweens, routine frames, contact records) that 342 pieces falling at once need. A
+  // session breaks a city every level, so the second assault, on a fresh load of the same
+  // level, is the one measured; the first one's allocations are reported on their own.
+  const std::optional<Assault> first = PlayAssault(e, frames, nullptr);
+  if (!first) return 1;
+  // LEVEL_END_ALLOC_STACKS=N: the N most frequent allocating stacks of the measured frames
+  // after the break (those that allocs_per_frame counts).
+  const char* stacksWanted = std::getenv("LEVEL_END_ALLOC_STACKS");
+  std::optional<bench_support::AllocationStacks> stacks;
+  if (stacksWanted) stacks.emplace(size_t(1) << 20);
+  const std::optional<Assault> run = PlayAssault(e, frames, stacks ? &*stacks : nullptr);
+  if (!run) return 1;
+  std::fprintf(stderr, "city=%s buildings=%zu pieces=%d bullets_active=%d\n", run->city.c_str(), run->buildings,
+               run->allPieces, run->flying);
 
   // The break frame on its own; the frames after it are the falling city.
-  std::vector<double> after(ms.begin() + 1, ms.end());
+  std::vector<double> after(run->ms.begin() + 1, run->ms.end());
   std::sort(after.begin(), after.end());
   const size_t n = after.size();
   const double median = n % 2 ? after[n / 2] : (after[n / 2 - 1] + after[n / 2]) / 2;
   const double p95 = after[size_t(std::max(0, int(std::ceil(0.95 * double(n))) - 1))];
-  long long allocsAfter = 0;
-  for (size_t f = 1; f < allocs.size(); ++f) allocsAfter += allocs[f];
   std::printf(
       "peak frames=%zu median_ms=%.3f p95_ms=%.3f max_ms=%.3f allocs_per_frame=%.2f break_ms=%.3f "
-      "break_allocs=%lld enemies_sent=%d enemies_walking=%d enemies_hit=%d pieces_loose=%d\n",
-      n, median, p95, after.back(), double(allocsAfter) / double(n), ms[0], allocs[0], enemies, walking, hit, pieces);
+      "break_allocs=%lld enemies_sent=%d enemies_walking=%d enemies_hit=%d pieces_loose=%d "
+      "allocs_after_break=%lld first_break_ms=%.3f first_break_allocs=%lld first_allocs_per_frame=%.2f\n",
+      n, median, p95, after.back(), AllocsPerFrameAfterBreak(*run), run->ms[0], run->allocs[0], run->enemies,
+      run->walking, run->hit, run->pieces, AllocsAfterBreak(*run), first->ms[0], first->allocs[0],
+      AllocsPerFrameAfterBreak(*first));
   if (stacks) stacks->Print(stderr, size_t(std::max(1, std::atoi(stacksWanted))));
   return 0;
 }

@@ -28,6 +28,8 @@ class Sequence : public Tween {
   void Apply(float e, int loop, bool callbacks) override;
 
  private:
+  friend class TweenManager;  // takes the tweens back when the sequence goes away
+
   struct Item {
     float at;
     std::shared_ptr<Tween> tween;  // or a callback

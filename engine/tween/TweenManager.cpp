@@ -22,7 +22,16 @@ int TweenManager::NextPoolIndex() {
 
 void TweenManager::Recycle(std::shared_ptr<Tween>& tween) {
   // Held elsewhere (a sequence, a caller's copy): not ours to reuse.
-  if (tween->poolIndex_ < 0 || tween->sequenced_ || tween.use_count() > 1) return;
+  if (tween->sequenced_ || tween.use_count() > 1) return;
+  // A sequence that goes away gives its tweens back too; else every sequence would drain
+  // the pools for good.
+  if (auto* sequence = dynamic_cast<Sequence*>(tween.get()))
+    for (Sequence::Item& item : sequence->items_)
+      if (item.tween) {
+        item.tween->sequenced_ = false;
+        Recycle(item.tween);
+      }
+  if (tween->poolIndex_ < 0) return;
   const auto index = static_cast<size_t>(tween->poolIndex_);
   if (pools_.size() <= index) pools_.resize(index + 1);
   tween->Release();
@@ -68,7 +77,13 @@ size_t TweenManager::activeCount() const {
 template <class Match>
 int TweenManager::ForEachMatch(Match match, const std::function<void(Tween&)>& action) {
   // A copy: completions may make or kill tweens.
-  std::vector<std::shared_ptr<Tween>> hits;
+  if (matchDepth_ == matchLists_.size()) matchLists_.emplace_back();
+  std::vector<std::shared_ptr<Tween>>& hits = matchLists_[matchDepth_];
+  struct Depth {
+    size_t& depth;
+    std::vector<std::shared_ptr<Tween>>& list;
+    ~Depth() { list.clear(), --depth; }  // holds nothing past the call
+  } depth{++matchDepth_, hits};
   for (auto& t : tweens_)
     if (!t->killed_ && !t->sequenced_ && match(*t)) hits.push_back(t);
   for (auto& t : hits) action(*t);

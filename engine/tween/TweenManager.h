@@ -10,6 +10,7 @@
 //   Float         a plain value from a to b, handed to onUpdate every frame
 //   Sequence      an empty sequence to fill
 //   Kill/Complete by target (what a tween moves: a Transform, a Graphic...) or by id.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -77,6 +78,10 @@ class TweenManager : public Subsystem {
 
   std::vector<std::shared_ptr<Tween>> tweens_;
   std::vector<std::vector<std::shared_ptr<Tween>>> pools_;  // by PoolIndex
+  // The matches of Kill and Complete, one kept list per nesting depth (a completion may
+  // kill); a deque, so that a deeper list leaves the outer ones where they are.
+  std::deque<std::vector<std::shared_ptr<Tween>>> matchLists_;
+  size_t matchDepth_ = 0;
   uint64_t pass_ = 1;
 };
 

@@ -61,6 +61,7 @@ class PointerRouter : public Subsystem {
   std::vector<Finger> fingersCopy_;  // storage for each frame's copy of the fingers
   glm::ivec2 lastScreen_{0};
   mutable std::vector<Ref<Canvas>> rootCanvases_;
+  mutable std::vector<Canvas*> foundCanvases_;  // scratch of RootCanvases, kept for its storage
   mutable uint64_t canvasGeneration_ = ~uint64_t{0};
   // Kept storage of the look-ups and events of every frame.
   mutable std::vector<std::pair<Canvas*, float>> canvasOrder_;

@@ -229,6 +229,42 @@ TEST_F(Tweening, ATweenInASequenceIsNotReusedWhileTheSequencePlays) {
   EXPECT_NEAR(a.localPosition().x, 7, 1e-4);
 }
 
+TEST_F(Tweening, ASequenceThatEndsGivesItsTweensBackForReuse) {
+  struct Case {
+    const char* how;
+    bool killEarly;
+  };
+  for (const Case& c : {Case{"played out", false}, Case{"killed early", true}}) {
+    SCOPED_TRACE(c.how);
+    Transform& a = NewTransform();
+    Sequence& outer = Tweens::MakeSequence();
+    Sequence& inner = Tweens::MakeSequence();
+    Tween& first = DOLocalMoveX(a, 1, 0.2f);
+    Tween& nested = DOLocalMoveY(a, 1, 0.2f);
+    inner.Append(nested);
+    outer.Append(first).Append(inner);
+    // Watchers that do not keep the objects alive: only the pool can.
+    const std::weak_ptr<Tween> kept[] = {first.weak_from_this(), nested.weak_from_this()};
+    TweenHandle held(outer);
+    Frames(2);
+    if (c.killEarly) held.Kill();
+    Frames(6);  // over and dropped
+    EXPECT_FALSE(held.IsActive());
+    for (const auto& w : kept) EXPECT_FALSE(w.expired());
+    // The next two tweens of that type are the sequences' old ones, in new lives.
+    Transform& b = NewTransform();
+    Tween* next[] = {&DOLocalMoveX(b, 5, 1).SetEase(Ease::Linear), &DOLocalMoveZ(b, 5, 1).SetEase(Ease::Linear)};
+    for (Tween* t : next) EXPECT_TRUE(t == kept[0].lock().get() || t == kept[1].lock().get());
+    EXPECT_NE(next[0], next[1]);
+    Frames(5);  // they play as fresh tweens, nothing of their old sequence left
+    EXPECT_NEAR(b.localPosition().x, 2.5f, 1e-4);
+    EXPECT_NEAR(b.localPosition().z, 2.5f, 1e-4);
+    EXPECT_NEAR(a.localPosition().y, c.killEarly ? 0.0f : 1.0f, 1e-4);
+    Tweens::Kill(&b);
+    Frames(1);
+  }
+}
+
 TEST_F(Tweening, RotationsShortestWayOrByEulerAngles) {
   Transform& t = NewTransform();
   DOLocalRotate(t, {0, 0, 270}, 1).SetEase(Ease::Linear);  // the short way is -90
