@@ -1,6 +1,7 @@
 #include "engine/ui/CameraProjection.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -10,8 +11,8 @@ Component* FindIn(GameObject& go) {
   if (!go.activeInHierarchy()) return nullptr;
   if (go.CompareTag("MainCamera")) {
     for (auto& c : go.components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (b && b->enabled() && dynamic_cast<CameraProjection*>(c.get())) return c.get();
+      auto* b = ComponentCast<Behaviour>(c.get());
+      if (b && b->enabled() && ComponentCast<CameraProjection>(c.get())) return c.get();
     }
   }
   for (Transform* child : go.transform().children())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CameraProjection.h"
@@ -23,14 +24,14 @@ void RaycastTree(const Canvas& canvas, GameObject& go, glm::vec2 screen, bool bl
   if (!go.activeInHierarchy()) return;
   RectTransform* rt = RectTransform::Of(go);
   for (auto& c : go.components()) {
-    auto* group = dynamic_cast<CanvasGroup*>(c.get());
+    auto* group = ComponentCast<CanvasGroup>(c.get());
     if (group && group->enabled()) blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
-    auto* mask = dynamic_cast<RectMask*>(c.get());
+    auto* mask = ComponentCast<RectMask>(c.get());
     if (mask && mask->enabled() && rt && !Hits(canvas, *rt, screen)) return;  // clipped away
   }
   if (blocks && rt) {
     for (auto& c : go.components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
+      auto* g = ComponentCast<Graphic>(c.get());
       if (g && g->raycastTarget && g->enabled() && Hits(canvas, *rt, screen)) top = g;
     }
   }
@@ -39,8 +40,8 @@ void RaycastTree(const Canvas& canvas, GameObject& go, glm::vec2 screen, bool bl
 
 bool Handles(GameObject& go, PointerEventKind kind) {
   for (auto& c : go.components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
-    auto* h = dynamic_cast<PointerHandler*>(c.get());
+    auto* b = ComponentCast<Behaviour>(c.get());
+    auto* h = ComponentCast<PointerHandler>(c.get());
     if (b && h && b->isActiveAndEnabled() && h->HandlesPointer(kind)) return true;
   }
   return false;
@@ -111,11 +112,11 @@ void PointerRouter::SendTo(PointerEventKind kind, GameObject* go, PointerEventDa
   std::vector<Ref<Component>> handlers = std::move(handlersCopy_);
   handlers.clear();
   for (auto& c : go->components())
-    if (dynamic_cast<PointerHandler*>(c.get())) handlers.emplace_back(c.get());
+    if (ComponentCast<PointerHandler>(c.get())) handlers.emplace_back(c.get());
   for (auto& ref : handlers) {
     Component* c = ref.get();
-    auto* b = dynamic_cast<Behaviour*>(c);
-    auto* h = dynamic_cast<PointerHandler*>(c);
+    auto* b = ComponentCast<Behaviour>(c);
+    auto* h = ComponentCast<PointerHandler>(c);
     if (b && h && b->isActiveAndEnabled() && h->HandlesPointer(kind)) h->OnPointerEvent(kind, data);
   }
   handlersCopy_ = std::move(handlers);

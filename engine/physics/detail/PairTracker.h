@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
@@ -98,7 +99,7 @@ void ForEachContactListener(GameObject* own, GameObject* bodyObject, F&& f) {
     if (!go || !go->activeInHierarchy() || (go == bodyObject && go == own)) continue;
     const auto& list = go->components();
     for (size_t i = 0; i < list.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(list[i].get());
+      auto* b = ComponentCast<Behaviour>(list[i].get());
       if (b && !b->destroyPending()) f(*b);
       if (!go->activeInHierarchy()) break;
     }
@@ -110,7 +111,7 @@ inline bool HasContactListener(const GameObject* own, const GameObject* bodyObje
   for (const GameObject* go : {own, bodyObject}) {
     if (!go) continue;
     for (const auto& c : go->components())
-      if (dynamic_cast<const Behaviour*>(c.get())) return true;
+      if (ComponentCast<Behaviour>(c.get())) return true;
   }
   return false;
 }
