@@ -38,9 +38,10 @@ ColliderProxy* ResolveCollider(const btCollisionObject* obj, int childIndex) {
   return i < b->parts.size() ? b->parts[i] : nullptr;
 }
 
-// Pairs the simulation looks at: never two parts of one body; only layers that touch;
-// triggers with anything that has a body on either side; solid pairs only when one side
-// is a dynamic body (static and kinematic things do not push each other).
+// Pairs the simulation looks at: never two parts of one body; never a body without solid
+// parts (its empty shape touches nothing; its triggers are objects of their own); only
+// layers that touch; triggers with anything that has a body on either side; solid pairs
+// only when one side is a dynamic body (static and kinematic things do not push each other).
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
   auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
@@ -49,6 +50,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   BodyProxy* b0 = c0 ? c0->body : AsBody(o0);
   BodyProxy* b1 = c1 ? c1->body : AsBody(o1);
   if (b0 && b0 == b1) return false;
+  if ((!c0 && b0 && b0->parts.empty()) || (!c1 && b1 && b1->parts.empty())) return false;
   const uint32_t mask0 = c0 ? matrix->Row(c0->layer) : (b0 ? b0->collideMask : 0);
   const uint32_t mask1 = c1 ? matrix->Row(c1->layer) : (b1 ? b1->collideMask : 0);
   if (!(LayerBitsOf(p0) & mask1) || !(LayerBitsOf(p1) & mask0)) return false;
@@ -280,7 +282,10 @@ void Attach(WorldState& s, ColliderProxy& c, BodyProxy* b) {
     b->shapeDirty = true;
     return;
   }
-  if (!c.object) c.object = std::make_unique<btCollisionObject>();
+  if (!c.object) {
+    c.object = std::make_unique<btCollisionObject>();
+    ++s.addedSinceOptimize;
+  }
   btCollisionObject* o = c.object.get();
   o->setCollisionShape(c.shape.get());
   o->setUserPointer(&c);
@@ -298,7 +303,6 @@ void Attach(WorldState& s, ColliderProxy& c, BodyProxy* b) {
   }
   o->setCollisionFlags(flags);
   s.world.addCollisionObject(o, static_cast<int>(1u << c.layer), c.trigger ? kTriggerFlag : 0);
-  ++s.addedSinceOptimize;
 }
 
 void SyncCollider(WorldState& s, ColliderProxy& c) {
@@ -425,7 +429,8 @@ void Rebuild(WorldState& s, BodyProxy& b) {
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
   s.world.addRigidBody(&body, static_cast<int>(b.layerBits), 0);
-  ++s.addedSinceOptimize;
+  if (!b.everInWorld) ++s.addedSinceOptimize;
+  b.everInWorld = true;
   if (!rb.isKinematic()) body.activate(true);
   b.inWorld = true;
   b.shapeDirty = false;
@@ -545,8 +550,10 @@ void PhysicsWorld::SyncTransforms() {
   for (auto& b : s.bodies) SyncBody(s, *b);
   for (auto& j : s.joints)
     if (j->dirty) FormJoint(s, *j);
-  // After a big batch of insertions (a scene load) the broadphase trees are rebuilt once:
-  // trees grown one insertion at a time make every query slow.
+  // After a big batch of new objects (a scene load) the broadphase trees are rebuilt once:
+  // trees grown one insertion at a time make every query slow. Objects put back after a
+  // change of shape or settings do not count: they land in a tree already built, and a
+  // rebuild for them (shrinking pieces change shape every frame) would cost more than it saves.
   const int objects = s.world.getNumCollisionObjects();
   if (s.addedSinceOptimize * 4 > objects) {
     if (s.addedSinceOptimize > 64) s.broadphase.optimize();

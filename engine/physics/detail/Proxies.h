@@ -62,6 +62,7 @@ struct BodyProxy {
   bool mixedLayers = false;  // parts on more than one layer
   bool kinematic = false;    // as last applied (the pair filter reads it often)
   bool inWorld = false;
+  bool everInWorld = false;  // counted once among the broadphase's new objects
   bool shapeDirty = true;
   bool settingsDirty = true;
   std::optional<glm::vec3> movePosition;  // MovePosition/MoveRotation pending for the next step

@@ -62,7 +62,7 @@ struct WorldState {
   bool registrationsDirty = false;  // something was added or changed since the last sync
   bool frameSynced = false;
   uint64_t steps = 0;
-  int addedSinceOptimize = 0;  // broadphase insertions since its trees were last rebuilt
+  int addedSinceOptimize = 0;  // objects new to the broadphase since its trees were last rebuilt
 
   PairTracker<Collider> contacts;
   ContactBuffers contactBuffers;

@@ -163,6 +163,28 @@ TEST_F(Contacts, TriggerOnABodyFindsStaticScenery) {
   EXPECT_EQ(bundleLog->Take(), (Events{"TriggerExit Gate"}));
 }
 
+// Bodies whose only colliders are triggers (carried money) meet through those triggers; the
+// bodies themselves have no solid shape and pair with nothing.
+TEST_F(Contacts, BodiesWithOnlyTriggersMeetThroughTheirTriggers) {
+  GameObject* first = Object("First", {20, 0, 0});
+  AddBody(first, true, false);
+  AddBox(first, glm::vec3(1.0f), true);
+  auto* firstLog = first->AddComponent<ContactLog>();
+  GameObject* second = Object("Second", {23, 0, 0});
+  AddBody(second, true, false);
+  AddBox(second, glm::vec3(1.0f), true);
+  auto* secondLog = second->AddComponent<ContactLog>();
+  Steps(1);
+  EXPECT_TRUE(firstLog->events.empty());
+  second->transform().SetPosition({20.8f, 0, 0});
+  Steps(1);
+  EXPECT_EQ(firstLog->Take(), (Events{"TriggerEnter Second"}));
+  EXPECT_EQ(secondLog->Take(), (Events{"TriggerEnter First"}));
+  second->transform().SetPosition({23, 0, 0});
+  Steps(1);
+  EXPECT_EQ(firstLog->Take(), (Events{"TriggerExit Second"}));
+}
+
 TEST_F(Contacts, SolidContactEntersWithContactsAndExitsWhenLifted) {
   GameObject* ground = Object("Ground", {0, -10.5f, 0});
   AddBox(ground, {20, 1, 20});
