@@ -3,6 +3,9 @@
 namespace engine {
 
 void RecordingHaptics::Record(HapticCall call) {
+  // A game plays thousands of impacts a level: only the latest are kept, oldest dropped in
+  // halves so that recording stays cheap and memory flat.
+  if (calls_.size() >= kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls / 2);
   calls_.push_back(std::move(call));
   Recorded(calls_.back());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A haptics backend that keeps every request in order (tests read them).
+// A haptics backend that keeps the latest requests in order (tests read them).
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct HapticCall {
 
 class RecordingHaptics : public HapticsBackend {
  public:
+  static constexpr size_t kKeptCalls = 1024;  // at least the last 512 are always there
+
   void Initialize() override;
   void Release() override;
   void PlayImpact(int pattern) override;

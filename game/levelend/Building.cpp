@@ -204,7 +204,11 @@ engine::Routine Building::DestroySolids() {
 
 void Building::SaveBuildingsHealths() {
   if (_levelEndCityReference && _levelEndCityReference->isDestroyedAllBuildings) return;
-  PlayerPrefKeys::SetBuildingHealth(id, static_cast<int>(std::trunc(_currentHp)));
+  // Whole points, cut toward zero; a building still standing keeps at least 1. Saved as 0 it
+  // would load fallen without ever having been counted as destroyed: the city could then
+  // never be finished, and a city left empty that way gave a level with nothing to fight.
+  const int saved = static_cast<int>(std::trunc(_currentHp));
+  PlayerPrefKeys::SetBuildingHealth(id, _isCameApart ? saved : std::max(saved, 1));
 }
 
 void Building::SaveHarmedBuildingPartsCount() {

@@ -74,6 +74,16 @@ void EnemySpawner::SpawnEnemies() {
     if (!group.building || group.building->isCameApart()) continue;
     group.spawnRoutine = StartRoutine(SpawnEnemiesFromBuilding(i));
   }
+  // A city whose buildings are all down sends no one, and no collapse or death will come
+  // to end the phase: it ends on its own when the first enemies would have come out.
+  if (!std::any_of(_enemySpawnGroups.begin(), _enemySpawnGroups.end(),
+                   [](const EnemySpawnGroup& group) { return static_cast<bool>(group.spawnRoutine); }))
+    StartRoutine(EndWithNothingToFight());
+}
+
+engine::Routine EnemySpawner::EndWithNothingToFight() {
+  co_await *BetterWaitForSeconds::Wait(kFirstSpawnDelay);
+  CheckIfGameIsOver();
 }
 
 void EnemySpawner::Start() {

@@ -76,6 +76,7 @@ class EnemySpawner : public engine::Singleton<EnemySpawner> {
   // What every group's counts are multiplied by at the stored reached level.
   static int EnemyCountFactor();
   engine::Routine SpawnEnemiesFromBuilding(size_t group);
+  engine::Routine EndWithNothingToFight();
 
   std::vector<EnemySpawnGroup> _enemySpawnGroups;
   std::vector<engine::Ref<LevelEndEnemy>> _enemies;

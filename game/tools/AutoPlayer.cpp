@@ -173,7 +173,7 @@ AutoPlayer::~AutoPlayer() {
 }
 
 void AutoPlayer::Report(const std::string& milestone, const std::string& fields) {
-  milestones_.push_back(milestone);
+  if (std::find(milestones_.begin(), milestones_.end(), milestone) == milestones_.end()) milestones_.push_back(milestone);
   if (!out_) return;
   std::fprintf(out_, "{\"t\":%s,\"autoplay\":\"%s\"%s%s}\n", Num(engine::Time::time()).c_str(), milestone.c_str(),
                fields.empty() ? "" : ",", fields.c_str());

@@ -46,7 +46,8 @@ class AutoPlayer {
   void Finish();
 
   int finishedLevels() const { return static_cast<int>(finished_.size()); }
-  // Milestones written so far, by name, for tests.
+  // The milestones written so far, each name once in the order first seen, for tests (a
+  // thousand-level run keeps no growing list).
   const std::vector<std::string>& milestones() const { return milestones_; }
 
  private:

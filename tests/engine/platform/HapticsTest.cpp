@@ -27,6 +27,15 @@ TEST_F(HapticsTest, TheRecordingBackendKeepsEveryRequestInOrder) {
   EXPECT_EQ(r.calls()[5].kind, HapticCall::Kind::Release);
 }
 
+TEST_F(HapticsTest, ALongRunKeepsOnlyTheLatestRequestsInOrder) {
+  RecordingHaptics r;
+  for (int i = 0; i < 5000; ++i) r.PlayImpact(i);
+  const std::vector<int> kept = r.impacts();
+  ASSERT_LE(kept.size(), RecordingHaptics::kKeptCalls);
+  ASSERT_GE(kept.size(), RecordingHaptics::kKeptCalls / 2);
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i], 5000 - static_cast<int>(kept.size() - i));
+}
+
 TEST_F(HapticsTest, TheDesktopBackendLogsWhatAPhoneWouldFeel) {
   DesktopHaptics d;
   d.PlayImpact(6);

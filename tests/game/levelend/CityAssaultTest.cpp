@@ -154,6 +154,38 @@ TEST_F(CityAssaultTest, AStoredCityLoadsWithItsDamageAndItsBrokenPiecesHidden) {
   EXPECT_EQ(PlayerPrefKeys::GetBuildingHealth(0, 99), 3);  // full: 3.2 truncated
 }
 
+// Health is stored in whole points, cut toward zero; a building still standing keeps at
+// least one, or it would load fallen without ever having been counted as destroyed, and its
+// city could never be finished.
+TEST_F(CityAssaultTest, AStandingBuildingIsNeverStoredAsFallen) {
+  MakeLevel({CityJson()});
+  BuildingOf(0)->TakeDamage(2.5f);  // 0.5 left
+  BuildingOf(1)->TakeDamage(1.2f);  // 1.8 left
+  ASSERT_FALSE(BuildingOf(0)->isCameApart());
+  Manager()->OnLevelEndUIContinueButtonDown.Invoke();
+  EXPECT_EQ(PlayerPrefKeys::GetBuildingHealth(0, 99), 1);
+  EXPECT_EQ(PlayerPrefKeys::GetBuildingHealth(1, 99), 1);
+}
+
+// Nothing to shoot and no one to come: the phase ends by itself, and the next level takes
+// the next city.
+TEST_F(CityAssaultTest, ACityWhoseBuildingsAreAllDownEndsThePhaseOnItsOwn) {
+  PlayerPrefKeys::SetBuildingHealth(0, 0);
+  PlayerPrefKeys::SetBuildingHealth(1, 0);
+  MakeLevel({CityJson(), CityJson()});
+  ASSERT_TRUE(BuildingOf(0)->isCameApart() && BuildingOf(1)->isCameApart());
+  EXPECT_EQ(PlayerPrefKeys::GetLastCityIndex(), 1);
+  int overs = 0;
+  Manager()->OnLevelEndShooterGameOver.Add([&] { ++overs; });
+  Manager()->SwitchToLevelEndShooterGame();
+  StepSeconds(0.3);
+  EXPECT_EQ(overs, 0);  // the empty city shows for a moment first
+  StepSeconds(0.5);
+  EXPECT_EQ(overs, 1);
+  EXPECT_TRUE(Spawner()->Enemies().empty());
+  EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 2);
+}
+
 TEST_F(CityAssaultTest, ACollapseIsCountedAndStopsItsBuildingsEnemiesWhichCountAsKills) {
   MakeLevel({CityJson(3)});
   int destroyed = 0;
