@@ -1,6 +1,6 @@
 // How fast a whole level plays headless: the built-in player plays the first game scene from
 // the tap to the won level end (runner, gates, city assault) on the simulated 60 frames a
-// second clock, as `citysiege --headless --autoplay --levels 1` does. Reports simulated
+// second clock, as `citysiege --headless --autoplay --seed 1 --levels 1` does. Reports simulated
 // seconds per wall second, and how the wall time splits between the player's look at the
 // scene and the engine's frames.
 //
@@ -16,6 +16,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/GameTypes.h"
 #include "game/core/LevelManager.h"
@@ -42,6 +43,7 @@ Run PlayOneLevel() {
   testing_support::HeadlessEngine headless;
   engine::Engine& e = headless.engine();
   engine::Time::SetTargetFrameRate(60);
+  engine::Random::InitState(1);  // as --seed 1: every run plays the same level
   std::FILE* quiet = std::fopen("/dev/null", "w");
   {
     game::AutoPlayer player(quiet);

@@ -28,6 +28,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (parent) {
     go->transform_->parent_ = parent;
     parent->children_.push_back(go->transform_);
+    go->transform_->MarkDirty();  // its pose now hangs on the parent's
   } else {
     scene->AddRoot(go);
   }
@@ -57,6 +58,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
       if (c == old) c = t.get();
   }
   transform_ = t.get();
+  transform_->MarkDirty();
   components_[0] = std::move(t);
 }
 

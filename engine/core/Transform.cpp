@@ -183,11 +183,8 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
-uint64_t Transform::version() const {
-  uint64_t v = localVersion_;
-  for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->localVersion_);
-  return v;
-}
+// MarkDirty reaches every descendant, so a transform's own stamp already covers its parents.
+uint64_t Transform::version() const { return localVersion_; }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -171,14 +172,58 @@ btScalar DampingFor(float drag, float dt) {
   return static_cast<btScalar>(1.0 - std::pow(keep, 1.0 / dt));
 }
 
+// Takes p out of its list; the last one fills its slot.
 template <class P>
-void SwapRemove(std::vector<std::unique_ptr<P>>& list, P* p) {
+std::unique_ptr<P> SwapRemove(std::vector<std::unique_ptr<P>>& list, P* p) {
   size_t i = p->index;
   if (i + 1 != list.size()) {
     std::swap(list[i], list.back());
     list[i]->index = i;
   }
+  std::unique_ptr<P> out = std::move(list.back());
   list.pop_back();
+  return out;
+}
+
+// A record for a collider that joins the world: a spare one, as new, or a new one.
+std::unique_ptr<ColliderProxy> NewColliderRecord(WorldState& s) {
+  if (s.spareColliders.empty()) return std::make_unique<ColliderProxy>();
+  std::unique_ptr<ColliderProxy> p = std::move(s.spareColliders.back());
+  s.spareColliders.pop_back();
+  *p = ColliderProxy{};
+  return p;
+}
+
+// A record for a body that joins the world. A spare one keeps its Bullet body, made afresh
+// in place (the same state as a new one: nothing of its last life carries over), its empty
+// shape and its lists' storage.
+std::unique_ptr<BodyProxy> NewBodyRecord(WorldState& s, const Rigidbody& rb) {
+  std::unique_ptr<BodyProxy> p;
+  if (s.spareBodies.empty()) {
+    p = std::make_unique<BodyProxy>();
+    p->empty = std::make_unique<btEmptyShape>();
+  } else {
+    p = std::move(s.spareBodies.back());
+    s.spareBodies.pop_back();
+    std::unique_ptr<btRigidBody> body = std::move(p->body);
+    std::unique_ptr<btEmptyShape> empty = std::move(p->empty);
+    std::vector<ColliderProxy*> parts = std::move(p->parts), triggers = std::move(p->triggers);
+    *p = BodyProxy{};
+    p->body = std::move(body);
+    p->empty = std::move(empty);
+    p->parts = std::move(parts);
+    p->triggers = std::move(triggers);
+    p->parts.clear();
+    p->triggers.clear();
+  }
+  btRigidBody::btRigidBodyConstructionInfo info(std::max(rb.mass(), 1e-7f), nullptr, p->empty.get(), btVector3(1, 1, 1));
+  if (p->body) {
+    std::destroy_at(p->body.get());
+    std::construct_at(p->body.get(), info);
+  } else {
+    p->body = std::make_unique<btRigidBody>(info);
+  }
+  return p;
 }
 
 void TakeOut(WorldState& s, BodyProxy& b) {
@@ -572,7 +617,7 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Add(Collider& c) {
   WorldState& s = *state_;
-  auto p = std::make_unique<ColliderProxy>();
+  std::unique_ptr<ColliderProxy> p = NewColliderRecord(s);
   p->collider = &c;
   p->order = c.instanceId();
   p->index = s.colliders.size();
@@ -589,7 +634,7 @@ void PhysicsWorld::Remove(Collider& c) {
   s.contacts.Drop(p->order);
   Detach(s, *p);
   c.SetProxy(nullptr);
-  SwapRemove(s.colliders, p);
+  s.spareColliders.push_back(SwapRemove(s.colliders, p));
   s.registrationsDirty = true;
 }
 
@@ -606,12 +651,9 @@ void PhysicsWorld::ShapeChanged(Collider& c) {
 
 void PhysicsWorld::Add(Rigidbody& rb) {
   WorldState& s = *state_;
-  auto p = std::make_unique<BodyProxy>();
+  std::unique_ptr<BodyProxy> p = NewBodyRecord(s, rb);
   p->rb = &rb;
   p->index = s.bodies.size();
-  p->empty = std::make_unique<btEmptyShape>();
-  btRigidBody::btRigidBodyConstructionInfo info(std::max(rb.mass(), 1e-7f), nullptr, p->empty.get(), btVector3(1, 1, 1));
-  p->body = std::make_unique<btRigidBody>(info);
   p->body->setUserPointer(p.get());
   p->body->setUserIndex(kBodyOwner);
   p->body->setLinearVelocity(ToBt(rb.storedVelocity()));
@@ -619,7 +661,9 @@ void PhysicsWorld::Add(Rigidbody& rb) {
   rb.SetProxy(p.get());
   s.bodies.push_back(std::move(p));
   // Colliders below may now belong to this body.
-  for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>(true))
+  s.below.clear();
+  rb.gameObject().AppendComponentsInChildren(s.below, true);
+  for (Collider* c : s.below)
     if (ColliderProxy* cp = c->proxy()) cp->attachDirty = true;
   s.registrationsDirty = true;
 }
@@ -645,7 +689,7 @@ void PhysicsWorld::Remove(Rigidbody& rb) {
     c->attachDirty = true;
   }
   rb.SetProxy(nullptr);
-  SwapRemove(s.bodies, p);
+  s.spareBodies.push_back(SwapRemove(s.bodies, p));
   s.registrationsDirty = true;
 }
 

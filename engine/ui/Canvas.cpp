@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerRouter.h"
@@ -29,8 +30,8 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { ++generation_; }
 
 const CameraProjection* Canvas::camera() const {
-  if (auto* c = dynamic_cast<const CameraProjection*>(worldCamera.get())) return c;
-  return dynamic_cast<const CameraProjection*>(FindMainCamera());
+  if (auto* c = ComponentCast<CameraProjection>(worldCamera.get())) return c;
+  return ComponentCast<CameraProjection>(FindMainCamera());
 }
 
 void Canvas::Refresh(glm::ivec2 screen) {

@@ -67,6 +67,11 @@ struct WorldState {
   PairTracker<Collider> contacts;
   ContactBuffers contactBuffers;
   std::vector<ColliderProxy*> detaching;  // scratch of Remove, kept for its storage
+  std::vector<Collider*> below;           // scratch of Add, kept for its storage
+  // Records of colliders and bodies that left the world, for the next ones that join: a
+  // pooled enemy or a piece shown again then costs no allocation (see PhysicsWorld::Add).
+  std::vector<std::unique_ptr<ColliderProxy>> spareColliders;
+  std::vector<std::unique_ptr<BodyProxy>> spareBodies;
 };
 
 // The collider behind a hit or contact on obj (childIndex: the compound child, or -1).

@@ -1,6 +1,10 @@
 // Rigid bodies: gravity, forces, kinematic moves, freezing, drag, sleeping, sync with transforms.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsKit.h"
@@ -215,6 +219,99 @@ TEST_F(Bodies, ADeactivatedBodyComesBackAtRest) {
   rb->gameObject().SetActive(true);
   Steps(1);
   EXPECT_EQ(rb->velocity(), glm::vec3(0.0f));
+}
+
+// A body hidden and shown again comes back with what changed while it was hidden.
+TEST_F(Bodies, ABodyShownAgainTakesWhatChangedWhileHidden) {
+  struct Case {
+    const char* change;
+    std::function<void(Rigidbody&)> whileHidden;
+    std::function<void(Rigidbody&)> check;  // after it is shown and a few steps
+  };
+  const Case cases[] = {
+      {"moved", [](Rigidbody& rb) { rb.transform().SetPosition({7, 3, 0}); },
+       [](Rigidbody& rb) {
+         EXPECT_EQ(rb.transform().position().x, 7);
+         EXPECT_LT(rb.transform().position().y, 3);  // falling from there
+       }},
+      {"made kinematic", [](Rigidbody& rb) { rb.SetIsKinematic(true); },
+       [](Rigidbody& rb) { EXPECT_EQ(rb.transform().position().y, 3); }},
+      {"heavier", [](Rigidbody& rb) { rb.SetMass(4); },
+       [](Rigidbody& rb) {
+         rb.AddForce({8, 0, 0}, ForceMode::Impulse);
+         EXPECT_NEAR(rb.velocity().x, 2, 1e-5);
+       }},
+      {"bigger", [](Rigidbody& rb) { rb.GetComponent<engine::SphereCollider>()->SetRadius(1.5f); },
+       [](Rigidbody& rb) { EXPECT_NEAR(rb.GetComponent<engine::Collider>()->bounds().extents().x, 1.5f, 1e-4); }},
+      {"on another layer", [](Rigidbody& rb) { rb.gameObject().SetLayer(8); },
+       [](Rigidbody& rb) {
+         engine::RaycastHit hit;
+         ASSERT_TRUE(engine::Physics::Raycast({-5, rb.transform().position().y, 0}, {1, 0, 0}, hit, 20,
+                                              engine::LayerMask{1u << 8}));
+         EXPECT_EQ(hit.rigidbody(), &rb);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Rigidbody* rb = Ball({0, 3, 0}, false);
+    Steps(1);
+    rb->gameObject().SetActive(false);
+    c.whileHidden(*rb);
+    Steps(2);
+    rb->gameObject().SetActive(true);
+    rb->SetUseGravity(true);
+    Steps(3);
+    c.check(*rb);
+    engine::Object::Destroy(&rb->gameObject());
+    Steps(1);
+  }
+}
+
+// What a body leaves behind when it is hidden (and then destroyed while hidden) serves the
+// next body that joins as new: it moves exactly as a body that never shared anything.
+TEST_F(Bodies, ABodyLeftHiddenOrDestroyedLeavesNothingToTheNext) {
+  Ground();
+  Rigidbody* gone = Ball({0, 4, 0});
+  gone->SetVelocity({5, 2, 0});
+  gone->SetAngularVelocity({0, 0, 9});
+  gone->SetMass(3);
+  Steps(10);
+  gone->gameObject().SetActive(false);
+  Steps(1);
+  engine::Object::Destroy(&gone->gameObject());  // destroyed while hidden
+  Steps(1);
+  Rigidbody* next = Ball({-4, 6, 0});
+  Rigidbody* twin = Ball({4, 6, 0});
+  for (int i = 0; i < 120; ++i) {  // falls, lands, comes to rest
+    Steps(1);
+    ASSERT_NEAR(next->transform().position().y, twin->transform().position().y, 1e-5) << "step " << i;
+    ASSERT_NEAR(next->velocity().y, twin->velocity().y, 1e-5) << "step " << i;
+  }
+  EXPECT_NEAR(next->transform().position().x, -4, 1e-3);
+  EXPECT_NEAR(glm::length(next->angularVelocity()), 0, 1e-3);
+  EXPECT_NEAR(next->transform().position().y, 0.5f, 0.02f);
+  EXPECT_EQ(next->IsSleeping(), twin->IsSleeping());
+}
+
+// A body hidden while it touches something leaves that touch; shown again elsewhere, it
+// has no touch with what it left, and a body that joins where it was starts its own.
+TEST_F(Bodies, AHiddenBodyLeavesItsTouchesBehind) {
+  engine::GameObject* ground = Ground();
+  auto* groundLog = ground->AddComponent<ContactLog>();
+  Rigidbody* rb = Ball({0, 0.5f, 0});
+  Steps(20);
+  ASSERT_EQ(groundLog->Count("CollisionEnter Ball"), 1);
+  groundLog->Take();
+  rb->gameObject().SetActive(false);
+  Steps(2);
+  EXPECT_EQ(groundLog->Take(), std::vector<std::string>{"CollisionExit Ball"});
+  rb->transform().SetPosition({0, 30, 0});
+  rb->gameObject().SetActive(true);
+  Rigidbody* other = Ball({3, 0.5f, 0});
+  other->gameObject().SetName("Other");
+  Steps(5);
+  EXPECT_EQ(groundLog->Take(), std::vector<std::string>{"CollisionEnter Other"});
+  EXPECT_GT(rb->transform().position().y, 25);
 }
 
 }  // namespace
