@@ -1,15 +1,37 @@
 #pragma once
 // Counts global heap allocations. Include in exactly one benchmark source per program: it
-// replaces the global operator new.
+// replaces the global operator new and routes Bullet's and Recast/Detour's own allocators
+// (plain malloc, past operator new) through the same count.
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include <DetourAlloc.h>
+#include <LinearMath/btAlignedAllocator.h>
+#include <RecastAlloc.h>
 
 namespace bench_support {
 inline std::atomic<long long> g_allocations{0};
 inline long long Allocations() { return g_allocations.load(std::memory_order_relaxed); }
 // Called on every allocation while set (AllocationStacks records with it).
 inline void (*g_allocationHook)() = nullptr;
+
+inline void* CountedMalloc(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (auto hook = g_allocationHook) hook();
+  return std::malloc(size ? size : 1);
+}
+inline void* CountedBulletAlloc(size_t size) { return CountedMalloc(size); }
+inline void* CountedDetourAlloc(size_t size, dtAllocHint) { return CountedMalloc(size); }
+inline void* CountedRecastAlloc(size_t size, rcAllocHint) { return CountedMalloc(size); }
+inline void Free(void* p) { std::free(p); }
+// Before main, so that no library memory is made before the count sees it.
+inline const bool g_librariesCounted = [] {
+  btAlignedAllocSetCustom(CountedBulletAlloc, Free);
+  dtAllocSetCustom(CountedDetourAlloc, Free);
+  rcAllocSetCustom(CountedRecastAlloc, Free);
+  return true;
+}();
 }  // namespace bench_support
 
 // The replacements pair malloc with free on purpose.
@@ -17,9 +39,7 @@ inline void (*g_allocationHook)() = nullptr;
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
-  bench_support::g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (auto hook = bench_support::g_allocationHook) hook();
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (void* p = bench_support::CountedMalloc(size)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
