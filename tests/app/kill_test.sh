@@ -13,7 +13,10 @@ check='
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 if db.execute("PRAGMA integrity_check").fetchone()[0] != "ok": sys.exit("integrity check failed")
-values = dict(db.execute("SELECT key, value FROM prefs").fetchall())
+# A kill between making the file and making its table leaves a database with nothing stored
+# yet: the defaults (the next start makes the table); going back is caught below.
+tables = {row[0] for row in db.execute("SELECT name FROM sqlite_master WHERE type = \"table\"")}
+values = dict(db.execute("SELECT key, value FROM prefs").fetchall()) if "prefs" in tables else {}
 out = []
 for key, default, low in (("CurrentLevel", 1, 1), ("ReachedLevel", 1, 1), ("PlayerMoney", 0, 0)):
     v = values.get(key, default)
