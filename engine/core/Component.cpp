@@ -1,8 +1,13 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+Component::~Component() {
+  if (index_) index_->Remove(*this);
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }

@@ -2,10 +2,13 @@
 // Component: a piece of a GameObject. Every component type names itself once with
 // ENGINE_COMPONENT(Type), lists its authored fields in Reflect and is registered by name in
 // its module's list (TypeRegistry.h).
+#include <cstddef>
+
 #include "engine/core/Object.h"
 
 namespace engine {
 
+class ComponentIndex;
 class GameObject;
 class Transform;
 class Reflector;
@@ -21,6 +24,7 @@ class Component : public Object {
  public:
   static constexpr const char* kTypeName = "Component";
   virtual const char* TypeName() const { return kTypeName; }
+  ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
@@ -45,6 +49,7 @@ class Component : public Object {
  protected:
   friend class GameObject;
   friend class Engine;
+  friend class ComponentIndex;
   // Life-cycle hooks for the engine's own components (a Behaviour routes them to its
   // virtuals); plain components only get Awake and OnDestroy.
   virtual void InternalAwake() {}
@@ -60,6 +65,12 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+
+ private:
+  // Where the engine's index of live components keeps this one, once attached.
+  ComponentIndex* index_ = nullptr;
+  size_t indexKind_ = 0;
+  size_t indexSlot_ = 0;
 };
 
 }  // namespace engine

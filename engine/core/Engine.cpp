@@ -49,6 +49,7 @@ GameObject* Engine::NewGameObject() {
   objects_.push_back(std::unique_ptr<GameObject>(new GameObject()));
   GameObject* go = objects_.back().get();
   go->storeIndex_ = static_cast<int>(objects_.size() - 1);
+  go->componentIndex_ = &componentIndex_;
   return go;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/AssetCache.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
@@ -107,6 +108,10 @@ class Engine {
   void ForEachLive(F&& f);
   void CompactLive();
   void DeleteTree(GameObject* go);
+  // The T there are, in the order a walk of the scenes finds them, when they are few (no walk
+  // needed); false when there are more.
+  template <class T>
+  bool FewInSceneOrder(std::array<Component*, ComponentIndex::kFew>& few, size_t& count, bool includeInactive);
 
   EngineSettings settings_;
   std::unique_ptr<Clock> clock_;
@@ -118,6 +123,7 @@ class Engine {
   std::array<std::vector<Subsystem*>, kFramePhaseCount> phaseSubsystems_;
   AssetCache assets_;
 
+  ComponentIndex componentIndex_;  // before objects_: it outlives them
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> live_;
   size_t liveHoles_ = 0;
@@ -136,7 +142,17 @@ class Engine {
 namespace engine {
 
 template <class T>
+bool Engine::FewInSceneOrder(std::array<Component*, ComponentIndex::kFew>& few, size_t& count, bool includeInactive) {
+  if (!componentIndex_.CollectFew<T>(few.data(), count)) return false;
+  ComponentIndex::KeepInSceneOrder(few.data(), count, scenes_->loadedScenes(), includeInactive);
+  return true;
+}
+
+template <class T>
 T* Engine::FindObjectOfType(bool includeInactive) {
+  std::array<Component*, ComponentIndex::kFew> few;
+  size_t count = 0;
+  if (FewInSceneOrder<T>(few, count, includeInactive)) return count ? ComponentCast<T>(few[0]) : nullptr;
   for (Scene* s : scenes_->loadedScenes()) {
     for (GameObject* root : s->roots()) {
       if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
@@ -148,6 +164,12 @@ T* Engine::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
+  std::array<Component*, ComponentIndex::kFew> few;
+  size_t count = 0;
+  if (FewInSceneOrder<T>(few, count, includeInactive)) {
+    for (size_t i = 0; i < count; ++i) out.push_back(ComponentCast<T>(few[i]));
+    return out;
+  }
   for (Scene* s : scenes_->loadedScenes())
     for (GameObject* root : s->roots()) root->AppendComponentsInChildren(out, includeInactive);
   return out;

@@ -16,6 +16,7 @@ GameObject* GameObject::CreateDormant(std::string name, Scene* scene) {
   auto t = std::make_unique<Transform>();
   t->gameObject_ = go;
   go->transform_ = t.get();
+  go->componentIndex_->Add(*t);
   go->components_.push_back(std::move(t));
   return go;
 }
@@ -59,12 +60,14 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   }
   transform_ = t.get();
   transform_->MarkDirty();
+  componentIndex_->Add(*t);
   components_[0] = std::move(t);
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  componentIndex_->Add(*c);
   components_.push_back(std::move(component));
   if (activeInHierarchy_) {
     c->awoken_ = true;

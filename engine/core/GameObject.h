@@ -98,7 +98,8 @@ class GameObject : public Object {
   void MarkActiveQuietly(bool parentActive);
   void WakeMarked();
 
-  Transform* transform_ = nullptr;  // always components_[0]
+  ComponentIndex* componentIndex_ = nullptr;  // the engine's, for every component attached here
+  Transform* transform_ = nullptr;            // always components_[0]
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   std::string tag_;  // empty: untagged

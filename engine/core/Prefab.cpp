@@ -53,7 +53,7 @@ GameObject* InstantiateJson(const Json& root, const std::string& file, Transform
   options.externals = std::move(externals);
   std::vector<GameObject*> roots;
   std::vector<std::string> errors;
-  if (!BuildObjects(Json::array({root}), options, roots, errors) || roots.empty()) {
+  if (!BuildObject(root, options, roots, errors) || roots.empty()) {
     for (auto& e : errors) Log::Error(e);
     return nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -72,11 +73,7 @@ class Builder {
     if (options.prefabScope) prefabChain_.push_back(options.file);
   }
 
-  bool Build(const Json& objects, std::vector<GameObject*>& roots) {
-    if (!objects.is_array()) {
-      errors_.push_back(options_.file + ": \"objects\" must be an array");
-      return false;
-    }
+  bool Build(std::span<const Json> objects, std::vector<GameObject*>& roots) {
     scopes_.push_back(Scope{options_.prefabScope, nullptr, {}});
     for (size_t i = 0; i < objects.size(); ++i) {
       GameObject* go = BuildObject(objects[i], options_.parent, 0, "", 0, "[" + std::to_string(i) + "]");
@@ -357,8 +354,18 @@ void ClearDormant(GameObject& go) {
 
 bool BuildObjects(const Json& objects, BuildOptions& options, std::vector<GameObject*>& roots,
                   std::vector<std::string>& errors) {
+  if (!objects.is_array()) {
+    errors.push_back(options.file + ": \"objects\" must be an array");
+    return false;
+  }
   Builder b(options, errors);
-  return b.Build(objects, roots);
+  return b.Build(objects.get_ref<const Json::array_t&>(), roots);
+}
+
+bool BuildObject(const Json& object, BuildOptions& options, std::vector<GameObject*>& roots,
+                 std::vector<std::string>& errors) {
+  Builder b(options, errors);
+  return b.Build(std::span<const Json>(&object, 1), roots);
 }
 
 void ActivateBuilt(const std::vector<GameObject*>& roots) {

@@ -41,6 +41,9 @@ struct BuildOptions {
 // options.parent. On failure deletes what it built, fills errors and returns false.
 bool BuildObjects(const Json& objects, BuildOptions& options, std::vector<GameObject*>& roots,
                   std::vector<std::string>& errors);
+// The same for one object (a prefab's root), read where it is rather than copied into a list.
+bool BuildObject(const Json& object, BuildOptions& options, std::vector<GameObject*>& roots,
+                 std::vector<std::string>& errors);
 // Wakes what BuildObjects made: Awake and OnEnable object by object, in order.
 void ActivateBuilt(const std::vector<GameObject*>& roots);
 

@@ -71,7 +71,7 @@ LevelEndCityReference* LevelEndCityController::CreateCity(const engine::PrefabRe
   options.prefabScope = true;
   std::vector<engine::GameObject*> roots;
   std::vector<std::string> errors;
-  if (!engine::BuildObjects(engine::Json::array({city.get()->root()}), options, roots, errors) || roots.empty()) {
+  if (!engine::BuildObject(city.get()->root(), options, roots, errors) || roots.empty()) {
     for (auto& e : errors) engine::Log::Error(e, this);
     return nullptr;
   }
