@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BlockPool.h"
 #include "engine/physics/detail/BoxOverlap.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/WorldState.h"
@@ -624,7 +625,10 @@ PhysicsWorld* g_world = nullptr;
 Engine* g_worldEngine = nullptr;
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
+PhysicsWorld::PhysicsWorld() {
+  UsePoolForBullet();  // before the world's first block
+  state_ = std::make_unique<WorldState>();
+}
 
 PhysicsWorld::~PhysicsWorld() {
   if (g_world == this) g_world = nullptr, g_worldEngine = nullptr;
