@@ -109,7 +109,10 @@ void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
   auto& layered = static_cast<LayeredDispatcher&>(dispatcher);
   auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if ((!o0->hasContactResponse() || !o1->hasContactResponse()) && ListBoxTriggerTouches(o0, o1, layered)) return;
+  if (!o0->hasContactResponse() || !o1->hasContactResponse()) {
+    // A trigger's touches serve only its callbacks.
+    if (!PairListens(o0, o1, layered.reportStep) || ListBoxTriggerTouches(o0, o1, layered)) return;
+  }
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   if (!pair.m_algorithm || !layered.watchLayers) return;
   const BodyProxy* b0 = AsBody(o0);
@@ -708,6 +711,7 @@ void PhysicsWorld::Step(float dt) {
     }
   }
   s.dispatcher.boxTriggerTouches.clear();
+  s.dispatcher.reportStep = s.steps + 1;
   s.world.stepSimulation(dt, 0);
   for (auto& bp : s.bodies) {
     BodyProxy& b = *bp;

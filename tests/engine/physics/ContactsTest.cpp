@@ -319,3 +319,33 @@ TEST_F(Contacts, TriggerBoxFindsEachBoxOfABodyBuiltOfBoxes) {
   Steps(1);
   EXPECT_EQ(log->Take(), (Events{"TriggerExit Right", "TriggerStay Left"}));
 }
+
+// Behaviours say by their type which contacts they hear; pairs that nobody hears are not
+// worked out at all, and a listener added later hears the touch from its first step.
+class CollisionsOnly : public engine::Behaviour {
+  ENGINE_COMPONENT(CollisionsOnly)
+
+ public:
+  void OnCollisionEnter(const engine::Collision&) override {}
+};
+
+TEST_F(Contacts, OnlyTheContactsSomeoneHearsAreWorkedOut) {
+  static_assert(engine::ContactCallbacksOf<ContactLog>() ==
+                (engine::kTriggerCallbacks | engine::kCollisionCallbacks | engine::kTrigger2DCallbacks));
+  static_assert(engine::ContactCallbacksOf<CollisionsOnly>() == engine::kCollisionCallbacks);
+  static_assert(engine::ContactCallbacksOf<engine::Behaviour>() == 0);
+  static_assert(engine::ContactCallbacksOf<engine::Transform>() == 0);
+
+  GameObject* box = Object("Box", {30, 0, 0});
+  AddBox(box, glm::vec3(2.0f), true);
+  GameObject* cart = Object("Cart", {30.5f, 0, 0});
+  AddBody(cart, true);
+  AddBox(cart);
+  cart->AddComponent<CollisionsOnly>();
+  Steps(3);  // touching all along, heard by nobody
+  auto* log = box->AddComponent<ContactLog>();
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerEnter Cart"}));
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerStay Cart"}));
+}
