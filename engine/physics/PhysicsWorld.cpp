@@ -92,7 +92,6 @@ bool ListBoxTriggerTouches(const btCollisionObject* o0, const btCollisionObject*
   const int count0 = BoxCount(o0);
   const int count1 = count0 ? BoxCount(o1) : 0;
   if (!count1) return false;
-  if (!dispatcher.needsCollision(o0, o1)) return true;
   btTransform pose0, pose1;
   for (int i = 0; i < count0; ++i) {
     const btBoxShape& a = BoxAt(o0, i, pose0);
@@ -460,7 +459,10 @@ void ApplySettings(WorldState& s, BodyProxy& b) {
   if (b.kinematic) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setMassProps(0, btVector3(0, 0, 0));
-    body.forceActivationState(DISABLE_DEACTIVATION);
+    // Awake, and asleep after a while of not moving, so that the world stops updating the
+    // bounds of the many that stand still (a city's pieces); every move wakes it again.
+    body.forceActivationState(ACTIVE_TAG);
+    body.setDeactivationTime(0);
   } else {
     const btScalar mass = std::max(rb.mass(), 1e-7f);
     btVector3 inertia(mass, mass, mass);  // a body without colliders spins like a unit box
@@ -555,7 +557,7 @@ void Teleport(WorldState& s, BodyProxy& b, const btTransform& pose) {
   btRigidBody& body = *b.body;
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
-  if (!b.rb->isKinematic()) body.activate(true);
+  body.activate(true);
   s.world.updateSingleAabb(&body);
   PlaceFollowers(s, b);
 }
@@ -704,6 +706,7 @@ void PhysicsWorld::Step(float dt) {
       b.movedThisStep = true;
       if (rb.isKinematic()) {
         body.setWorldTransform(pose * b.com);  // Bullet turns the move into a velocity
+        body.activate(true);
         PlaceFollowers(s, b);
       } else {
         Teleport(s, b, pose * b.com);
