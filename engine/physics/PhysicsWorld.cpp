@@ -104,6 +104,19 @@ bool ListBoxTriggerTouches(const btCollisionObject* o0, const btCollisionObject*
   return true;
 }
 
+// The contact points of a trigger pair of other shapes, whether or not either side is
+// awake: trigger objects sleep, since they move only through the sync.
+void FindTriggerContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
+  const btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
+  if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&w0, &w1, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!pair.m_algorithm) return;
+  btManifoldResult result(&w0, &w1);
+  pair.m_algorithm->processCollision(&w0, &w1, info, &result);
+}
+
 void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   auto& layered = static_cast<LayeredDispatcher&>(dispatcher);
   auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -111,8 +124,10 @@ void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
   if (!o0->hasContactResponse() || !o1->hasContactResponse()) {
     // A trigger's touches serve only its callbacks.
     if (!PairListens(o0, o1, layered.reportStep) || ListBoxTriggerTouches(o0, o1, layered)) return;
+    FindTriggerContacts(pair, dispatcher, info);
+  } else {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   }
-  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
   if (!pair.m_algorithm || !layered.watchLayers) return;
   const BodyProxy* b0 = AsBody(o0);
   const BodyProxy* b1 = AsBody(o1);
@@ -355,13 +370,13 @@ void Attach(WorldState& s, ColliderProxy& c, BodyProxy* b) {
   int flags = c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   if (b) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;  // follows its body, see PlaceFollowers
-    o->forceActivationState(DISABLE_DEACTIVATION);
     b->triggers.push_back(&c);
   } else {
     flags |= btCollisionObject::CF_STATIC_OBJECT;
-    // Static triggers stay awake so that resting bodies keep reporting.
-    o->forceActivationState(c.trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
   }
+  // Asleep for good: these move only through the sync, which puts their bounds right, so
+  // the world need not update them every step. Trigger pairs are tested awake or not.
+  o->forceActivationState(ISLAND_SLEEPING);
   o->setCollisionFlags(flags);
   s.world.addCollisionObject(o, static_cast<int>(1u << c.layer), c.trigger ? kTriggerFlag : 0);
 }
