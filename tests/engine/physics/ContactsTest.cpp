@@ -349,3 +349,29 @@ TEST_F(Contacts, OnlyTheContactsSomeoneHearsAreWorkedOut) {
   Steps(1);
   EXPECT_EQ(log->Take(), (Events{"TriggerStay Cart"}));
 }
+
+// A body that falls asleep inside a trigger goes on being heard there, a ball (contact
+// points) as much as a box (overlap test); it leaves when woken and thrown out.
+TEST_F(Contacts, ABodyAsleepInATriggerStaysInIt) {
+  GameObject* floor = Object("Floor", {0, -10.5f, 0});
+  AddBox(floor, {60, 1, 60});
+  for (bool box : {false, true}) {
+    SCOPED_TRACE(box ? "box" : "ball");
+    const float x = box ? 20.0f : -20.0f;
+    GameObject* pen = Object("Pen", {x, -8, 0});
+    AddBox(pen, glm::vec3(4.0f), true);
+    auto* log = pen->AddComponent<ContactLog>();
+    GameObject* thing = Object("Thing", {x, -9.5f, 0});
+    if (box) AddBox(thing);
+    else AddSphere(thing);
+    engine::Rigidbody* rb = AddBody(thing);
+    Steps(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    log->Take();
+    Steps(3);
+    EXPECT_EQ(log->Take(), (Events{"TriggerStay Thing", "TriggerStay Thing", "TriggerStay Thing"}));
+    rb->AddForce({0, 0, 60}, engine::ForceMode::VelocityChange);
+    Steps(20);
+    EXPECT_EQ(log->Count("TriggerExit Thing"), 1);
+  }
+}
