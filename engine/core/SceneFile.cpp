@@ -52,6 +52,12 @@ GameObject* FindTopById(const std::vector<GameObject*>& tops, const std::string&
   return nullptr;
 }
 
+// The value under key, or null: one look-up where contains() and [] would make two.
+const Json* Field(const Json& j, const char* key) {
+  auto it = j.find(key);
+  return it == j.end() ? nullptr : &*it;
+}
+
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts;
   size_t start = 0;
@@ -127,11 +133,13 @@ class Builder {
 
   GameObject* BuildNested(const Json& j, Transform* parent, int scope, const std::string& parentPath, int depth,
                           const std::string& fallbackName) {
-    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+    const Json* nameValue = Field(j, "name");
+    std::string name = nameValue && nameValue->is_string() ? nameValue->get<std::string>() : "";
     GameObject* go = nullptr;
-    if (j.contains("prefab")) {
+    const Json* prefabValue = Field(j, "prefab");
+    if (prefabValue) {
       ctx_.objectPath = parentPath + (parentPath.empty() ? "" : "/") + (name.empty() ? fallbackName : name);
-      if (!j["prefab"].is_string()) {
+      if (!prefabValue->is_string()) {
         ctx_.Fail("\"prefab\" must be a path");
         return nullptr;
       }
@@ -139,7 +147,7 @@ class Builder {
         ctx_.Fail("prefabs nest too deep");
         return nullptr;
       }
-      const std::string& prefabPath = j["prefab"].get_ref<const std::string&>();
+      const std::string& prefabPath = prefabValue->get_ref<const std::string&>();
       if (std::find(prefabChain_.begin(), prefabChain_.end(), prefabPath) != prefabChain_.end()) {
         std::string chain;
         for (const std::string& link : prefabChain_) chain += link + " -> ";
@@ -169,8 +177,9 @@ class Builder {
       if (parent) go->transform().SetParentDormant(parent);
     }
     std::string path = parentPath + (parentPath.empty() ? "" : "/") + name;
-    ApplyKeys(*go, j, scope, path, depth, j.contains("prefab"));
-    if (j.contains("prefab") && j.contains("overrides")) ApplyOverrides(*go, j["overrides"], scope, path, depth);
+    ApplyKeys(*go, j, scope, path, depth, prefabValue != nullptr);
+    if (const Json* overrides = prefabValue ? Field(j, "overrides") : nullptr)
+      ApplyOverrides(*go, *overrides, scope, path, depth);
     return go;
   }
 
@@ -221,9 +230,9 @@ class Builder {
         ctx_.Warn("unknown key \"" + key + "\"");
       }
     }
-    if (j.contains("components")) ReadComponents(go, j["components"], scope, path, instance);
-    if (j.contains("children")) {
-      const Json& children = j["children"];
+    if (const Json* components = Field(j, "components")) ReadComponents(go, *components, scope, path, instance);
+    if (const Json* childList = Field(j, "children")) {
+      const Json& children = *childList;
       ctx_.objectPath = path;
       if (!children.is_array()) {
         ctx_.Fail("\"children\" must be an array");
@@ -275,11 +284,12 @@ class Builder {
       ctx_.objectPath = path;
       ctx_.componentType.clear();
       ctx_.scope = scope;
-      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+      const Json* typeValue = entry.is_object() ? Field(entry, "type") : nullptr;
+      if (!typeValue || !typeValue->is_string()) {
         ctx_.Fail("component [" + std::to_string(i) + "] needs a \"type\"");
         continue;
       }
-      std::string type = entry["type"].get<std::string>();
+      const std::string& type = typeValue->get_ref<const std::string&>();
       Component* target = nullptr;
       if (instance) {
         for (auto& c : go.components()) {
