@@ -23,6 +23,8 @@ class Component : public Object {
   virtual const char* TypeName() const { return kTypeName; }
 
   GameObject& gameObject() const { return *gameObject_; }
+  // False only between construction and being added to an object.
+  bool attached() const { return gameObject_ != nullptr; }
   Transform& transform() const;
   const std::string& name() const override;
   void SetName(std::string name) override;

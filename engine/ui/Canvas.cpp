@@ -67,7 +67,7 @@ bool Canvas::ScreenPointToWorldPointInRectangle(const RectTransform& rt, glm::ve
   }
   const CameraProjection* cam = camera();
   if (!cam) return false;
-  CameraProjection::ScreenRay ray = cam->ScreenPointToRay(screen);
+  CameraProjection::ScreenRay ray = cam->RayThrough(screen);
   glm::vec3 n = rt.rotation() * glm::vec3(0, 0, 1);
   float denom = glm::dot(ray.direction, n);
   if (std::abs(denom) < 1e-6f) return false;

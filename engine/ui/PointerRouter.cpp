@@ -85,7 +85,7 @@ Graphic* PointerRouter::Raycast(glm::vec2 screen) const {
       RectTransform* rt = c->rectTransform();
       const CameraProjection* cam = c->camera();
       if (!rt || !cam || !c->ScreenPointToWorldPointInRectangle(*rt, screen, world)) continue;
-      key = glm::length(world - cam->ScreenPointToRay(screen).origin);
+      key = glm::length(world - cam->RayThrough(screen).origin);
     }
     order.emplace_back(c, key);
   }
