@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBox.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -60,11 +61,8 @@ void BM_NavAgentsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NavAgentsFrame)->Arg(60)->Unit(benchmark::kMillisecond);
 
-// Building the mesh of a 100 m square city with 25 buildings, once per scene start: from
-// nav boxes (0) or from marked box colliders (1).
-void BM_NavMeshBuild(benchmark::State& state) {
-  testing_support::HeadlessEngine headless;
-  const bool colliders = state.range(0) == 1;
+// A 100 m square city with 25 buildings, from nav boxes or from marked box colliders.
+void City(bool colliders) {
   const glm::vec3 groundAt{0, -0.5f, 0}, groundSize{100, 1, 100}, buildingSize{8, 10, 8};
   if (colliders) MarkedCollider(groundAt, groundSize, engine::NavMeshArea::Walkable);
   else Box<engine::NavMeshSurface>(groundAt, groundSize);
@@ -73,14 +71,36 @@ void BM_NavMeshBuild(benchmark::State& state) {
     if (colliders) MarkedCollider(at, buildingSize, engine::NavMeshArea::Obstacle);
     else Box<engine::NavMeshObstacle>(at, buildingSize);
   }
+}
+
+// Building the city's mesh, once per scene start, from nav boxes (0) or from marked box
+// colliders (1): a city not seen before in the process (cold).
+void BM_NavMeshBuild(benchmark::State& state) {
+  testing_support::HeadlessEngine headless;
+  City(state.range(0) == 1);
   engine::NavSystem& nav = engine::NavSystem::Get();
   for (auto _ : state) {
+    engine::NavMeshCache::Shared().Clear();
     nav.MarkDirty();
     benchmark::DoNotOptimize(nav.EnsureBuilt());
   }
   state.counters["polygons"] = nav.polygonCount();
 }
 BENCHMARK(BM_NavMeshBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same city's scene started again in the process (warm): the mesh comes from the cache.
+void BM_NavMeshReuse(benchmark::State& state) {
+  testing_support::HeadlessEngine headless;
+  City(false);
+  engine::NavSystem& nav = engine::NavSystem::Get();
+  nav.EnsureBuilt();
+  for (auto _ : state) {
+    nav.MarkDirty();
+    benchmark::DoNotOptimize(nav.EnsureBuilt());
+  }
+  state.counters["reused"] = nav.buildStats().reused;
+}
+BENCHMARK(BM_NavMeshReuse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

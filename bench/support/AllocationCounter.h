@@ -1,13 +1,13 @@
 #pragma once
 // Counts global heap allocations. Include in exactly one benchmark source per program: it
-// replaces the global operator new and routes Bullet's and Recast/Detour's own allocators
-// (plain malloc, past operator new) through the same count.
+// replaces the global operator new and routes Recast/Detour's own allocators (plain malloc,
+// past operator new) through the same count. Bullet's memory comes from the physics world's
+// block pool, which takes its chunks and large blocks from operator new: counted there.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include <DetourAlloc.h>
-#include <LinearMath/btAlignedAllocator.h>
 #include <RecastAlloc.h>
 
 namespace bench_support {
@@ -21,13 +21,11 @@ inline void* CountedMalloc(std::size_t size) {
   if (auto hook = g_allocationHook) hook();
   return std::malloc(size ? size : 1);
 }
-inline void* CountedBulletAlloc(size_t size) { return CountedMalloc(size); }
 inline void* CountedDetourAlloc(size_t size, dtAllocHint) { return CountedMalloc(size); }
 inline void* CountedRecastAlloc(size_t size, rcAllocHint) { return CountedMalloc(size); }
 inline void Free(void* p) { std::free(p); }
 // Before main, so that no library memory is made before the count sees it.
 inline const bool g_librariesCounted = [] {
-  btAlignedAllocSetCustom(CountedBulletAlloc, Free);
   dtAllocSetCustom(CountedDetourAlloc, Free);
   rcAllocSetCustom(CountedRecastAlloc, Free);
   return true;

@@ -41,7 +41,10 @@ std::optional<Json> ReadJsonFile(const std::string& file, std::string& error) {
   return ParseJson(text, file, error);
 }
 
-bool Resources::Exists(const std::string& path) { return std::filesystem::exists(ResourceFile(path)); }
+bool Resources::Exists(const std::string& path) {
+  // A loaded asset is served from the cache whatever its file does now; only others cost a look at the disk.
+  return Engine::Current().assets().Find<DataAsset>(path) || std::filesystem::exists(ResourceFile(path));
+}
 
 DataAsset* Resources::LoadAsset(const std::string& path) {
   AssetCache& cache = Engine::Current().assets();

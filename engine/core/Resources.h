@@ -46,7 +46,7 @@ class Resources {
   static DataAsset* LoadAsset(const std::string& path);
   // A text resource: content/resources/<path>, tried with .txt, .json and as given.
   static std::optional<std::string> LoadText(const std::string& path);
-  // Whether content/resources/<path>.json exists.
+  // Whether content/resources/<path>.json exists (or was loaded: loads are served from the cache).
   static bool Exists(const std::string& path);
   // Forgets the loaded data assets: the next load reads the file again.
   static void ClearCache();

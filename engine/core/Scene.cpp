@@ -110,10 +110,35 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   return op;
 }
 
+namespace {
+
+// A scene file as last parsed. The file is read on every load (it may have been edited since),
+// but parsed again only when its text differs: a replayed level skips the parse.
+struct SceneDocument {
+  std::string text;
+  Json json;
+};
+
+std::shared_ptr<const SceneDocument> ReadSceneFile(const std::string& file, std::string& error) {
+  std::string text;
+  if (!ReadTextFile(file, text, error)) return nullptr;
+  AssetCache& cache = Engine::Current().assets();
+  auto document = cache.Find<const SceneDocument>(file);
+  if (!document || document->text != text) {
+    auto json = ParseJson(text, file, error);
+    if (!json) return nullptr;
+    document = cache.Put(file, std::make_shared<const SceneDocument>(SceneDocument{std::move(text), std::move(*json)}));
+  }
+  return document;
+}
+
+}  // namespace
+
 bool SceneManager::Build(AsyncOperation& op) {
   const std::string& file = registry_[op.sceneName_];
   std::string error;
-  auto json = ReadJsonFile(file, error);
+  auto document = ReadSceneFile(file, error);
+  const Json* json = document ? &document->json : nullptr;
   std::vector<std::string> errors;
   if (!json) {
     errors.push_back(error);
@@ -125,7 +150,7 @@ bool SceneManager::Build(AsyncOperation& op) {
     options.file = file;
     options.scene = op.scene_.get();
     std::vector<GameObject*> roots;
-    if (BuildObjects((*json)["objects"], options, roots, errors)) {
+    if (BuildObjects(json->at("objects"), options, roots, errors)) {
       op.loaded_ = true;
       op.progress_ = 0.9f;
       return true;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -47,6 +49,102 @@ dtCrowdAgentParams ToDetour(const NavCrowdParams& p) {
   d.obstacleAvoidanceType = 3;
   d.separationWeight = 2.0f;
   return d;
+}
+
+bool Failed(const char* step) {
+  Log::Error(std::string("Navigation mesh build failed: ") + step);
+  return false;
+}
+
+// Voxelises the geometry and makes one tile of mesh data from it; empty data when nothing is
+// walkable. False (and logged) when a step fails.
+bool MakeMeshData(const NavGeometry& geometry, const NavMeshBuildSettings& s, NavMeshCache::Mesh& out) {
+  const std::vector<float>& vertices = geometry.vertices();
+  rcConfig cfg{};
+  cfg.cs = s.cellSize;
+  cfg.ch = s.cellHeight;
+  cfg.walkableSlopeAngle = s.agentMaxSlope;
+  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+  cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
+  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+  cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
+  cfg.maxSimplificationError = s.edgeMaxError;
+  cfg.minRegionArea = s.regionMinSize * s.regionMinSize;
+  cfg.mergeRegionArea = s.regionMergeSize * s.regionMergeSize;
+  cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+  cfg.detailSampleDist = cfg.cs * 6.0f;
+  cfg.detailSampleMaxError = cfg.ch * 1.0f;
+  const int nv = static_cast<int>(vertices.size() / 3);
+  const int nt = static_cast<int>(geometry.triangles().size() / 3);
+  rcCalcBounds(vertices.data(), nv, cfg.bmin, cfg.bmax);
+  cfg.bmax[1] += s.agentHeight;  // room above the highest floor
+  // Floors at whole multiples of the cell height land a tenth of a cell below a voxel top
+  // rather than a rounding error above one, so agents stand on them within 0.1 of a cell.
+  cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch - 0.9f * cfg.ch;
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+  rcContext ctx(false);
+  Heightfield hf(rcAllocHeightfield());
+  if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return Failed("heightfield");
+  if (!rcRasterizeTriangles(&ctx, vertices.data(), nv, geometry.triangles().data(), geometry.areas().data(), nt, *hf,
+                            cfg.walkableClimb))
+    return Failed("rasterising");
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
+
+  CompactHeightfield chf(rcAllocCompactHeightfield());
+  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
+    return Failed("compact heightfield");
+  // No floor inside an obstacle, even where a tall one leaves headroom over the ground;
+  // cut before erosion so that agents keep their radius from the cut too.
+  for (const NavGeometry::Footprint& f : geometry.footprints())
+    rcMarkConvexPolyArea(&ctx, f.outline.data(), static_cast<int>(f.outline.size() / 3), f.minY - s.agentMaxClimb,
+                         f.maxY, RC_NULL_AREA, *chf);
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Failed("erosion");
+  if (!rcBuildDistanceField(&ctx, *chf)) return Failed("distance field");
+  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Failed("regions");
+  ContourSet cset(rcAllocContourSet());
+  if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
+    return Failed("contours");
+  PolyMesh pmesh(rcAllocPolyMesh());
+  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return Failed("polygons");
+  PolyMeshDetail dmesh(rcAllocPolyMeshDetail());
+  if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+    return Failed("detail mesh");
+  out = {};
+  if (pmesh->npolys == 0) return true;
+  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+
+  dtNavMeshCreateParams params{};
+  params.verts = pmesh->verts;
+  params.vertCount = pmesh->nverts;
+  params.polys = pmesh->polys;
+  params.polyAreas = pmesh->areas;
+  params.polyFlags = pmesh->flags;
+  params.polyCount = pmesh->npolys;
+  params.nvp = pmesh->nvp;
+  params.detailMeshes = dmesh->meshes;
+  params.detailVerts = dmesh->verts;
+  params.detailVertsCount = dmesh->nverts;
+  params.detailTris = dmesh->tris;
+  params.detailTriCount = dmesh->ntris;
+  params.walkableHeight = s.agentHeight;
+  params.walkableRadius = s.agentRadius;
+  params.walkableClimb = s.agentMaxClimb;
+  rcVcopy(params.bmin, pmesh->bmin);
+  rcVcopy(params.bmax, pmesh->bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &data, &size)) return Failed("navigation data");
+  out.data.assign(data, data + size);
+  dtFree(data);
+  out.polygons = pmesh->npolys;
+  return true;
 }
 }  // namespace
 
@@ -117,106 +215,42 @@ void NavSystem::Build() {
   NavGeometry geometry(settings_.agentMaxSlope);
   for (NavMeshSource* source : sources_) source->AddGeometry(geometry);
   if (!geometry.anyWalkable() || geometry.triangles().empty()) return;
-  const std::vector<float>& vertices = geometry.vertices();
 
-  const NavMeshBuildSettings& s = settings_;
-  rcConfig cfg{};
-  cfg.cs = s.cellSize;
-  cfg.ch = s.cellHeight;
-  cfg.walkableSlopeAngle = s.agentMaxSlope;
-  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-  cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
-  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-  cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
-  cfg.maxSimplificationError = s.edgeMaxError;
-  cfg.minRegionArea = s.regionMinSize * s.regionMinSize;
-  cfg.mergeRegionArea = s.regionMergeSize * s.regionMergeSize;
-  cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-  cfg.detailSampleDist = cfg.cs * 6.0f;
-  cfg.detailSampleMaxError = cfg.ch * 1.0f;
-  const int nv = static_cast<int>(vertices.size() / 3);
-  const int nt = static_cast<int>(geometry.triangles().size() / 3);
-  rcCalcBounds(vertices.data(), nv, cfg.bmin, cfg.bmax);
-  cfg.bmax[1] += s.agentHeight;  // room above the highest floor
-  // Floors at whole multiples of the cell height land a tenth of a cell below a voxel top
-  // rather than a rounding error above one, so agents stand on them within 0.1 of a cell.
-  cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch - 0.9f * cfg.ch;
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  NavMeshCache& cache = NavMeshCache::Shared();
+  NavMeshCache::Bytes key = NavMeshCache::Key(geometry, settings_);
+  NavMeshCache::Mesh built;
+  if (cache.Find(key, built)) {
+    ++buildStats_.reused;
+  } else {
+    if (!MakeMeshData(geometry, settings_, built)) return;
+    ++buildStats_.built;
+  }
+  if (!built.data.empty() && !Install(built)) return;
+  cache.Add(std::move(key), std::move(built));
+}
 
-  rcContext ctx(false);
-  auto fail = [](const char* step) { Log::Error(std::string("Navigation mesh build failed: ") + step); };
-  Heightfield hf(rcAllocHeightfield());
-  if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-    return fail("heightfield");
-  if (!rcRasterizeTriangles(&ctx, vertices.data(), nv, geometry.triangles().data(), geometry.areas().data(), nt, *hf,
-                            cfg.walkableClimb))
-    return fail("rasterising");
-  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
-  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
-  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
-
-  CompactHeightfield chf(rcAllocCompactHeightfield());
-  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
-    return fail("compact heightfield");
-  // No floor inside an obstacle, even where a tall one leaves headroom over the ground;
-  // cut before erosion so that agents keep their radius from the cut too.
-  for (const NavGeometry::Footprint& f : geometry.footprints())
-    rcMarkConvexPolyArea(&ctx, f.outline.data(), static_cast<int>(f.outline.size() / 3), f.minY - s.agentMaxClimb,
-                         f.maxY, RC_NULL_AREA, *chf);
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("erosion");
-  if (!rcBuildDistanceField(&ctx, *chf)) return fail("distance field");
-  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("regions");
-  ContourSet cset(rcAllocContourSet());
-  if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
-    return fail("contours");
-  PolyMesh pmesh(rcAllocPolyMesh());
-  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return fail("polygons");
-  PolyMeshDetail dmesh(rcAllocPolyMeshDetail());
-  if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-    return fail("detail mesh");
-  if (pmesh->npolys == 0) return;
-  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
-
-  dtNavMeshCreateParams params{};
-  params.verts = pmesh->verts;
-  params.vertCount = pmesh->nverts;
-  params.polys = pmesh->polys;
-  params.polyAreas = pmesh->areas;
-  params.polyFlags = pmesh->flags;
-  params.polyCount = pmesh->npolys;
-  params.nvp = pmesh->nvp;
-  params.detailMeshes = dmesh->meshes;
-  params.detailVerts = dmesh->verts;
-  params.detailVertsCount = dmesh->nverts;
-  params.detailTris = dmesh->tris;
-  params.detailTriCount = dmesh->ntris;
-  params.walkableHeight = s.agentHeight;
-  params.walkableRadius = s.agentRadius;
-  params.walkableClimb = s.agentMaxClimb;
-  rcVcopy(params.bmin, pmesh->bmin);
-  rcVcopy(params.bmax, pmesh->bmax);
-  params.cs = cfg.cs;
-  params.ch = cfg.ch;
-  params.buildBvTree = true;
-  unsigned char* data = nullptr;
-  int size = 0;
-  if (!dtCreateNavMeshData(&params, &data, &size)) return fail("navigation data");
+bool NavSystem::Install(const NavMeshCache::Mesh& built) {
+  // The mesh links its polygons inside the data it is given, so it gets a copy.
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(built.data.size()), DT_ALLOC_PERM));
+  if (!data) return Failed("navigation data");
+  std::memcpy(data, built.data.data(), built.data.size());
   dtNavMesh* mesh = dtAllocNavMesh();
-  if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+  if (!mesh || dtStatusFailed(mesh->init(data, static_cast<int>(built.data.size()), DT_TILE_FREE_DATA))) {
     dtFree(data);
     dtFreeNavMesh(mesh);
-    return fail("navigation mesh");
+    return Failed("navigation mesh");
   }
   dtNavMeshQuery* query = dtAllocNavMeshQuery();
   if (!query || dtStatusFailed(query->init(mesh, 4096))) {
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(mesh);
-    return fail("query");
+    return Failed("query");
   }
   world_->mesh = mesh;
   world_->query = query;
-  world_->polygons = pmesh->npolys;
+  world_->polygons = built.polygons;
   ResetCrowd(settings_.maxAgents);
+  return true;
 }
 
 void NavSystem::ResetCrowd(int capacity) {

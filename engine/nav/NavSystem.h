@@ -10,6 +10,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/Subsystem.h"
+#include "engine/nav/NavMeshCache.h"
 
 namespace engine {
 
@@ -29,6 +30,13 @@ struct NavMeshBuildSettings {
   int regionMergeSize = 20;   // voxels per side
   int maxAgents = 128;        // crowd size; grows when full
   glm::vec3 queryExtents{2, 4, 2};  // m, half box searched for the nearest mesh point
+};
+
+// How the builds of a nav system went: made anew from the sources, or taken whole from
+// the process's cache of earlier meshes (NavMeshCache) because nothing they depend on changed.
+struct NavBuildStats {
+  int built = 0;
+  int reused = 0;
 };
 
 // What the crowd tells an agent after a step.
@@ -64,6 +72,7 @@ class NavSystem : public Subsystem {
   bool EnsureBuilt();
   bool hasMesh() const;
   int polygonCount() const;
+  const NavBuildStats& buildStats() const { return buildStats_; }
 
   // The nearest mesh point within settings().queryExtents.
   bool SamplePosition(const glm::vec3& point, glm::vec3& onMesh) const;
@@ -84,6 +93,8 @@ class NavSystem : public Subsystem {
  private:
   struct World;
   void Build();
+  // Makes the mesh, its query and its crowd from finished mesh data.
+  bool Install(const NavMeshCache::Mesh& built);
   void ResetCrowd(int capacity);
 
   NavMeshBuildSettings settings_;
@@ -91,6 +102,7 @@ class NavSystem : public Subsystem {
   Registry<NavMeshAgent> agents_;
   std::unique_ptr<World> world_;
   bool dirty_ = true;
+  NavBuildStats buildStats_;
 };
 
 }  // namespace engine

@@ -137,6 +137,14 @@ void DeliverExits(std::vector<Record>& exits) {
   for (const Record& r : exits) Deliver(r, Phase::Exit, nullptr);
 }
 
+// Lists a touching pair of colliders when their layers meet and either side listens.
+void Note(WorldState& s, uint64_t step, ColliderProxy* a, ColliderProxy* b, const btPersistentManifold* source,
+          std::vector<Record>& current) {
+  if (!a || !b || a == b || !s.matrix.Collides(a->layer, b->layer)) return;
+  if (!Listens(*a, step) && !Listens(*b, step)) return;
+  current.push_back(MakeRecord(*a, *b, source));
+}
+
 // Runs on the buffers taken out of the world state, so that a step reported from inside a
 // callback gets empty ones of its own.
 void Report(WorldState& s, ContactBuffers& buffers) {
@@ -157,11 +165,11 @@ void Report(WorldState& s, ContactBuffers& buffers) {
       if (!a || !b || a == b || (a == lastA && b == lastB)) continue;
       lastA = a;
       lastB = b;
-      if (!s.matrix.Collides(a->layer, b->layer)) continue;
-      if (!Listens(*a, step) && !Listens(*b, step)) continue;
-      current.push_back(MakeRecord(*a, *b, m));
+      Note(s, step, a, b, m, current);
     }
   }
+  for (const LayeredDispatcher::BoxTouch& t : s.dispatcher.boxTriggerTouches)
+    Note(s, step, ResolveCollider(t.object0, t.box0), ResolveCollider(t.object1, t.box1), nullptr, current);
   std::vector<Record>& enters = buffers.enters;
   std::vector<Record>& stays = buffers.stays;
   std::vector<Record>& exits = buffers.exits;

@@ -10,6 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BlockPool.h"
+#include "engine/physics/detail/BoxOverlap.h"
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/WorldState.h"
 
@@ -61,15 +63,59 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 
 namespace {
 
+// The boxes an object is made of: its shape when that is a box, or each child of its
+// compound. Zero when any of them is not a box.
+int BoxCount(const btCollisionObject* o) {
+  const btCollisionShape* shape = o->getCollisionShape();
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return 1;
+  if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) return 0;
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
+  for (int i = 0; i < compound->getNumChildShapes(); ++i)
+    if (compound->getChildShape(i)->getShapeType() != BOX_SHAPE_PROXYTYPE) return 0;
+  return compound->getNumChildShapes();
+}
+
+const btBoxShape& BoxAt(const btCollisionObject* o, int i, btTransform& pose) {
+  const btCollisionShape* shape = o->getCollisionShape();
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    pose = o->getWorldTransform();
+    return *static_cast<const btBoxShape*>(shape);
+  }
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
+  pose = o->getWorldTransform() * compound->getChildTransform(i);
+  return *static_cast<const btBoxShape*>(compound->getChildShape(i));
+}
+
+// A trigger pair of objects made of boxes: lists the boxes that overlap. False for other
+// shapes, which take the contact points of the usual path.
+bool ListBoxTriggerTouches(const btCollisionObject* o0, const btCollisionObject* o1, LayeredDispatcher& dispatcher) {
+  const int count0 = BoxCount(o0);
+  const int count1 = count0 ? BoxCount(o1) : 0;
+  if (!count1) return false;
+  if (!dispatcher.needsCollision(o0, o1)) return true;
+  btTransform pose0, pose1;
+  for (int i = 0; i < count0; ++i) {
+    const btBoxShape& a = BoxAt(o0, i, pose0);
+    for (int j = 0; j < count1; ++j) {
+      const btBoxShape& b = BoxAt(o1, j, pose1);
+      if (BoxesOverlap(a.getHalfExtentsWithMargin(), pose0, b.getHalfExtentsWithMargin(), pose1))
+        dispatcher.boxTriggerTouches.push_back({o0, i, o1, j});
+    }
+  }
+  return true;
+}
+
 void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-  if (!pair.m_algorithm) return;
+  auto& layered = static_cast<LayeredDispatcher&>(dispatcher);
   auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if ((!o0->hasContactResponse() || !o1->hasContactResponse()) && ListBoxTriggerTouches(o0, o1, layered)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  if (!pair.m_algorithm || !layered.watchLayers) return;
   const BodyProxy* b0 = AsBody(o0);
   const BodyProxy* b1 = AsBody(o1);
   if (!(b0 && b0->mixedLayers) && !(b1 && b1->mixedLayers)) return;
-  const CollisionMatrix& matrix = *static_cast<LayeredDispatcher&>(dispatcher).matrix;
+  const CollisionMatrix& matrix = *layered.matrix;
   btManifoldArray manifolds;
   pair.m_algorithm->getAllContactManifolds(manifolds);
   for (int i = 0; i < manifolds.size(); ++i) {
@@ -86,14 +132,17 @@ void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
 }  // namespace
 
 LayeredDispatcher::LayeredDispatcher(btCollisionConfiguration* config, const CollisionMatrix* m)
-    : btCollisionDispatcher(config), matrix(m) {}
-
-void LayeredDispatcher::WatchLayers() { setNearCallback(LayeredNearCallback); }
+    : btCollisionDispatcher(config), matrix(m) {
+  setNearCallback(LayeredNearCallback);
+}
 
 WorldState::WorldState() {
   matrix = CollisionMatrix::FromContent();
   filter.matrix = &matrix;
   world.getPairCache()->setOverlapFilterCallback(&filter);
+  // Only awake objects get new bounds each step. Everything else moves only through the
+  // sync, which puts the bounds right itself (static colliders, trigger followers, teleports).
+  world.setForceUpdateAllAabbs(false);
   world.setGravity(ToBt(gravity));
 }
 
@@ -129,16 +178,26 @@ bool SamePose(const btTransform& a, const btTransform& b) {
   return std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < 1e-6f;
 }
 
+constexpr float kMinExtent = 1e-4f;
+
+btVector3 BoxHalfExtents(const ColliderShape& s, const glm::vec3& scale) {
+  return ToBt(glm::max(s.size * glm::abs(scale) * 0.5f, glm::vec3(kMinExtent)));
+}
+
+// The default rounding margin would eat thin boxes.
+void FitMargin(btBoxShape& box) {
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  const btScalar smallest = half[half.minAxis()];
+  if (smallest * 0.2f < box.getMargin()) box.setMargin(smallest * 0.2f);
+}
+
 std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, const glm::vec3& scale) {
   const glm::vec3 a = glm::abs(scale);
-  constexpr float kMin = 1e-4f;
+  constexpr float kMin = kMinExtent;
   switch (s.kind) {
     case ColliderShape::Kind::Box: {
-      glm::vec3 half = glm::max(s.size * a * 0.5f, glm::vec3(kMin));
-      auto box = std::make_unique<btBoxShape>(ToBt(half));
-      // The default rounding margin would eat thin boxes.
-      float smallest = std::min({half.x, half.y, half.z});
-      if (smallest * 0.2f < box->getMargin()) box->setMargin(smallest * 0.2f);
+      auto box = std::make_unique<btBoxShape>(BoxHalfExtents(s, scale));
+      FitMargin(*box);
       return box;
     }
     case ColliderShape::Kind::Sphere:
@@ -305,6 +364,48 @@ void Attach(WorldState& s, ColliderProxy& c, BodyProxy* b) {
   s.world.addCollisionObject(o, static_cast<int>(1u << c.layer), c.trigger ? kTriggerFlag : 0);
 }
 
+void ApplySettings(WorldState& s, BodyProxy& b);
+btTransform CentreOfParts(const BodyProxy& b);
+
+// A box that changes size (a piece shrinking away, a size set from code) keeps its Bullet
+// shape, object and pairs: the shape is rebuilt where it is, which costs no allocation and
+// keeps the pair's contact points. Only when the box stays where it sits on its body, so that
+// the body's frame stays put; otherwise false, and the collider is built anew.
+bool ResizeBoxInPlace(WorldState& s, ColliderProxy& c) {
+  Collider& col = *c.collider;
+  if (col.shape().kind != ColliderShape::Kind::Box || !c.shape || c.shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+  BodyProxy* b = c.body;
+  const btTransform world = ShapeWorld(col);
+  if (b && !SamePose(BodyPose(*b->rb).inverse() * world, c.local)) return false;
+  auto* box = static_cast<btBoxShape*>(c.shape.get());
+  std::destroy_at(box);
+  std::construct_at(box, BoxHalfExtents(col.shape(), c.scale));
+  FitMargin(*box);
+  if (!b) {
+    c.object->setWorldTransform(world);
+    s.world.updateSingleAabb(c.object.get());
+    return true;
+  }
+  if (c.trigger) {
+    s.world.updateSingleAabb(c.object.get());
+    return true;
+  }
+  if (!b->inWorld || b->shapeDirty) return true;  // the rebuild to come takes the new size
+  if (b->compound) {
+    if (!SamePose(CentreOfParts(*b), b->com)) {
+      TakeOut(s, *b);
+      b->shapeDirty = true;
+      return true;
+    }
+    const auto part = static_cast<int>(std::find(b->parts.begin(), b->parts.end(), &c) - b->parts.begin());
+    b->compound->updateChildTransform(part, b->compound->getChildTransform(part), true);
+  }
+  ApplySettings(s, *b);  // the mass spreads over the new size
+  s.world.updateSingleAabb(b->body.get());
+  if (!b->kinematic) b->body->activate(true);
+  return true;
+}
+
 void SyncCollider(WorldState& s, ColliderProxy& c) {
   Collider& col = *c.collider;
   const uint64_t version = col.transform().version();
@@ -319,6 +420,10 @@ void SyncCollider(WorldState& s, ColliderProxy& c) {
   }
   Rigidbody* rb = col.attachedRigidbody();
   BodyProxy* body = rb ? rb->proxy() : nullptr;
+  if (!c.attachDirty && c.shapeDirty && body == c.body && ResizeBoxInPlace(s, c)) {
+    c.shapeDirty = false;
+    return;
+  }
   if (c.attachDirty || c.shapeDirty || body != c.body) {
     Detach(s, c);
     if (c.shapeDirty) c.shape = BuildShape(col.shape(), scale);
@@ -379,6 +484,21 @@ void ApplySettings(WorldState& s, BodyProxy& b) {
   b.settingsDirty = false;
 }
 
+// The body frame of two or more solid parts: the volume-weighted centre of the parts.
+btTransform CentreOfParts(const BodyProxy& b) {
+  btVector3 sum(0, 0, 0);
+  btScalar weight = 0;
+  for (const ColliderProxy* p : b.parts) {
+    btVector3 lo, hi;
+    p->shape->getAabb(btTransform::getIdentity(), lo, hi);
+    btVector3 d = hi - lo;
+    btScalar w = std::max(d.x() * d.y() * d.z(), btScalar(1e-9));
+    sum += p->local.getOrigin() * w;
+    weight += w;
+  }
+  return btTransform(btQuaternion::getIdentity(), sum / weight);
+}
+
 // Gives the body the shape of its solid colliders and puts it (back) in the world.
 void Rebuild(WorldState& s, BodyProxy& b) {
   TakeOut(s, b);
@@ -399,18 +519,7 @@ void Rebuild(WorldState& s, BodyProxy& b) {
     shape = b.parts[0]->shape.get();
     b.com = b.parts[0]->local;
   } else {
-    // The centre of mass sits at the volume-weighted centre of the parts.
-    btVector3 sum(0, 0, 0);
-    btScalar weight = 0;
-    for (ColliderProxy* p : b.parts) {
-      btVector3 lo, hi;
-      p->shape->getAabb(btTransform::getIdentity(), lo, hi);
-      btVector3 d = hi - lo;
-      btScalar w = std::max(d.x() * d.y() * d.z(), btScalar(1e-9));
-      sum += p->local.getOrigin() * w;
-      weight += w;
-    }
-    b.com = btTransform(btQuaternion::getIdentity(), sum / weight);
+    b.com = CentreOfParts(b);
     compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.parts.size()));
     for (ColliderProxy* p : b.parts) compound->addChildShape(b.com.inverse() * p->local, p->shape.get());
     shape = compound.get();
@@ -516,7 +625,10 @@ PhysicsWorld* g_world = nullptr;
 Engine* g_worldEngine = nullptr;
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
+PhysicsWorld::PhysicsWorld() {
+  UsePoolForBullet();  // before the world's first block
+  state_ = std::make_unique<WorldState>();
+}
 
 PhysicsWorld::~PhysicsWorld() {
   if (g_world == this) g_world = nullptr, g_worldEngine = nullptr;
@@ -587,13 +699,15 @@ void PhysicsWorld::Step(float dt) {
       b.movePosition.reset();
       b.moveRotation.reset();
       b.movedThisStep = true;
-      if (rb.isKinematic())
+      if (rb.isKinematic()) {
         body.setWorldTransform(pose * b.com);  // Bullet turns the move into a velocity
-      else
+        PlaceFollowers(s, b);
+      } else {
         Teleport(s, b, pose * b.com);
+      }
     }
-    PlaceFollowers(s, b);
   }
+  s.dispatcher.boxTriggerTouches.clear();
   s.world.stepSimulation(dt, 0);
   for (auto& bp : s.bodies) {
     BodyProxy& b = *bp;

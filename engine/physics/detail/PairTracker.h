@@ -56,11 +56,18 @@ class PairTracker {
   }
 
   // A collider left the world: its pairs end, and say so at the next delivery.
+  // One pass in place, both lists in order (a stable partition would take a buffer each time).
   void Drop(uint64_t key) {
-    auto it = std::stable_partition(previous_.begin(), previous_.end(),
-                                    [key](const Record& r) { return !r.Involves(key); });
-    pending_.insert(pending_.end(), it, previous_.end());
-    previous_.erase(it, previous_.end());
+    auto kept = previous_.begin();
+    for (auto it = previous_.begin(); it != previous_.end(); ++it) {
+      if (it->Involves(key)) {
+        pending_.push_back(std::move(*it));
+      } else {
+        if (kept != it) *kept = std::move(*it);
+        ++kept;
+      }
+    }
+    previous_.erase(kept, previous_.end());
   }
 
   // The pending exits of one collider, taken out now (it is about to be destroyed).

@@ -24,13 +24,25 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
-// Drops the contact points between parts of bodies whose layers do not touch (the pair
-// filter sees whole bodies; a body's parts may sit on several layers).
+// Runs the narrow phase of the step's pairs. Trigger pairs of objects made of boxes get an
+// overlap test instead of contact points; their touches are listed for the contact report. Drops the
+// contact points between parts of bodies whose layers do not touch (the pair filter sees
+// whole bodies; a body's parts may sit on several layers).
 struct LayeredDispatcher : btCollisionDispatcher {
   LayeredDispatcher(btCollisionConfiguration* config, const CollisionMatrix* matrix);
   // From the first body with parts on several layers on, every pair is checked.
-  void WatchLayers();
+  void WatchLayers() { watchLayers = true; }
   const CollisionMatrix* matrix;
+  bool watchLayers = false;
+  // The boxes of trigger pairs that touch in this step (a compound's child index, or 0),
+  // filled while the step runs.
+  struct BoxTouch {
+    const btCollisionObject* object0;
+    int box0;
+    const btCollisionObject* object1;
+    int box1;
+  };
+  std::vector<BoxTouch> boxTriggerTouches;
 };
 
 // A step's contact lists, kept from step to step so that reporting reuses their storage.

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
@@ -62,6 +65,25 @@ TEST_F(ResourcesTest, BadOrMissingAssetsAreReportedAndGiveNull) {
   EXPECT_TRUE(log().ContainsPart("BadField.json: SampleAsset.prices[1]: expected an integer"));
   EXPECT_EQ(engine::Resources::Load<SampleAsset>(kFixtures + "Nothing"), nullptr);
   EXPECT_TRUE(log().ContainsPart("Nothing\" not found"));
+}
+
+// Exists answers what Load will do: a loaded asset stays (it is served from the cache even
+// once its file is gone), any other path is looked up on disk each time.
+TEST_F(ResourcesTest, ExistsAgreesWithWhatLoadServes) {
+  const std::string path = testing::TempDir() + "/ResourcesTest_Exists";
+  const std::string file = path + ".json";
+  std::remove(file.c_str());
+  EXPECT_FALSE(engine::Resources::Exists(path));
+  std::ofstream(file) << R"({"type": "SampleAsset", "title": "Here"})";
+  EXPECT_TRUE(engine::Resources::Exists(path));
+  std::remove(file.c_str());
+  EXPECT_FALSE(engine::Resources::Exists(path));
+  std::ofstream(file) << R"({"type": "SampleAsset", "title": "Here"})";
+  ASSERT_NE(engine::Resources::Load<SampleAsset>(path), nullptr);
+  std::remove(file.c_str());
+  EXPECT_TRUE(engine::Resources::Exists(path));
+  ASSERT_NE(engine::Resources::Load<SampleAsset>(path), nullptr);
+  EXPECT_EQ(engine::Resources::Load<SampleAsset>(path)->title, "Here");
 }
 
 }  // namespace

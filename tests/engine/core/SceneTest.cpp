@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -94,6 +97,41 @@ TEST_F(SceneTest, UnknownSceneFailsWithoutTouchingTheLoadedOnes) {
   EXPECT_TRUE(log().Contains("Scene \"Nowhere\" is not registered"));
   Step(2);
   EXPECT_NE(engine().scenes().GetSceneByName("Linked"), nullptr);
+}
+
+// The parse of a scene file is kept for the next load, but only while the file's text is the
+// same: every load builds what the file says at that moment, an edit of the same length too.
+TEST_F(SceneTest, EachLoadBuildsTheSceneFileAsItIsOnDiskThen) {
+  const std::string file = testing::TempDir() + "/SceneTest_Edited.json";
+  engine().scenes().RegisterScene("Edited", file);
+  auto rootNames = [&] {
+    std::string names;
+    for (engine::GameObject* go : engine().scenes().GetSceneByName("Edited")->roots()) names += go->name() + " ";
+    return names;
+  };
+  struct Case {
+    const char* text;  // null: the file is removed
+    const char* roots;    // null: the load fails,
+    const char* message;  // logged after the file's name
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "Aa"}]})", "Aa ", nullptr},
+      {R"({"objects": [{"name": "Aa"}]})", "Aa ", nullptr},
+      {R"({"objects": [{"name": "Bb"}]})", "Bb ", nullptr},
+      {R"({"objects": [{"name": "Bb"}, {"name": "Cc"}]})", "Bb Cc ", nullptr},
+      {R"({"objects": [{"name": )", nullptr, "malformed JSON"},
+      {R"({"objects": [{"name": "Aa"}]})", "Aa ", nullptr},
+      {nullptr, nullptr, "cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "(removed)");
+    if (c.text) std::ofstream(file) << c.text;
+    else std::remove(file.c_str());
+    log().Clear();
+    ASSERT_EQ(engine().scenes().LoadScene("Edited"), c.roots != nullptr);
+    if (c.roots) EXPECT_EQ(rootNames(), c.roots);
+    else EXPECT_TRUE(log().ContainsPart(file + ": " + c.message));
+  }
 }
 
 }  // namespace

@@ -315,3 +315,35 @@ TEST_F(Bodies, AHiddenBodyLeavesItsTouchesBehind) {
 }
 
 }  // namespace
+
+// A box whose size changes (a piece shrinking away) keeps its body: asleep on the ground, it
+// wakes, drops to its new size, and rays find the new size; grown back, it stands up again.
+// Both a body of one box and one of a box around a smaller core (two parts, one centre).
+TEST_F(Bodies, ABoxThatChangesSizeWakesAndSettlesAtItsNewSize) {
+  for (bool withCore : {false, true}) {
+    SCOPED_TRACE(withCore ? "with a core" : "one box");
+    engine::GameObject* ground = Ground();
+    engine::GameObject* piece = Object("Piece", {0, 0.5f, 0});
+    AddBox(piece);
+    Rigidbody* rb = AddBody(piece);
+    if (withCore) AddBox(Object("Core", {0, 0.5f, 0}, &piece->transform()), glm::vec3(0.3f));
+    Steps(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    auto topAt = [](float x) {
+      engine::RaycastHit hit;
+      return engine::Physics::Raycast({x, 5, 0}, {0, -1, 0}, hit) ? hit.point.y : -1.0f;
+    };
+    piece->transform().SetLocalScale(glm::vec3(0.5f));
+    Steps(100);
+    EXPECT_NEAR(piece->transform().position().y, 0.25f, 0.02f);
+    EXPECT_NEAR(topAt(0.2f), 0.5f, 0.02f);
+    EXPECT_NEAR(topAt(0.4f), 0.0f, 0.02f);  // off the shrunk box: the ground
+    piece->transform().SetLocalScale(glm::vec3(1.0f));
+    Steps(100);
+    EXPECT_NEAR(piece->transform().position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(topAt(0.4f), 1.0f, 0.02f);
+    engine::Object::Destroy(piece);
+    engine::Object::Destroy(ground);
+    Steps(1);
+  }
+}

@@ -1,4 +1,7 @@
 // Trigger and collision events: enter/stay/exit, who hears them, and what ends them.
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
@@ -258,3 +261,61 @@ TEST_F(Contacts, BehavioursHearContactsEvenWhileDisabled) {
 }
 
 }  // namespace
+
+// Trigger boxes touch when they overlap, in any orientation: the last cases cross an edge of
+// one box over an edge of the other, where only the axis across both edges separates them.
+TEST_F(Contacts, TriggerBoxesTouchWhereTheyOverlap) {
+  const glm::quat noTurn(1, 0, 0, 0);
+  const glm::quat edgeUpAlongZ = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1));
+  const glm::quat edgeDownAlongX = glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0));
+  const float diagonal = std::sqrt(2.0f);  // a unit cube on its edge is this tall
+  struct Case {
+    const char* what;
+    glm::quat turnA, turnB;
+    glm::vec3 offset;  // of the second box from the first
+    bool touch;
+  };
+  const Case cases[] = {
+      {"faces 5 mm apart", noTurn, noTurn, {1.005f, 0, 0}, false},
+      {"faces 5 mm into each other", noTurn, noTurn, {0.995f, 0.3f, 0}, true},
+      {"one inside the other", noTurn, noTurn, {0.1f, 0.1f, 0.1f}, true},
+      {"a turned corner 5 mm off a face", noTurn, edgeUpAlongZ, {0.5f + diagonal / 2 + 0.005f, 0, 0}, false},
+      {"a turned corner 5 mm into a face", noTurn, edgeUpAlongZ, {0.5f + diagonal / 2 - 0.005f, 0, 0}, true},
+      {"crossed edges 5 mm apart", edgeUpAlongZ, edgeDownAlongX, {0, diagonal + 0.005f, 0}, false},
+      {"crossed edges 5 mm into each other", edgeUpAlongZ, edgeDownAlongX, {0, diagonal - 0.005f, 0}, true},
+  };
+  float x = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    x += 10;  // each case in a place of its own
+    GameObject* carried = Object("Carried", {x, 0, 0});
+    carried->transform().SetRotation(c.turnA);
+    AddBody(carried, true, false);
+    AddBox(carried, glm::vec3(1.0f), true);
+    auto* log = carried->AddComponent<ContactLog>();
+    GameObject* crate = Object("Crate", glm::vec3(x, 0, 0) + c.offset);
+    crate->transform().SetRotation(c.turnB);
+    AddBox(crate);
+    Steps(1);
+    EXPECT_EQ(log->Take(), c.touch ? Events{"TriggerEnter Crate"} : Events{});
+  }
+}
+
+// A trigger box over a body built of several boxes hears the boxes it overlaps, each once.
+TEST_F(Contacts, TriggerBoxFindsEachBoxOfABodyBuiltOfBoxes) {
+  GameObject* wall = Object("Wall", {50, 0, 0});
+  AddBody(wall, true);
+  AddBox(Object("Left", {49, 0, 0}, &wall->transform()));
+  AddBox(Object("Right", {51, 0, 0}, &wall->transform()));
+  GameObject* sensor = Object("Sensor", {52.2f, 0, 0});
+  AddBox(sensor, glm::vec3(2.0f), true);
+  auto* log = sensor->AddComponent<ContactLog>();
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerEnter Right"}));
+  sensor->transform().SetPosition({50, 0, 0});
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerEnter Left", "TriggerStay Right"}));
+  sensor->transform().SetPosition({47.6f, 0, 0});
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerExit Right", "TriggerStay Left"}));
+}

@@ -1,0 +1,110 @@
+#include "engine/physics/detail/BlockPool.h"
+
+#include <array>
+#include <cstdint>
+#include <new>
+
+#include <LinearMath/btAlignedAllocator.h>
+
+namespace engine::physics_detail {
+
+namespace {
+
+// Every block starts 16 bytes after where its memory was got, aligned to 16; those bytes
+// say where the memory starts and which size class the block is (kLarge: its own memory).
+constexpr std::size_t kHeader = 16;
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kClasses = 32;  // blocks up to 512 bytes
+constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::uint32_t kLarge = UINT32_MAX;
+
+struct Header {
+  void* memory;
+  std::uint32_t sizeClass;
+};
+static_assert(sizeof(Header) <= kHeader);
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+std::array<FreeBlock*, kClasses> g_free{};
+// Where the current chunk's unused part starts and ends.
+char* g_chunkNext = nullptr;
+char* g_chunkEnd = nullptr;
+
+char* AlignUp(char* p, std::size_t alignment) {
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  return reinterpret_cast<char*>((at + alignment - 1) / alignment * alignment);
+}
+
+Header& HeaderOf(void* block) { return *reinterpret_cast<Header*>(static_cast<char*>(block) - kHeader); }
+
+void* Large(std::size_t size, std::size_t alignment) {
+  void* memory = ::operator new(kHeader + size + alignment);
+  char* block = AlignUp(static_cast<char*>(memory) + kHeader, alignment);
+  HeaderOf(block) = {memory, kLarge};
+  return block;
+}
+
+// Carves a block of size class c out of the current chunk, starting a new chunk when the
+// rest is too small (the rest is left unused: chunks are big and blocks small).
+void* Carve(std::size_t c) {
+  const std::size_t span = kHeader + (c + 1) * kStep;
+  if (!g_chunkNext || static_cast<std::size_t>(g_chunkEnd - g_chunkNext) < span) {
+    char* memory = static_cast<char*>(::operator new(kChunk + kStep));
+    g_chunkNext = AlignUp(memory, kStep);
+    g_chunkEnd = memory + kChunk + kStep;
+  }
+  char* block = g_chunkNext + kHeader;
+  g_chunkNext += span;
+  HeaderOf(block) = {nullptr, static_cast<std::uint32_t>(c)};
+  return block;
+}
+
+void* BulletAllocate(size_t size, int alignment) { return PoolAllocate(size, alignment); }
+
+}  // namespace
+
+void* PoolAllocate(std::size_t size, int alignment) {
+  const std::size_t align = alignment > static_cast<int>(kStep) ? static_cast<std::size_t>(alignment) : kStep;
+  if (align != kStep || size > kClasses * kStep) return Large(size, align);
+  const std::size_t c = size == 0 ? 0 : (size - 1) / kStep;
+  if (FreeBlock* head = g_free[c]) {
+    g_free[c] = head->next;
+    return head;
+  }
+  return Carve(c);
+}
+
+void PoolFree(void* block) {
+  if (!block) return;
+  const Header& header = HeaderOf(block);
+  if (header.sizeClass == kLarge) {
+    ::operator delete(header.memory);
+    return;
+  }
+  auto* free = static_cast<FreeBlock*>(block);
+  free->next = g_free[header.sizeClass];
+  g_free[header.sizeClass] = free;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CITYSIEGE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CITYSIEGE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+void UsePoolForBullet() {
+#if !defined(CITYSIEGE_ADDRESS_SANITIZER)
+  static const bool installed = [] {
+    btAlignedAllocSetCustomAligned(BulletAllocate, PoolFree);
+    return true;
+  }();
+  (void)installed;
+#endif
+}
+
+}  // namespace engine::physics_detail
