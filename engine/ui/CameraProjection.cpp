@@ -1,11 +1,11 @@
 #include "engine/ui/CameraProjection.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
+#include "engine/core/WalkOrder.h"
 
 namespace engine {
 namespace {
@@ -25,35 +25,7 @@ Component* ProjectionOn(GameObject& go) {
   return nullptr;
 }
 
-// Where a walk through the loaded scenes (scene by scene, roots in order, each object before
-// its children) meets go: the scene's place, the root's, then the child indices down to go.
-// False when the walk never gets there: go or a parent is inactive, or go lies outside the
-// loaded scenes.
-bool WalkPosition(const std::vector<Scene*>& scenes, GameObject& go, std::vector<int>& out) {
-  out.clear();
-  const Transform* t = &go.transform();
-  for (; t->parent(); t = t->parent()) {
-    if (!t->gameObject().activeInHierarchy()) return false;
-    out.push_back(t->GetSiblingIndex());
-  }
-  GameObject* root = &t->gameObject();
-  if (!root->activeInHierarchy()) return false;
-  for (size_t i = 0; i < scenes.size(); ++i) {
-    const std::vector<GameObject*>& roots = scenes[i]->roots();
-    auto it = std::find(roots.begin(), roots.end(), root);
-    if (it == roots.end()) continue;
-    out.push_back(static_cast<int>(it - roots.begin()));
-    out.push_back(static_cast<int>(i));
-    std::reverse(out.begin(), out.end());
-    return true;
-  }
-  return false;
-}
-
 Component* LookForMainCamera() {
-  Engine* e = Engine::TryCurrent();
-  if (!e) return nullptr;
-  const std::vector<Scene*>& scenes = e->scenes().loadedScenes();
   // Kept storage: the pointer router looks every frame.
   static std::vector<int> foundAt, at;
   Component* found = nullptr;
@@ -63,7 +35,7 @@ Component* LookForMainCamera() {
     GameObject& go = c->gameObject();
     if (!go.CompareTag("MainCamera")) continue;
     Component* first = ProjectionOn(go);
-    if (!first || first == found || !WalkPosition(scenes, go, at)) continue;
+    if (!first || first == found || !WalkPosition(*first, at)) continue;
     if (!found || at < foundAt) {
       found = first;
       foundAt.swap(at);

@@ -10,6 +10,18 @@
 
 namespace engine {
 
+namespace {
+// Never freed: it outlives every canvas.
+std::vector<Canvas*>& AllCanvases() {
+  static auto* all = new std::vector<Canvas*>();
+  return *all;
+}
+}  // namespace
+
+Canvas::Canvas() { AllCanvases().push_back(this); }
+Canvas::~Canvas() { std::erase(AllCanvases(), this); }
+const std::vector<Canvas*>& Canvas::All() { return AllCanvases(); }
+
 void Canvas::Reflect(Reflector& r) {
   r("renderMode", renderMode);
   r("worldCamera", worldCamera);
