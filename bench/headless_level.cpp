@@ -6,7 +6,9 @@
 //
 // usage: headless_level [runs, default 3]
 // stdout: level sim_s=<s> wall_ms=<w> sim_per_wall=<r> player_ms=<p> frames_ms=<f> result=<won|lost|unfinished>
-//         (the medians of the runs)
+//         (the medians of the runs) first_wall_ms=<w> first_sim_per_wall=<r> (the first run alone: the
+//         process's caches of parsed scenes and navigation meshes are still empty, as for a level
+//         played for the first time)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -80,10 +82,13 @@ int main(int argc, char** argv) {
   game::RegisterGameTypes();
   std::vector<Run> all;
   for (int i = 0; i < runs; ++i) all.push_back(PlayOneLevel());
+  const Run first = all.front();
   std::sort(all.begin(), all.end(), [](const Run& a, const Run& b) { return a.wallMs < b.wallMs; });
   const Run& mid = all[all.size() / 2];
-  std::printf("level sim_s=%.1f wall_ms=%.0f sim_per_wall=%.1f player_ms=%.0f frames_ms=%.0f result=%s runs=%d\n",
-              mid.simSeconds, mid.wallMs, mid.simSeconds * 1000 / mid.wallMs, mid.playerMs, mid.framesMs, mid.result,
-              runs);
+  std::printf(
+      "level sim_s=%.1f wall_ms=%.0f sim_per_wall=%.1f player_ms=%.0f frames_ms=%.0f result=%s runs=%d "
+      "first_wall_ms=%.0f first_sim_per_wall=%.1f\n",
+      mid.simSeconds, mid.wallMs, mid.simSeconds * 1000 / mid.wallMs, mid.playerMs, mid.framesMs, mid.result, runs,
+      first.wallMs, first.simSeconds * 1000 / first.wallMs);
   return 0;
 }

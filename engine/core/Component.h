@@ -2,6 +2,8 @@
 // Component: a piece of a GameObject. Every component type names itself once with
 // ENGINE_COMPONENT(Type), lists its authored fields in Reflect and is registered by name in
 // its module's list (TypeRegistry.h).
+#include <type_traits>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -10,17 +12,50 @@ class GameObject;
 class Transform;
 class Reflector;
 
-#define ENGINE_COMPONENT(Type)                                   \
- public:                                                         \
-  static constexpr const char* kTypeName = #Type;                \
-  const char* TypeName() const override { return kTypeName; }    \
-                                                                 \
+#define ENGINE_COMPONENT(Type)                                                                       \
+ public:                                                                                             \
+  static constexpr const char* kTypeName = #Type;                                                    \
+  const char* TypeName() const override { return kTypeName; }                                        \
+  unsigned contactCallbacks() const override { return ::engine::ContactCallbacksOf<Type>(); }        \
+                                                                                                     \
  private:
+
+class Behaviour;
+class Collider;
+class Collider2D;
+struct Collision;
+
+// Which contact callbacks a component type has its own version of, so that the physics
+// worlds skip the pairs nobody would hear. Worked out from the callbacks' member types: a
+// callback a type does not override is still Behaviour's own.
+enum ContactCallback : unsigned { kTriggerCallbacks = 1, kCollisionCallbacks = 2, kTrigger2DCallbacks = 4 };
+
+template <class T>
+constexpr unsigned ContactCallbacksOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    unsigned callbacks = 0;
+    using Trigger = void (Behaviour::*)(Collider&);
+    using Contact = void (Behaviour::*)(const Collision&);
+    using Trigger2D = void (Behaviour::*)(Collider2D&);
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter), Trigger> || !std::is_same_v<decltype(&T::OnTriggerStay), Trigger> ||
+        !std::is_same_v<decltype(&T::OnTriggerExit), Trigger>)
+      callbacks |= kTriggerCallbacks;
+    if (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact> || !std::is_same_v<decltype(&T::OnCollisionExit), Contact>)
+      callbacks |= kCollisionCallbacks;
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger2D> || !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger2D>)
+      callbacks |= kTrigger2DCallbacks;
+    return callbacks;
+  }
+}
 
 class Component : public Object {
  public:
   static constexpr const char* kTypeName = "Component";
   virtual const char* TypeName() const { return kTypeName; }
+  // ContactCallback bits: the contact callbacks this type has (a Behaviour's), else 0.
+  virtual unsigned contactCallbacks() const { return 0; }
 
   GameObject& gameObject() const { return *gameObject_; }
   // False only between construction and being added to an object.

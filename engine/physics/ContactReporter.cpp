@@ -21,7 +21,8 @@ GameObject* BodyObjectOf(const ColliderProxy& c) {
   return go == &c.collider->gameObject() ? nullptr : go;
 }
 
-bool Listens(ColliderProxy& c, uint64_t step) {
+// The contacts of c that anyone hears (ContactCallback bits), checked once a step.
+unsigned Listens(ColliderProxy& c, uint64_t step) {
   if (c.listenStep == step) return c.listens;
   c.listenStep = step;
   GameObject& own = c.collider->gameObject();
@@ -29,21 +30,15 @@ bool Listens(ColliderProxy& c, uint64_t step) {
   const size_t ownCount = own.components().size();
   const size_t bodyCount = body ? body->components().size() : 0;
   if (ownCount != c.ownComponents || bodyCount != c.bodyComponents) {
-    c.listens = HasContactListener(&own, body);
+    c.listens = ContactCallbacksOn(&own, body);
     c.ownComponents = ownCount;
     c.bodyComponents = bodyCount;
   }
   return c.listens;
 }
 
-// Whether anything listens to any collider of a Bullet object (a body: any of its parts).
-bool ObjectListens(const btCollisionObject* o, uint64_t step) {
-  if (o->getUserIndex() == kColliderOwner) return Listens(*static_cast<ColliderProxy*>(o->getUserPointer()), step);
-  auto* b = static_cast<BodyProxy*>(o->getUserPointer());
-  for (ColliderProxy* p : b->parts)
-    if (Listens(*p, step)) return true;
-  return false;
-}
+// The callbacks a pair of colliders needs someone to have: trigger or collision ones.
+unsigned Wanted(bool trigger) { return trigger ? kTriggerCallbacks : kCollisionCallbacks; }
 
 Record MakeRecord(ColliderProxy& a, ColliderProxy& b, const btPersistentManifold* source) {
   ColliderProxy* first = a.order < b.order ? &a : &b;
@@ -137,11 +132,11 @@ void DeliverExits(std::vector<Record>& exits) {
   for (const Record& r : exits) Deliver(r, Phase::Exit, nullptr);
 }
 
-// Lists a touching pair of colliders when their layers meet and either side listens.
+// Lists a touching pair of colliders when their layers meet and either side hears it.
 void Note(WorldState& s, uint64_t step, ColliderProxy* a, ColliderProxy* b, const btPersistentManifold* source,
           std::vector<Record>& current) {
   if (!a || !b || a == b || !s.matrix.Collides(a->layer, b->layer)) return;
-  if (!Listens(*a, step) && !Listens(*b, step)) return;
+  if (!((Listens(*a, step) | Listens(*b, step)) & Wanted(a->trigger || b->trigger))) return;
   current.push_back(MakeRecord(*a, *b, source));
 }
 
@@ -154,7 +149,7 @@ void Report(WorldState& s, ContactBuffers& buffers) {
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = s.dispatcher.getManifoldByIndexInternal(i);
     const int points = m->getNumContacts();
-    if (points == 0 || (!ObjectListens(m->getBody0(), step) && !ObjectListens(m->getBody1(), step))) continue;
+    if (points == 0 || !PairListens(m->getBody0(), m->getBody1(), step)) continue;
     ColliderProxy* lastA = nullptr;
     ColliderProxy* lastB = nullptr;
     for (int k = 0; k < points; ++k) {
@@ -193,6 +188,18 @@ void Report(WorldState& s, ContactBuffers& buffers) {
 }
 
 }  // namespace
+
+unsigned ObjectListens(const btCollisionObject* o, uint64_t step) {
+  if (o->getUserIndex() == kColliderOwner) return Listens(*static_cast<ColliderProxy*>(o->getUserPointer()), step);
+  unsigned callbacks = 0;
+  for (ColliderProxy* p : static_cast<BodyProxy*>(o->getUserPointer())->parts) callbacks |= Listens(*p, step);
+  return callbacks;
+}
+
+bool PairListens(const btCollisionObject* o0, const btCollisionObject* o1, uint64_t step) {
+  const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+  return (ObjectListens(o0, step) | ObjectListens(o1, step)) & Wanted(trigger);
+}
 
 void ReportContacts(WorldState& s) {
   ContactBuffers buffers = std::move(s.contactBuffers);

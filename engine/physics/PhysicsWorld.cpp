@@ -92,7 +92,6 @@ bool ListBoxTriggerTouches(const btCollisionObject* o0, const btCollisionObject*
   const int count0 = BoxCount(o0);
   const int count1 = count0 ? BoxCount(o1) : 0;
   if (!count1) return false;
-  if (!dispatcher.needsCollision(o0, o1)) return true;
   btTransform pose0, pose1;
   for (int i = 0; i < count0; ++i) {
     const btBoxShape& a = BoxAt(o0, i, pose0);
@@ -105,12 +104,30 @@ bool ListBoxTriggerTouches(const btCollisionObject* o0, const btCollisionObject*
   return true;
 }
 
+// The contact points of a trigger pair of other shapes, whether or not either side is
+// awake: trigger objects sleep, since they move only through the sync.
+void FindTriggerContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const btCollisionObjectWrapper w0(nullptr, o0->getCollisionShape(), o0, o0->getWorldTransform(), -1, -1);
+  const btCollisionObjectWrapper w1(nullptr, o1->getCollisionShape(), o1, o1->getWorldTransform(), -1, -1);
+  if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&w0, &w1, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!pair.m_algorithm) return;
+  btManifoldResult result(&w0, &w1);
+  pair.m_algorithm->processCollision(&w0, &w1, info, &result);
+}
+
 void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   auto& layered = static_cast<LayeredDispatcher&>(dispatcher);
   auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-  if ((!o0->hasContactResponse() || !o1->hasContactResponse()) && ListBoxTriggerTouches(o0, o1, layered)) return;
-  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  if (!o0->hasContactResponse() || !o1->hasContactResponse()) {
+    // A trigger's touches serve only its callbacks.
+    if (!PairListens(o0, o1, layered.reportStep) || ListBoxTriggerTouches(o0, o1, layered)) return;
+    FindTriggerContacts(pair, dispatcher, info);
+  } else {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+  }
   if (!pair.m_algorithm || !layered.watchLayers) return;
   const BodyProxy* b0 = AsBody(o0);
   const BodyProxy* b1 = AsBody(o1);
@@ -353,13 +370,13 @@ void Attach(WorldState& s, ColliderProxy& c, BodyProxy* b) {
   int flags = c.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
   if (b) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;  // follows its body, see PlaceFollowers
-    o->forceActivationState(DISABLE_DEACTIVATION);
     b->triggers.push_back(&c);
   } else {
     flags |= btCollisionObject::CF_STATIC_OBJECT;
-    // Static triggers stay awake so that resting bodies keep reporting.
-    o->forceActivationState(c.trigger ? ACTIVE_TAG : ISLAND_SLEEPING);
   }
+  // Asleep for good: these move only through the sync, which puts their bounds right, so
+  // the world need not update them every step. Trigger pairs are tested awake or not.
+  o->forceActivationState(ISLAND_SLEEPING);
   o->setCollisionFlags(flags);
   s.world.addCollisionObject(o, static_cast<int>(1u << c.layer), c.trigger ? kTriggerFlag : 0);
 }
@@ -457,7 +474,10 @@ void ApplySettings(WorldState& s, BodyProxy& b) {
   if (b.kinematic) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setMassProps(0, btVector3(0, 0, 0));
-    body.forceActivationState(DISABLE_DEACTIVATION);
+    // Awake, and asleep after a while of not moving, so that the world stops updating the
+    // bounds of the many that stand still (a city's pieces); every move wakes it again.
+    body.forceActivationState(ACTIVE_TAG);
+    body.setDeactivationTime(0);
   } else {
     const btScalar mass = std::max(rb.mass(), 1e-7f);
     btVector3 inertia(mass, mass, mass);  // a body without colliders spins like a unit box
@@ -552,7 +572,7 @@ void Teleport(WorldState& s, BodyProxy& b, const btTransform& pose) {
   btRigidBody& body = *b.body;
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
-  if (!b.rb->isKinematic()) body.activate(true);
+  body.activate(true);
   s.world.updateSingleAabb(&body);
   PlaceFollowers(s, b);
 }
@@ -701,6 +721,7 @@ void PhysicsWorld::Step(float dt) {
       b.movedThisStep = true;
       if (rb.isKinematic()) {
         body.setWorldTransform(pose * b.com);  // Bullet turns the move into a velocity
+        body.activate(true);
         PlaceFollowers(s, b);
       } else {
         Teleport(s, b, pose * b.com);
@@ -708,6 +729,7 @@ void PhysicsWorld::Step(float dt) {
     }
   }
   s.dispatcher.boxTriggerTouches.clear();
+  s.dispatcher.reportStep = s.steps + 1;
   s.world.stepSimulation(dt, 0);
   for (auto& bp : s.bodies) {
     BodyProxy& b = *bp;

@@ -113,14 +113,15 @@ void ForEachContactListener(GameObject* own, GameObject* bodyObject, F&& f) {
   }
 }
 
-// Whether any behaviour would hear contacts of a collider on own (with its body on bodyObject).
-inline bool HasContactListener(const GameObject* own, const GameObject* bodyObject) {
+// The contact callbacks (ContactCallback bits) that the behaviours on own and on its body's
+// object have: which contacts of a collider there anyone would hear.
+inline unsigned ContactCallbacksOn(const GameObject* own, const GameObject* bodyObject) {
+  unsigned callbacks = 0;
   for (const GameObject* go : {own, bodyObject}) {
     if (!go) continue;
-    for (const auto& c : go->components())
-      if (ComponentCast<Behaviour>(c.get())) return true;
+    for (const auto& c : go->components()) callbacks |= c->contactCallbacks();
   }
-  return false;
+  return callbacks;
 }
 
 }  // namespace engine::physics_detail

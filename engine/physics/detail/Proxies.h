@@ -39,9 +39,10 @@ struct ColliderProxy {
   bool trigger = false;
   bool attachDirty = true;
   bool shapeDirty = true;
-  // Whether any behaviour hears this collider's contacts, by component counts seen.
+  // Which contacts of this collider any behaviour hears (ContactCallback bits), by
+  // component counts seen.
   size_t ownComponents = SIZE_MAX, bodyComponents = SIZE_MAX;
-  bool listens = false;
+  unsigned listens = 0;
   uint64_t listenStep = UINT64_MAX;  // the step listens was last checked in
 };
 

@@ -24,8 +24,9 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
-// Runs the narrow phase of the step's pairs. Trigger pairs of objects made of boxes get an
-// overlap test instead of contact points; their touches are listed for the contact report. Drops the
+// Runs the narrow phase of the step's pairs. Trigger pairs that nobody hears are skipped;
+// those of objects made of boxes get an overlap test instead of contact points, and their
+// touches are listed for the contact report. Drops the
 // contact points between parts of bodies whose layers do not touch (the pair filter sees
 // whole bodies; a body's parts may sit on several layers).
 struct LayeredDispatcher : btCollisionDispatcher {
@@ -34,6 +35,7 @@ struct LayeredDispatcher : btCollisionDispatcher {
   void WatchLayers() { watchLayers = true; }
   const CollisionMatrix* matrix;
   bool watchLayers = false;
+  uint64_t reportStep = 0;  // the step that will report this narrow phase's contacts
   // The boxes of trigger pairs that touch in this step (a compound's child index, or 0),
   // filled while the step runs.
   struct BoxTouch {
@@ -97,6 +99,11 @@ inline bool IsTriggerProxy(const btBroadphaseProxy* p) { return p->m_collisionFi
 
 // Delivers the contacts of the step just taken (ContactReporter.cpp).
 void ReportContacts(WorldState& s);
+// The contacts of a Bullet object's colliders that anyone hears (ContactCallback bits), and
+// whether anyone hears the contacts of a pair (trigger or solid, by the objects' flags); step
+// is the step being reported, the check's cache key.
+unsigned ObjectListens(const btCollisionObject* o, uint64_t step);
+bool PairListens(const btCollisionObject* o0, const btCollisionObject* o1, uint64_t step);
 // Sends the pending exits of a collider that is about to be destroyed.
 void ReportExitsNow(WorldState& s, uint64_t key);
 

@@ -319,3 +319,59 @@ TEST_F(Contacts, TriggerBoxFindsEachBoxOfABodyBuiltOfBoxes) {
   Steps(1);
   EXPECT_EQ(log->Take(), (Events{"TriggerExit Right", "TriggerStay Left"}));
 }
+
+// Behaviours say by their type which contacts they hear; pairs that nobody hears are not
+// worked out at all, and a listener added later hears the touch from its first step.
+class CollisionsOnly : public engine::Behaviour {
+  ENGINE_COMPONENT(CollisionsOnly)
+
+ public:
+  void OnCollisionEnter(const engine::Collision&) override {}
+};
+
+TEST_F(Contacts, OnlyTheContactsSomeoneHearsAreWorkedOut) {
+  static_assert(engine::ContactCallbacksOf<ContactLog>() ==
+                (engine::kTriggerCallbacks | engine::kCollisionCallbacks | engine::kTrigger2DCallbacks));
+  static_assert(engine::ContactCallbacksOf<CollisionsOnly>() == engine::kCollisionCallbacks);
+  static_assert(engine::ContactCallbacksOf<engine::Behaviour>() == 0);
+  static_assert(engine::ContactCallbacksOf<engine::Transform>() == 0);
+
+  GameObject* box = Object("Box", {30, 0, 0});
+  AddBox(box, glm::vec3(2.0f), true);
+  GameObject* cart = Object("Cart", {30.5f, 0, 0});
+  AddBody(cart, true);
+  AddBox(cart);
+  cart->AddComponent<CollisionsOnly>();
+  Steps(3);  // touching all along, heard by nobody
+  auto* log = box->AddComponent<ContactLog>();
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerEnter Cart"}));
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerStay Cart"}));
+}
+
+// A body that falls asleep inside a trigger goes on being heard there, a ball (contact
+// points) as much as a box (overlap test); it leaves when woken and thrown out.
+TEST_F(Contacts, ABodyAsleepInATriggerStaysInIt) {
+  GameObject* floor = Object("Floor", {0, -10.5f, 0});
+  AddBox(floor, {60, 1, 60});
+  for (bool box : {false, true}) {
+    SCOPED_TRACE(box ? "box" : "ball");
+    const float x = box ? 20.0f : -20.0f;
+    GameObject* pen = Object("Pen", {x, -8, 0});
+    AddBox(pen, glm::vec3(4.0f), true);
+    auto* log = pen->AddComponent<ContactLog>();
+    GameObject* thing = Object("Thing", {x, -9.5f, 0});
+    if (box) AddBox(thing);
+    else AddSphere(thing);
+    engine::Rigidbody* rb = AddBody(thing);
+    Steps(200);
+    ASSERT_TRUE(rb->IsSleeping());
+    log->Take();
+    Steps(3);
+    EXPECT_EQ(log->Take(), (Events{"TriggerStay Thing", "TriggerStay Thing", "TriggerStay Thing"}));
+    rb->AddForce({0, 0, 60}, engine::ForceMode::VelocityChange);
+    Steps(20);
+    EXPECT_EQ(log->Count("TriggerExit Thing"), 1);
+  }
+}
