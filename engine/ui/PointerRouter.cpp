@@ -77,31 +77,28 @@ const std::vector<Ref<Canvas>>& PointerRouter::RootCanvases() const {
 Graphic* PointerRouter::Raycast(glm::vec2 screen) const {
   // Nothing changes the scene during the look: the main camera is found once.
   MainCameraScope camera;
-  // Screen space first, top sorting order first, later first; world space nearest first.
-  std::vector<std::pair<Canvas*, float>>& order = canvasOrder_;
+  std::vector<CanvasOrder>& order = canvasOrder_;
   order.clear();
   const std::vector<Ref<Canvas>>& canvases = RootCanvases();
   for (size_t i = 0; i < canvases.size(); ++i) {
     Canvas* c = canvases[i].get();
     if (!c) continue;
-    float key;
-    if (c->screenSpace()) {
-      key = -1e9f - static_cast<float>(c->sortingOrder) * 1e5f - static_cast<float>(i);
-    } else {
+    CanvasOrder o{c, !c->screenSpace(), c->sortingOrder, i, 0};
+    if (o.world) {
       glm::vec3 world;
       RectTransform* rt = c->rectTransform();
       const CameraProjection* cam = c->camera();
       if (!rt || !cam || !c->ScreenPointToWorldPointInRectangle(*rt, screen, world)) continue;
-      key = glm::length(world - cam->RayThrough(screen).origin);
+      o.distance = glm::length(world - cam->RayThrough(screen).origin);
     }
-    order.emplace_back(c, key);
+    order.push_back(o);
   }
   // Stable, in place: a few canvases, and no scratch buffer a frame.
   for (size_t i = 1; i < order.size(); ++i)
-    for (size_t j = i; j > 0 && order[j].second < order[j - 1].second; --j) std::swap(order[j], order[j - 1]);
-  for (auto& [canvas, key] : order) {
+    for (size_t j = i; j > 0 && order[j].Before(order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+  for (const CanvasOrder& o : order) {
     Graphic* top = nullptr;
-    RaycastTree(*canvas, canvas->gameObject(), screen, true, top);
+    RaycastTree(*o.canvas, o.canvas->gameObject(), screen, true, top);
     if (top) return top;
   }
   return nullptr;

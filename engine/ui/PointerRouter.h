@@ -50,6 +50,20 @@ class PointerRouter : public Subsystem {
     bool dragging = false;
     bool eligibleForClick = false;
   };
+  // Where a canvas stands in a look: screen space first, the top sorting order first, then
+  // the later in the scene; world space nearest first.
+  struct CanvasOrder {
+    Canvas* canvas;
+    bool world;
+    int sortingOrder;
+    size_t index;    // in scene order
+    float distance;  // m from the camera, world space only
+    bool Before(const CanvasOrder& o) const {
+      if (world != o.world) return !world;
+      if (world) return distance < o.distance;
+      return sortingOrder != o.sortingOrder ? sortingOrder > o.sortingOrder : index > o.index;
+    }
+  };
   PointerState& State(int id);
   void UpdateHover(PointerState& s, GameObject* hit, PointerEventData& data);
   void SendTo(PointerEventKind kind, GameObject* go, PointerEventData& data);
@@ -67,7 +81,7 @@ class PointerRouter : public Subsystem {
   mutable std::vector<std::vector<int>> walkPositions_;
   mutable uint64_t canvasGeneration_ = ~uint64_t{0};
   // Kept storage of the look-ups and events of every frame.
-  mutable std::vector<std::pair<Canvas*, float>> canvasOrder_;
+  mutable std::vector<CanvasOrder> canvasOrder_;
   std::vector<Ref<GameObject>> hoverNow_, hoverBefore_;
   std::vector<Ref<Component>> handlersCopy_;
 };
