@@ -61,6 +61,8 @@ class Component : public Object {
   virtual unsigned contactCallbacks() const { return 0; }
 
   GameObject& gameObject() const { return *gameObject_; }
+  // False only between construction and being added to an object.
+  bool attached() const { return gameObject_ != nullptr; }
   Transform& transform() const;
   const std::string& name() const override;
   void SetName(std::string name) override;

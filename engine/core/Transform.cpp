@@ -180,6 +180,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 void Transform::MarkDirty() {
   localVersion_ = ++g_poseCounter;
   worldDirty_ = true;
+  inverseDirty_ = true;
   for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -211,7 +212,13 @@ const glm::mat4& Transform::localToWorldMatrix() const {
   return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  if (inverseDirty_) {
+    worldInverse_ = glm::inverse(localToWorldMatrix());
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
+}
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
@@ -227,20 +234,27 @@ glm::vec3 Transform::lossyScale() const {
   return s;
 }
 
-void Transform::SetPosition(const glm::vec3& p) {
-  SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
+glm::vec3 Transform::LocalPositionFor(const glm::vec3& world) const {
+  return parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
 }
 
-void Transform::SetRotation(const glm::quat& q) {
-  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+glm::quat Transform::LocalRotationFor(const glm::quat& world) const {
+  return parent_ ? glm::inverse(parent_->rotation()) * world : world;
 }
+
+void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(LocalPositionFor(p)); }
+
+void Transform::SetRotation(const glm::quat& q) { SetLocalRotation(LocalRotationFor(q)); }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(EulerToQuat(d)); }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
-  SetPosition(p);
-  SetRotation(q);
+  // The parent's pose does not depend on ours: both local values first, then one walk
+  // down the subtree instead of two (physics places every moving body this way).
+  localPosition_ = LocalPositionFor(p);
+  localRotation_ = glm::normalize(LocalRotationFor(q));
+  MarkDirty();
 }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }

@@ -60,7 +60,7 @@ class Transform : public Component {
   void SetForward(const glm::vec3& direction);
 
   const glm::mat4& localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const;
+  const glm::mat4& worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   // Directions ignore scale; vectors do not.
@@ -90,6 +90,9 @@ class Transform : public Component {
   friend class Engine;
   void MarkDirty();
   void Detach();
+  // The local values that put this transform at a world position or rotation.
+  glm::vec3 LocalPositionFor(const glm::vec3& world) const;
+  glm::quat LocalRotationFor(const glm::quat& world) const;
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -97,7 +100,9 @@ class Transform : public Component {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
+  mutable glm::mat4 worldInverse_{1.0f};  // kept: children placed in world space and UI hit tests invert it often
   mutable bool worldDirty_ = true;
+  mutable bool inverseDirty_ = true;
   uint64_t localVersion_ = 0;
 };
 

@@ -97,11 +97,27 @@ glm::mat4 Camera::projectionMatrix() const {
   return glm::perspectiveLH_NO(glm::radians(std::clamp(currentFieldOfView(), 1.0f, 179.0f)), aspect(), nearClipPlane, farClipPlane);
 }
 
-glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-  glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
-  glm::vec4 clip = projectionMatrix() * view;
+glm::vec3 Camera::View::WorldToViewportPoint(const glm::vec3& world) const {
+  glm::vec4 view = worldToCamera * glm::vec4(world, 1.0f);
+  glm::vec4 clip = projection * view;
   float w = std::abs(clip.w) < 1e-12f ? 1e-12f : clip.w;
   return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
+}
+
+glm::vec3 Camera::View::ScreenToViewportPoint(const glm::vec3& screen) const {
+  const glm::vec4& r = pixelRect;
+  return {(screen.x - r.x) / r.z, (screen.y - r.y) / r.w, screen.z};
+}
+
+glm::vec3 Camera::View::ViewportToScreenPoint(const glm::vec3& viewport) const {
+  const glm::vec4& r = pixelRect;
+  return {viewport.x * r.z + r.x, viewport.y * r.w + r.y, viewport.z};
+}
+
+Camera::View Camera::Snapshot() const { return {worldToCameraMatrix(), projectionMatrix(), pixelRect()}; }
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+  return View{worldToCameraMatrix(), projectionMatrix()}.WorldToViewportPoint(world);
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
@@ -117,12 +133,10 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
 }
 
 glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& screen) const {
-  glm::vec4 r = pixelRect();
-  return {(screen.x - r.x) / r.z, (screen.y - r.y) / r.w, screen.z};
+  return View{.pixelRect = pixelRect()}.ScreenToViewportPoint(screen);
 }
 glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& viewport) const {
-  glm::vec4 r = pixelRect();
-  return {viewport.x * r.z + r.x, viewport.y * r.w + r.y, viewport.z};
+  return View{.pixelRect = pixelRect()}.ViewportToScreenPoint(viewport);
 }
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   return ViewportToScreenPoint(WorldToViewportPoint(world));

@@ -72,6 +72,20 @@ class Camera : public Behaviour, public CameraProjection {
   glm::mat4 projectionMatrix() const;  // OpenGL clip space
   glm::mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
 
+  // What the conversions from world points read off the camera, taken once: for a run of
+  // points seen through a camera that holds still meanwhile (a frame's look at the scene).
+  // Its answers are the camera's own, to the bit.
+  struct View {
+    glm::mat4 worldToCamera{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec4 pixelRect{0.0f, 0.0f, 1.0f, 1.0f};
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
+    glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+  };
+  View Snapshot() const;
+
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const override;
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;

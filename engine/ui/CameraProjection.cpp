@@ -1,39 +1,62 @@
 #include "engine/ui/CameraProjection.h"
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
+#include "engine/core/WalkOrder.h"
 
 namespace engine {
 namespace {
 
-Component* FindIn(GameObject& go) {
-  if (!go.activeInHierarchy()) return nullptr;
-  if (go.CompareTag("MainCamera")) {
-    for (auto& c : go.components()) {
-      auto* b = ComponentCast<Behaviour>(c.get());
-      if (b && b->enabled() && ComponentCast<CameraProjection>(c.get())) return c.get();
-    }
+// Every live projection, in no particular order. Never freed: it outlives every camera.
+std::vector<const CameraProjection*>& Projections() {
+  static auto* all = new std::vector<const CameraProjection*>();
+  return *all;
+}
+
+// The enabled projection a walk through the scene would take on go, or null.
+Component* ProjectionOn(GameObject& go) {
+  for (auto& c : go.components()) {
+    auto* b = ComponentCast<Behaviour>(c.get());
+    if (b && b->enabled() && ComponentCast<CameraProjection>(c.get())) return c.get();
   }
-  for (Transform* child : go.transform().children())
-    if (Component* c = FindIn(child->gameObject())) return c;
   return nullptr;
 }
 
 Component* LookForMainCamera() {
-  Engine* e = Engine::TryCurrent();
-  if (!e) return nullptr;
-  for (Scene* s : e->scenes().loadedScenes())
-    for (GameObject* root : s->roots())
-      if (Component* c = FindIn(*root)) return c;
-  return nullptr;
+  // Kept storage: the pointer router looks every frame.
+  static std::vector<int> foundAt, at;
+  Component* found = nullptr;
+  for (const CameraProjection* p : Projections()) {
+    auto* c = dynamic_cast<const Component*>(p);
+    if (!c || !c->attached()) continue;
+    GameObject& go = c->gameObject();
+    if (!go.CompareTag("MainCamera")) continue;
+    Component* first = ProjectionOn(go);
+    if (!first || first == found || !WalkPosition(*first, at)) continue;
+    if (!found || at < foundAt) {
+      found = first;
+      foundAt.swap(at);
+    }
+  }
+  return found;
 }
 
 int g_scopes = 0;
 bool g_looked = false;
 Component* g_found = nullptr;
+// RayThrough's last answer inside a scope.
+const CameraProjection* g_rayCamera = nullptr;
+glm::vec2 g_rayScreen{0};
+CameraProjection::ScreenRay g_ray;
 
 }  // namespace
+
+CameraProjection::CameraProjection() { Projections().push_back(this); }
+CameraProjection::CameraProjection(const CameraProjection&) { Projections().push_back(this); }
+CameraProjection::~CameraProjection() { std::erase(Projections(), this); }
 
 Component* FindMainCamera() {
   if (g_scopes == 0) return LookForMainCamera();
@@ -44,11 +67,22 @@ Component* FindMainCamera() {
   return g_found;
 }
 
+CameraProjection::ScreenRay CameraProjection::RayThrough(glm::vec2 screen) const {
+  if (g_scopes == 0) return ScreenPointToRay(screen);
+  if (g_rayCamera != this || g_rayScreen != screen) {
+    g_ray = ScreenPointToRay(screen);
+    g_rayCamera = this;
+    g_rayScreen = screen;
+  }
+  return g_ray;
+}
+
 MainCameraScope::MainCameraScope() { ++g_scopes; }
 MainCameraScope::~MainCameraScope() {
   if (--g_scopes == 0) {
     g_looked = false;
     g_found = nullptr;
+    g_rayCamera = nullptr;
   }
 }
 

@@ -14,18 +14,26 @@ class CameraProjection {
     glm::vec3 origin{0};
     glm::vec3 direction{0, 0, 1};  // unit length
   };
-  virtual ~CameraProjection() = default;
+  CameraProjection();
+  CameraProjection(const CameraProjection&);
+  CameraProjection& operator=(const CameraProjection&) = default;
+  virtual ~CameraProjection();
   virtual ScreenRay ScreenPointToRay(glm::vec2 screen) const = 0;
+  // ScreenPointToRay, kept while a MainCameraScope lives: one look over every canvas asks
+  // for the same ray again and again.
+  ScreenRay RayThrough(glm::vec2 screen) const;
   // x, y in screen pixels; z the distance in front of the camera (negative: behind it).
   virtual glm::vec3 WorldToScreenPoint(const glm::vec3& world) const = 0;
 };
 
 // The main camera: the first active object tagged "MainCamera" with an enabled component
-// that implements CameraProjection; null when there is none.
+// that implements CameraProjection, in the order of a walk through the loaded scenes; null
+// when there is none. Only the objects of live projections are looked at, not every object.
 Component* FindMainCamera();
 
-// While one lives, FindMainCamera looks once and answers from that look: for a run of
-// queries over a scene that does not change meanwhile (a pointer raycast over every canvas).
+// While one lives, FindMainCamera looks once and answers from that look, and RayThrough
+// keeps its last ray: for a run of queries over a scene that does not change meanwhile (a
+// pointer raycast over every canvas).
 class MainCameraScope {
  public:
   MainCameraScope();

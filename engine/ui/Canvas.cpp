@@ -10,6 +10,18 @@
 
 namespace engine {
 
+namespace {
+// Never freed: it outlives every canvas.
+std::vector<Canvas*>& AllCanvases() {
+  static auto* all = new std::vector<Canvas*>();
+  return *all;
+}
+}  // namespace
+
+Canvas::Canvas() { AllCanvases().push_back(this); }
+Canvas::~Canvas() { std::erase(AllCanvases(), this); }
+const std::vector<Canvas*>& Canvas::All() { return AllCanvases(); }
+
 void Canvas::Reflect(Reflector& r) {
   r("renderMode", renderMode);
   r("worldCamera", worldCamera);
@@ -67,7 +79,7 @@ bool Canvas::ScreenPointToWorldPointInRectangle(const RectTransform& rt, glm::ve
   }
   const CameraProjection* cam = camera();
   if (!cam) return false;
-  CameraProjection::ScreenRay ray = cam->ScreenPointToRay(screen);
+  CameraProjection::ScreenRay ray = cam->RayThrough(screen);
   glm::vec3 n = rt.rotation() * glm::vec3(0, 0, 1);
   float denom = glm::dot(ray.direction, n);
   if (std::abs(denom) < 1e-6f) return false;

@@ -7,6 +7,7 @@
 // corners are where it shows. A world-space canvas is placed by its own transform and is
 // seen through worldCamera (the main camera when none is set).
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
@@ -21,6 +22,10 @@ class Canvas : public Behaviour {
   ENGINE_COMPONENT(Canvas)
 
  public:
+  Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  ~Canvas() override;
   void Reflect(Reflector& r) override;
   void Awake() override;
   void OnEnable() override;
@@ -29,6 +34,9 @@ class Canvas : public Behaviour {
   // Counts the enables and disables of all canvases: look-ups of the canvases on show
   // keep their answer while it stands still.
   static uint64_t Generation() { return generation_; }
+  // Every canvas alive, on show or not, in no particular order: look-ups of the canvases on
+  // show start from these instead of every object of the scenes.
+  static const std::vector<Canvas*>& All();
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Component> worldCamera;               // a component implementing CameraProjection

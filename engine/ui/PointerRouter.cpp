@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
+#include "engine/core/WalkOrder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CameraProjection.h"
 #include "engine/ui/Canvas.h"
@@ -55,11 +56,17 @@ const std::vector<Ref<Canvas>>& PointerRouter::RootCanvases() const {
   if (canvasGeneration_ == Canvas::Generation()) return rootCanvases_;
   canvasGeneration_ = Canvas::Generation();
   rootCanvases_.clear();
-  std::vector<Canvas*>& found = foundCanvases_;  // what FindObjectsOfType finds, without a new list
+  // The canvases a walk through the loaded scenes would meet, in its order, found from the
+  // list of all canvases. Into kept storage: canvases come and go during play.
+  std::vector<std::pair<size_t, Canvas*>>& found = foundCanvases_;
   found.clear();
-  for (Scene* s : Engine::Current().scenes().loadedScenes())
-    for (GameObject* root : s->roots()) root->AppendComponentsInChildren(found);
-  for (Canvas* c : found) {
+  for (Canvas* c : Canvas::All()) {
+    if (found.size() == walkPositions_.size()) walkPositions_.emplace_back();
+    if (WalkPosition(*c, walkPositions_[found.size()])) found.emplace_back(found.size(), c);
+  }
+  std::sort(found.begin(), found.end(),
+            [this](const auto& a, const auto& b) { return walkPositions_[a.first] < walkPositions_[b.first]; });
+  for (auto& [at, c] : found) {
     // Nested canvases belong to the tree of their root canvas.
     Transform* p = c->transform().parent();
     if (c->enabled() && !(p && p->gameObject().GetComponentInParent<Canvas>())) rootCanvases_.emplace_back(c);
@@ -70,31 +77,28 @@ const std::vector<Ref<Canvas>>& PointerRouter::RootCanvases() const {
 Graphic* PointerRouter::Raycast(glm::vec2 screen) const {
   // Nothing changes the scene during the look: the main camera is found once.
   MainCameraScope camera;
-  // Screen space first, top sorting order first, later first; world space nearest first.
-  std::vector<std::pair<Canvas*, float>>& order = canvasOrder_;
+  std::vector<CanvasOrder>& order = canvasOrder_;
   order.clear();
   const std::vector<Ref<Canvas>>& canvases = RootCanvases();
   for (size_t i = 0; i < canvases.size(); ++i) {
     Canvas* c = canvases[i].get();
     if (!c) continue;
-    float key;
-    if (c->screenSpace()) {
-      key = -1e9f - static_cast<float>(c->sortingOrder) * 1e5f - static_cast<float>(i);
-    } else {
+    CanvasOrder o{c, !c->screenSpace(), c->sortingOrder, i, 0};
+    if (o.world) {
       glm::vec3 world;
       RectTransform* rt = c->rectTransform();
       const CameraProjection* cam = c->camera();
       if (!rt || !cam || !c->ScreenPointToWorldPointInRectangle(*rt, screen, world)) continue;
-      key = glm::length(world - cam->ScreenPointToRay(screen).origin);
+      o.distance = glm::length(world - cam->RayThrough(screen).origin);
     }
-    order.emplace_back(c, key);
+    order.push_back(o);
   }
   // Stable, in place: a few canvases, and no scratch buffer a frame.
   for (size_t i = 1; i < order.size(); ++i)
-    for (size_t j = i; j > 0 && order[j].second < order[j - 1].second; --j) std::swap(order[j], order[j - 1]);
-  for (auto& [canvas, key] : order) {
+    for (size_t j = i; j > 0 && order[j].Before(order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+  for (const CanvasOrder& o : order) {
     Graphic* top = nullptr;
-    RaycastTree(*canvas, canvas->gameObject(), screen, true, top);
+    RaycastTree(*o.canvas, o.canvas->gameObject(), screen, true, top);
     if (top) return top;
   }
   return nullptr;

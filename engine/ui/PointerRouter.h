@@ -9,6 +9,7 @@
 //
 // A press that starts a drag on another object than the one pressed loses its click.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Subsystem.h"
@@ -49,22 +50,38 @@ class PointerRouter : public Subsystem {
     bool dragging = false;
     bool eligibleForClick = false;
   };
+  // Where a canvas stands in a look: screen space first, the top sorting order first, then
+  // the later in the scene; world space nearest first.
+  struct CanvasOrder {
+    Canvas* canvas;
+    bool world;
+    int sortingOrder;
+    size_t index;    // in scene order
+    float distance;  // m from the camera, world space only
+    bool Before(const CanvasOrder& o) const {
+      if (world != o.world) return !world;
+      if (world) return distance < o.distance;
+      return sortingOrder != o.sortingOrder ? sortingOrder > o.sortingOrder : index > o.index;
+    }
+  };
   PointerState& State(int id);
   void UpdateHover(PointerState& s, GameObject* hit, PointerEventData& data);
   void SendTo(PointerEventKind kind, GameObject* go, PointerEventData& data);
 
-  // The enabled root canvases in scene order, looked up again when a canvas has been
-  // enabled or disabled since.
+  // The enabled root canvases in scene order (the order FindObjectsOfType gives), looked up
+  // again when a canvas has been enabled or disabled since.
   const std::vector<Ref<Canvas>>& RootCanvases() const;
 
   std::vector<PointerState> pointers_;
   std::vector<Finger> fingersCopy_;  // storage for each frame's copy of the fingers
   glm::ivec2 lastScreen_{0};
   mutable std::vector<Ref<Canvas>> rootCanvases_;
-  mutable std::vector<Canvas*> foundCanvases_;  // scratch of RootCanvases, kept for its storage
+  // Scratch of RootCanvases, kept for its storage: each canvas found with its walk position.
+  mutable std::vector<std::pair<size_t, Canvas*>> foundCanvases_;
+  mutable std::vector<std::vector<int>> walkPositions_;
   mutable uint64_t canvasGeneration_ = ~uint64_t{0};
   // Kept storage of the look-ups and events of every frame.
-  mutable std::vector<std::pair<Canvas*, float>> canvasOrder_;
+  mutable std::vector<CanvasOrder> canvasOrder_;
   std::vector<Ref<GameObject>> hoverNow_, hoverBefore_;
   std::vector<Ref<Component>> handlersCopy_;
 };

@@ -31,8 +31,9 @@ float FadeNearCamera::InView(const engine::Camera& camera) const {
   if (cut <= 0 || !rect) return 1;
   glm::vec3 corners[4];  // bottom left, top left, top right, bottom right
   rect->GetWorldCorners(corners);
-  glm::vec3 left = camera.WorldToViewportPoint((corners[0] + corners[1]) * 0.5f);
-  glm::vec3 right = camera.WorldToViewportPoint((corners[2] + corners[3]) * 0.5f);
+  const engine::Camera::View view = camera.Snapshot();
+  glm::vec3 left = view.WorldToViewportPoint((corners[0] + corners[1]) * 0.5f);
+  glm::vec3 right = view.WorldToViewportPoint((corners[2] + corners[3]) * 0.5f);
   if (left.z <= 0 || right.z <= 0) return 0;  // partly behind the camera
   float lo = std::min(left.x, right.x), hi = std::max(left.x, right.x);
   float width = std::max(hi - lo, 1e-6f);

@@ -21,12 +21,13 @@ void HealthPanelView::Awake() {
 bool HealthPanelView::Place(const engine::Camera& camera, glm::vec3& at) const {
   engine::Transform* building = transform().parent();
   const glm::vec3 home = building ? building->TransformPoint(home_) : home_;
+  const engine::Camera::View view = camera.Snapshot();
   auto clear = [&](const glm::vec3& p) {
-    const glm::vec3 v = camera.WorldToViewportPoint(p);
+    const glm::vec3 v = view.WorldToViewportPoint(p);
     return v.z > 0 && v.y < hudTop - kUnderHudMargin;
   };
   auto inside = [&](const glm::vec3& p) {
-    const glm::vec3 v = camera.WorldToViewportPoint(p);
+    const glm::vec3 v = view.WorldToViewportPoint(p);
     return v.z > 0 && v.x > sideMargin && v.x < 1 - sideMargin;
   };
   at = home;

@@ -295,8 +295,9 @@ bool AutoPlayer::Assault(Manager& manager) {
   }
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return true;
-  auto onScreen = [&](const glm::vec3& world) {
-    glm::vec3 v = camera->ScreenToViewportPoint(camera->WorldToScreenPoint(world));
+  const engine::Camera::View view = camera->Snapshot();
+  auto onScreen = [&view](const glm::vec3& world) {
+    glm::vec3 v = view.ScreenToViewportPoint(view.WorldToScreenPoint(world));
     return v.z > 0 && v.x > 0.08f && v.x < 0.92f && v.y > 0.08f && v.y < 0.92f;
   };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/GameObject.h"
@@ -69,6 +72,50 @@ TEST_F(TransformTest, LookAtAndEulerRoundTrip) {
     go->transform().SetEulerAngles(c.euler);
     ExpectNear(go->transform().eulerAngles(), c.euler);
   }
+}
+
+// The world-to-local matrix is kept between calls: every way a pose changes, the transform's
+// own or a parent's, must give the fresh inverse.
+TEST_F(TransformTest, InverseFollowsEveryMoveOfItselfAndItsParents) {
+  auto* p = engine::GameObject::Create("P");
+  auto* c = engine::GameObject::Create("C", &p->transform());
+  engine::Transform& t = c->transform();
+  const glm::vec3 local{1, 2, 3};
+  const std::vector<std::function<void()>> moves = {
+      [&] { t.SetLocalPosition({4, 0, 0}); },
+      [&] { t.SetLocalScale({2, 1, 1}); },
+      [&] { p->transform().SetLocalEulerAngles({0, 90, 0}); },
+      [&] { p->transform().SetPositionAndRotation({0, 5, 0}, engine::EulerToQuat({30, 0, 0})); },
+      [&] { t.SetParent(nullptr); },
+  };
+  for (size_t i = 0; i < moves.size(); ++i) {
+    ExpectNear(t.InverseTransformPoint(t.TransformPoint(local)), local);  // leaves a kept inverse
+    moves[i]();
+    EXPECT_EQ(t.worldToLocalMatrix(), glm::inverse(t.localToWorldMatrix())) << "move " << i;
+    ExpectNear(t.InverseTransformPoint(t.TransformPoint(local)), local);
+  }
+}
+
+// Both at once is one stamp of the subtree, with the same local values as one after the other.
+TEST_F(TransformTest, SetPositionAndRotationMatchesTheTwoSettersAndStampsChildren) {
+  auto* parent = engine::GameObject::Create("P");
+  parent->transform().SetLocalPosition({1, 2, 3});
+  parent->transform().SetLocalEulerAngles({10, 20, 30});
+  parent->transform().SetLocalScale({2, 2, 2});
+  auto* a = engine::GameObject::Create("A", &parent->transform());
+  auto* b = engine::GameObject::Create("B", &parent->transform());
+  auto* child = engine::GameObject::Create("Child", &a->transform());
+  const glm::vec3 at{5, -1, 7};
+  const glm::quat turn = engine::EulerToQuat({0, 45, 15});
+  a->transform().SetPositionAndRotation(at, turn);
+  b->transform().SetPosition(at);
+  b->transform().SetRotation(turn);
+  EXPECT_EQ(a->transform().localPosition(), b->transform().localPosition());
+  EXPECT_EQ(a->transform().localRotation(), b->transform().localRotation());
+  const uint64_t before = child->transform().version();
+  a->transform().SetPositionAndRotation(at + glm::vec3(1, 0, 0), turn);
+  EXPECT_GT(child->transform().version(), before);
+  ExpectNear(child->transform().position(), at + glm::vec3(1, 0, 0));
 }
 
 }  // namespace

@@ -92,6 +92,23 @@ TEST_P(CameraRoundTripTest, ViewportAndScreenConversionsInvertEachOther) {
   }
 }
 
+// A snapshot stands in for the camera in loops over many points: it must give the camera's
+// own answers to the bit, or a player reading the screen through it would aim elsewhere.
+TEST_P(CameraRoundTripTest, SnapshotAnswersAsTheCameraDoes) {
+  const RoundTrip& c = GetParam();
+  Camera* cam = MakeCamera(c.position, c.euler);
+  cam->orthographic = c.orthographic;
+  cam->fieldOfView = c.fov;
+  cam->rect = {0.25f, 0.0f, 0.5f, 1.0f};
+  const Camera::View view = cam->Snapshot();
+  for (vec3 p : {vec3(1, 2, 20), vec3(-3, 0.5f, 7), vec3(10, -4, 30), vec3(0, 0, -5)}) {
+    const vec3 world = cam->transform().TransformPoint(p);
+    EXPECT_EQ(view.WorldToViewportPoint(world), cam->WorldToViewportPoint(world));
+    EXPECT_EQ(view.WorldToScreenPoint(world), cam->WorldToScreenPoint(world));
+    EXPECT_EQ(view.ScreenToViewportPoint(world), cam->ScreenToViewportPoint(world));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTripTest,
                          testing::Values(RoundTrip{"Origin", {0, 0, 0}, {0, 0, 0}, false, 60},
                                          RoundTrip{"RunnerView", {0, 6, -8}, {30, 0, 0}, false, 50},

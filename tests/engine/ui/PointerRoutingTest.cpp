@@ -139,6 +139,23 @@ TEST_F(PointerRouting, HigherSortingOrderCanvasWins) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"front", "back"}));
 }
 
+// Of canvases with the same sorting order the later one in the scene is on top: where it
+// stands in the hierarchy counts, not when it was made. The top canvas is made before the
+// one below it, which stands under a holder that comes first in the scene.
+TEST_F(PointerRouting, LaterCanvasInTheSceneIsOnTopWhateverWasMadeFirst) {
+  GameObject* holder = CreateUIObject("Holder");
+  GameObject* top = CreateUIObject("Top");
+  top->AddComponent<Canvas>();
+  AddButton("top", {0, 0}, {200, 200}, &top->transform());
+  GameObject* below = CreateUIObject("Below", &holder->transform());
+  below->AddComponent<Canvas>();
+  AddButton("below", {0, 0}, {200, 200}, &below->transform());
+  Tap({270, 480});
+  top->SetActive(false);
+  Tap({270, 480});
+  EXPECT_EQ(clicks, (std::vector<std::string>{"top", "below"}));
+}
+
 // The router keeps its list of canvases between looks: a canvas shown, hidden, switched off
 // or destroyed between two taps counts from the next tap on.
 TEST_F(PointerRouting, CanvasesThatComeAndGoCountFromTheNextTap) {
