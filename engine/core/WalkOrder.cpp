@@ -7,7 +7,7 @@
 
 namespace engine {
 
-bool WalkPosition(const Component& c, std::vector<int>& out) {
+bool WalkPosition(const Component& c, std::vector<int>& out, bool includeInactive) {
   out.clear();
   Engine* e = Engine::TryCurrent();
   if (!e || !c.attached()) return false;
@@ -19,11 +19,11 @@ bool WalkPosition(const Component& c, std::vector<int>& out) {
   out.push_back(static_cast<int>(own - components.begin()) - static_cast<int>(components.size()));
   const Transform* t = &go.transform();
   for (; t->parent(); t = t->parent()) {
-    if (!t->gameObject().activeInHierarchy()) return false;
+    if (!includeInactive && !t->gameObject().activeInHierarchy()) return false;
     out.push_back(t->GetSiblingIndex());
   }
   const GameObject* root = &t->gameObject();
-  if (!root->activeInHierarchy()) return false;
+  if (!includeInactive && !root->activeInHierarchy()) return false;
   const std::vector<Scene*>& scenes = e->scenes().loadedScenes();
   for (size_t i = 0; i < scenes.size(); ++i) {
     const std::vector<GameObject*>& roots = scenes[i]->roots();

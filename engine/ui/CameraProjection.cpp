@@ -10,12 +10,6 @@
 namespace engine {
 namespace {
 
-// Every live projection, in no particular order. Never freed: it outlives every camera.
-std::vector<const CameraProjection*>& Projections() {
-  static auto* all = new std::vector<const CameraProjection*>();
-  return *all;
-}
-
 // The enabled projection a walk through the scene would take on go, or null.
 Component* ProjectionOn(GameObject& go) {
   for (auto& c : go.components()) {
@@ -26,22 +20,11 @@ Component* ProjectionOn(GameObject& go) {
 }
 
 Component* LookForMainCamera() {
-  // Kept storage: the pointer router looks every frame.
-  static std::vector<int> foundAt, at;
-  Component* found = nullptr;
-  for (const CameraProjection* p : Projections()) {
+  return FirstInWalk(LiveList<const CameraProjection>(), [](const CameraProjection* p) -> Component* {
     auto* c = dynamic_cast<const Component*>(p);
-    if (!c || !c->attached()) continue;
-    GameObject& go = c->gameObject();
-    if (!go.CompareTag("MainCamera")) continue;
-    Component* first = ProjectionOn(go);
-    if (!first || first == found || !WalkPosition(*first, at)) continue;
-    if (!found || at < foundAt) {
-      found = first;
-      foundAt.swap(at);
-    }
-  }
-  return found;
+    if (!c || !c->attached() || !c->gameObject().CompareTag("MainCamera")) return nullptr;
+    return ProjectionOn(c->gameObject());
+  });
 }
 
 int g_scopes = 0;
@@ -54,9 +37,9 @@ CameraProjection::ScreenRay g_ray;
 
 }  // namespace
 
-CameraProjection::CameraProjection() { Projections().push_back(this); }
-CameraProjection::CameraProjection(const CameraProjection&) { Projections().push_back(this); }
-CameraProjection::~CameraProjection() { std::erase(Projections(), this); }
+CameraProjection::CameraProjection() { LiveList<const CameraProjection>().push_back(this); }
+CameraProjection::CameraProjection(const CameraProjection&) { LiveList<const CameraProjection>().push_back(this); }
+CameraProjection::~CameraProjection() { std::erase(LiveList<const CameraProjection>(), this); }
 
 Component* FindMainCamera() {
   if (g_scopes == 0) return LookForMainCamera();

@@ -5,22 +5,15 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WalkOrder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
-namespace {
-// Never freed: it outlives every canvas.
-std::vector<Canvas*>& AllCanvases() {
-  static auto* all = new std::vector<Canvas*>();
-  return *all;
-}
-}  // namespace
-
-Canvas::Canvas() { AllCanvases().push_back(this); }
-Canvas::~Canvas() { std::erase(AllCanvases(), this); }
-const std::vector<Canvas*>& Canvas::All() { return AllCanvases(); }
+Canvas::Canvas() { LiveList<Canvas>().push_back(this); }
+Canvas::~Canvas() { std::erase(LiveList<Canvas>(), this); }
+const std::vector<Canvas*>& Canvas::All() { return LiveList<Canvas>(); }
 
 void Canvas::Reflect(Reflector& r) {
   r("renderMode", renderMode);

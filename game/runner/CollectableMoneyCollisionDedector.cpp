@@ -26,7 +26,7 @@ MoveRigidbodyVelocityStraight* PlayerMover() {
 
 void CollectableMoneyCollisionDedector::Awake() {
   _collectableMoney.Reset(GetComponent<CollectableMoney>());
-  _moneyStackManager.Reset(engine::FindObjectOfType<MoneyStackManager>(true));
+  _moneyStackManager.Reset(MoneyStackManager::FirstInScenes());
   _isCollidedWithGate = false;
 }
 

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/runner/MoneyStackManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using game::MoneyStackManager;
+
+// Money bundles find their stack from the list of live stacks: it must be the one a look over
+// every object finds, inactive ones included, whatever order the stacks were made in.
+class MoneyStackLookup : public testing_support::EngineFixture {
+ protected:
+  void ExpectAsTheWalk(const char* when) {
+    EXPECT_EQ(MoneyStackManager::FirstInScenes(), engine::FindObjectOfType<MoneyStackManager>(true)) << when;
+  }
+};
+
+TEST_F(MoneyStackLookup, FindsTheStackTheWalkThroughEveryObjectFinds) {
+  ExpectAsTheWalk("no stack");
+  GameObject* first = GameObject::Create("first");
+  GameObject* holder = GameObject::Create("holder");
+  GameObject* deep = GameObject::Create("deep", &holder->transform());
+  holder->SetActive(false);  // hidden stacks count too
+  MoneyStackManager* inHolder = deep->AddComponent<MoneyStackManager>();
+  ExpectAsTheWalk("one hidden stack");
+  EXPECT_EQ(MoneyStackManager::FirstInScenes(), inHolder);
+  MoneyStackManager* onFirst = first->AddComponent<MoneyStackManager>();
+  ExpectAsTheWalk("a later stack on an earlier root");
+  EXPECT_EQ(MoneyStackManager::FirstInScenes(), onFirst);
+  first->transform().SetParent(&deep->transform());
+  ExpectAsTheWalk("a child's stack after its parent's");
+  EXPECT_EQ(MoneyStackManager::FirstInScenes(), inHolder);
+  engine::DontDestroyOnLoad(*holder);
+  GameObject* inScene = GameObject::Create("inScene");
+  inScene->AddComponent<MoneyStackManager>();
+  ExpectAsTheWalk("the kept objects come last");
+  engine::Engine::Current().DestroyImmediate(inScene);
+  ExpectAsTheWalk("a destroyed stack");
+  EXPECT_EQ(MoneyStackManager::FirstInScenes(), inHolder);
+}
+
+}  // namespace
