@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -25,6 +26,10 @@ class TypeRegistry {
 
   template <class T>
   static void RegisterComponent() {
+    // A type without its own ENGINE_COMPONENT would pass for its base: its name and the
+    // contact callbacks the physics worlds ask it for would be the base's.
+    static_assert(std::is_same_v<decltype(&T::contactCallbacks), unsigned (T::*)() const>,
+                  "a registered component type names itself with ENGINE_COMPONENT");
     AddComponent(T::kTypeName, typeid(T), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
   }
   template <class T>
