@@ -210,7 +210,6 @@ void FitMargin(btBoxShape& box) {
 
 std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, const glm::vec3& scale) {
   const glm::vec3 a = glm::abs(scale);
-  constexpr float kMin = kMinExtent;
   switch (s.kind) {
     case ColliderShape::Kind::Box: {
       auto box = std::make_unique<btBoxShape>(BoxHalfExtents(s, scale));
@@ -218,11 +217,11 @@ std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& s, const glm::
       return box;
     }
     case ColliderShape::Kind::Sphere:
-      return std::make_unique<btSphereShape>(std::max(s.radius * std::max({a.x, a.y, a.z}), kMin));
+      return std::make_unique<btSphereShape>(std::max(s.radius * std::max({a.x, a.y, a.z}), kMinExtent));
     case ColliderShape::Kind::Capsule: {
       int axis = std::clamp(s.direction, 0, 2);
       float radial = std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]);
-      float r = std::max(s.radius * radial, kMin);
+      float r = std::max(s.radius * radial, kMinExtent);
       float cylinder = std::max(s.height * a[axis] - 2 * r, 0.0f);
       if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
       if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
