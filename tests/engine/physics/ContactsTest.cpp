@@ -375,3 +375,43 @@ TEST_F(Contacts, ABodyAsleepInATriggerStaysInIt) {
     EXPECT_EQ(log->Count("TriggerExit Thing"), 1);
   }
 }
+
+// Carried triggers keep loose broadphase bounds, so pairs form early; the touch itself must
+// still begin and end exactly where the boxes meet, whatever the pace of the carrier.
+TEST_F(Contacts, CarriedTriggerTouchesExactlyWhereItOverlaps) {
+  struct Case {
+    const char* what;
+    std::vector<float> path;  // the carrier's x, one step each
+  };
+  std::vector<float> slow, fast, jumps;
+  for (float x = 0.05f; x < 5.5f; x += 0.1f) slow.push_back(x);
+  for (float x = 0.05f; x < 5.5f; x += 0.45f) fast.push_back(x);
+  jumps = {0.05f, 2.05f, 60.0f, 2.95f, 2.95f, 3.95f, 4.05f, -40.0f, 2.5f, 1.95f};
+  const Case cases[] = {{"slow", slow}, {"fast", fast}, {"jumps", jumps}, {"back again", {5.5f, 4.2f, 3.9f, 2.1f, 1.9f, 0}}};
+  float z = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    z += 10;
+    GameObject* carrier = Object("Carrier", {c.path.front(), 0, z});
+    AddBody(carrier, true, false);
+    AddBox(carrier, glm::vec3(1.0f), true);
+    auto* log = carrier->AddComponent<ContactLog>();
+    GameObject* crate = Object("Crate", {3, 0, z});
+    AddBox(crate);
+    bool touching = false;
+    for (float x : c.path) {
+      SCOPED_TRACE(x);
+      carrier->transform().SetPosition({x, 0, z});
+      Steps(1);
+      const bool overlaps = std::abs(x - 3) < 1;
+      Events expected;
+      if (overlaps) expected.push_back(touching ? "TriggerStay Crate" : "TriggerEnter Crate");
+      else if (touching) expected.push_back("TriggerExit Crate");
+      EXPECT_EQ(log->Take(), expected);
+      touching = overlaps;
+    }
+    GameObject::Destroy(carrier);
+    GameObject::Destroy(crate);
+    Steps(1);
+  }
+}
