@@ -329,10 +329,19 @@ class CollisionsOnly : public engine::Behaviour {
   void OnCollisionEnter(const engine::Collision&) override {}
 };
 
+class EntersOnly : public engine::Behaviour {
+  ENGINE_COMPONENT(EntersOnly)
+
+ public:
+  int enters = 0;
+  void OnTriggerEnter(engine::Collider&) override { ++enters; }
+};
+
 TEST_F(Contacts, OnlyTheContactsSomeoneHearsAreWorkedOut) {
-  static_assert(engine::ContactCallbacksOf<ContactLog>() ==
-                (engine::kTriggerCallbacks | engine::kCollisionCallbacks | engine::kTrigger2DCallbacks));
+  static_assert(engine::ContactCallbacksOf<ContactLog>() == (engine::kTriggerCallbacks | engine::kTriggerStayCallback |
+                                                             engine::kCollisionCallbacks | engine::kTrigger2DCallbacks));
   static_assert(engine::ContactCallbacksOf<CollisionsOnly>() == engine::kCollisionCallbacks);
+  static_assert(engine::ContactCallbacksOf<EntersOnly>() == engine::kTriggerCallbacks);
   static_assert(engine::ContactCallbacksOf<engine::Behaviour>() == 0);
   static_assert(engine::ContactCallbacksOf<engine::Transform>() == 0);
 
@@ -348,6 +357,26 @@ TEST_F(Contacts, OnlyTheContactsSomeoneHearsAreWorkedOut) {
   EXPECT_EQ(log->Take(), (Events{"TriggerEnter Cart"}));
   Steps(1);
   EXPECT_EQ(log->Take(), (Events{"TriggerStay Cart"}));
+}
+
+// Stays come every step, so they are sent only where someone has a stay callback; one added
+// while the pair is touching hears the stays from its first step.
+TEST_F(Contacts, StaysReachAStayListenerAddedLater) {
+  GameObject* box = Object("Box", {40, 0, 0});
+  AddBox(box, glm::vec3(2.0f), true);
+  auto* enters = box->AddComponent<EntersOnly>();
+  GameObject* cart = Object("Cart", {40.5f, 0, 0});
+  AddBody(cart, true);
+  AddBox(cart);
+  Steps(3);
+  EXPECT_EQ(enters->enters, 1);
+  auto* log = cart->AddComponent<ContactLog>();
+  Steps(2);
+  EXPECT_EQ(log->Take(), (Events{"TriggerStay Box", "TriggerStay Box"}));
+  cart->transform().SetPosition({45, 0, 0});
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerExit Box"}));
+  EXPECT_EQ(enters->enters, 1);
 }
 
 // A body that falls asleep inside a trigger goes on being heard there, a ball (contact
