@@ -27,6 +27,8 @@ class GameObject : public Object {
   bool CompareTag(const std::string& tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // Counts every change of any object's layer, so that a watcher can tell it need not look.
+  static uint64_t layerChanges();
   // The id scenes and prefabs use in reference paths; empty when not authored.
   const std::string& id() const { return id_; }
   void SetId(std::string id) { id_ = std::move(id); }
