@@ -16,6 +16,17 @@
 
 namespace engine {
 
+namespace {
+
+// The decoder's reason for its last failure. It has none for a few malformed files (and in a
+// process where nothing failed before), and a null must not reach a string.
+const char* DecoderReason() {
+  const char* reason = stbi_failure_reason();
+  return reason ? reason : "the decoder gave no reason";
+}
+
+}  // namespace
+
 Texture2D::Texture2D(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(size_t(width_) * height_ * 4, 0) {}
 
@@ -55,7 +66,7 @@ Texture2D* Texture2D::Load(const std::string& path) {
       unsigned char* data =
           stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), int(png.size()), &w, &h, &channels, 4);
       if (!data) {
-        why = stbi_failure_reason();
+        why = DecoderReason();
         return std::shared_ptr<const Texture2D>();
       }
       auto tex = std::make_shared<Texture2D>(w, h);
@@ -84,7 +95,7 @@ std::unique_ptr<Texture2D> Texture2D::Decode(const uint8_t* bytes, size_t size, 
   stbi_set_flip_vertically_on_load(1);
   unsigned char* data = size > 0 && size < size_t(INT32_MAX) ? stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4) : nullptr;
   if (!data) {
-    error = std::string("not a readable PNG: ") + (size ? stbi_failure_reason() : "no data");
+    error = std::string("not a readable PNG: ") + (size ? DecoderReason() : "no data");
     return nullptr;
   }
   auto tex = std::make_unique<Texture2D>(w, h);
