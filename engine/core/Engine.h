@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/AssetCache.h"
+#include "engine/core/Component.h"
 #include "engine/core/ComponentIndex.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
@@ -96,7 +97,7 @@ class Engine {
   void QueueStart(Behaviour* b);
   void CancelStart(Behaviour* b);
   size_t objectCount() const { return objects_.size(); }
-  size_t liveBehaviourCount() const { return live_.size() - liveHoles_; }
+  size_t liveBehaviourCount() const { return liveCount_; }
   // Runs pending Starts now (scene loads call it so Start comes before the first frame).
   void RunPendingStarts();
   void ProcessDestroys();
@@ -104,9 +105,11 @@ class Engine {
 
  private:
   void RunPhase(FramePhase phase);
+  // f on every started behaviour on the list of that callback, in its order; those enabled
+  // meanwhile wait for the next pass, those disabled meanwhile are skipped.
   template <class F>
-  void ForEachLive(F&& f);
-  void CompactLive();
+  void ForEachLive(FrameCallback callback, F&& f);
+  void CompactLive(size_t callback);
   void DeleteTree(GameObject* go);
   // The T there are, in the order a walk of the scenes finds them, when they are few (no walk
   // needed); false when there are more.
@@ -125,8 +128,14 @@ class Engine {
 
   ComponentIndex componentIndex_;  // before objects_: it outlives them
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Behaviour*> live_;
-  size_t liveHoles_ = 0;
+  // Per frame callback (FrameCallback's bits), the enabled behaviours whose type has its
+  // own version of it, in the order they were enabled; a disabled one leaves a hole.
+  struct LiveList {
+    std::vector<Behaviour*> members;
+    size_t holes = 0;
+  };
+  std::array<LiveList, kFrameCallbackCount> live_;
+  size_t liveCount_ = 0;
   int iterating_ = 0;
   std::vector<Behaviour*> pendingStart_;
   // Refs: a queued object may be deleted by other means (a scene unload) before its turn.
