@@ -32,7 +32,14 @@ struct Collision;
 // Which contact callbacks a component type has its own version of, so that the physics
 // worlds skip the pairs nobody would hear. Worked out from the callbacks' member types: a
 // callback a type does not override is still Behaviour's own.
-enum ContactCallback : unsigned { kTriggerCallbacks = 1, kCollisionCallbacks = 2, kTrigger2DCallbacks = 4 };
+// kTriggerStayCallback narrows kTriggerCallbacks: a stay is delivered only to a pair where
+// someone has OnTriggerStay, since stays come every step for as long as a pair overlaps.
+enum ContactCallback : unsigned {
+  kTriggerCallbacks = 1,
+  kCollisionCallbacks = 2,
+  kTrigger2DCallbacks = 4,
+  kTriggerStayCallback = 8,
+};
 
 template <class T>
 constexpr unsigned ContactCallbacksOf() {
@@ -46,6 +53,7 @@ constexpr unsigned ContactCallbacksOf() {
     if (!std::is_same_v<decltype(&T::OnTriggerEnter), Trigger> || !std::is_same_v<decltype(&T::OnTriggerStay), Trigger> ||
         !std::is_same_v<decltype(&T::OnTriggerExit), Trigger>)
       callbacks |= kTriggerCallbacks;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay), Trigger>) callbacks |= kTriggerStayCallback;
     if (!std::is_same_v<decltype(&T::OnCollisionEnter), Contact> || !std::is_same_v<decltype(&T::OnCollisionExit), Contact>)
       callbacks |= kCollisionCallbacks;
     if (!std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger2D> || !std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger2D>)

@@ -136,8 +136,10 @@ void DeliverExits(std::vector<Record>& exits) {
 void Note(WorldState& s, uint64_t step, ColliderProxy* a, ColliderProxy* b, const btPersistentManifold* source,
           std::vector<Record>& current) {
   if (!a || !b || a == b || !s.matrix.Collides(a->layer, b->layer)) return;
-  if (!((Listens(*a, step) | Listens(*b, step)) & Wanted(a->trigger || b->trigger))) return;
+  const unsigned heard = Listens(*a, step) | Listens(*b, step);
+  if (!(heard & Wanted(a->trigger || b->trigger))) return;
   current.push_back(MakeRecord(*a, *b, source));
+  current.back().stayHeard = heard & kTriggerStayCallback;
 }
 
 // Runs on the buffers taken out of the world state, so that a step reported from inside a

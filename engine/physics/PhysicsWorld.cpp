@@ -319,12 +319,51 @@ void DissolveJointsOf(WorldState& s, const BodyProxy* b) {
     if (j->a == b || j->b == b) Dissolve(s, *j);
 }
 
+// A trigger's broadphase box is kept loose: grown by a margin and ahead along its motion,
+// it is set again only once the trigger leaves it. Setting a box costs a tree re-insert and
+// a pair search, and triggers carried along (money on the stack) move every frame. Pairs
+// then form a little early; their touches are still tested exactly.
+constexpr btScalar kLooseMargin = 0.05f;
+constexpr btScalar kLooseAhead = 2;     // frames of the last move
+constexpr btScalar kLooseAheadMax = 1;  // m: a jump is not a speed
+
+void PlaceTriggerBox(WorldState& s, ColliderProxy& c) {
+  btCollisionObject& o = *c.object;
+  btBroadphaseProxy* handle = o.getBroadphaseHandle();
+  if (!handle) return;
+  btVector3 lo, hi;
+  c.shape->getAabb(o.getWorldTransform(), lo, hi);
+  const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+  lo -= threshold;
+  hi += threshold;
+  const btVector3 centre = (lo + hi) * btScalar(0.5);
+  const btVector3 moved = centre - c.placedCentre;
+  c.placedCentre = centre;
+  const btVector3& looseLo = handle->m_aabbMin;
+  const btVector3& looseHi = handle->m_aabbMax;
+  if (looseLo.x() <= lo.x() && looseLo.y() <= lo.y() && looseLo.z() <= lo.z() && hi.x() <= looseHi.x() &&
+      hi.y() <= looseHi.y() && hi.z() <= looseHi.z())
+    return;
+  for (int i = 0; i < 3; ++i) {
+    const btScalar ahead = btClamped(moved[i] * kLooseAhead, -kLooseAheadMax, kLooseAheadMax);
+    lo[i] -= kLooseMargin - std::min(ahead, btScalar(0));
+    hi[i] += kLooseMargin + std::max(ahead, btScalar(0));
+  }
+  s.world.getBroadphase()->setAabb(handle, lo, hi, s.world.getDispatcher());
+}
+
+// The bounds of a collider's own object: loose for a trigger, exact for a solid one.
+void PlaceObjectBox(WorldState& s, ColliderProxy& c) {
+  if (c.trigger) PlaceTriggerBox(s, c);
+  else s.world.updateSingleAabb(c.object.get());
+}
+
 void PlaceFollowers(WorldState& s, BodyProxy& b) {
   if (b.triggers.empty()) return;
   const btTransform origin = b.body->getWorldTransform() * b.com.inverse();
   for (ColliderProxy* t : b.triggers) {
     t->object->setWorldTransform(origin * t->local);
-    s.world.updateSingleAabb(t->object.get());
+    PlaceTriggerBox(s, *t);
   }
 }
 
@@ -399,11 +438,11 @@ bool ResizeBoxInPlace(WorldState& s, ColliderProxy& c) {
   FitMargin(*box);
   if (!b) {
     c.object->setWorldTransform(world);
-    s.world.updateSingleAabb(c.object.get());
+    PlaceObjectBox(s, c);
     return true;
   }
   if (c.trigger) {
-    s.world.updateSingleAabb(c.object.get());
+    PlaceTriggerBox(s, c);
     return true;
   }
   if (!b->inWorld || b->shapeDirty) return true;  // the rebuild to come takes the new size
@@ -451,7 +490,7 @@ void SyncCollider(WorldState& s, ColliderProxy& c) {
   if (!c.shape) return;
   if (!c.body) {
     c.object->setWorldTransform(ShapeWorld(col));
-    s.world.updateSingleAabb(c.object.get());
+    PlaceObjectBox(s, c);
     return;
   }
   btTransform local = BodyPose(*c.body->rb).inverse() * ShapeWorld(col);
@@ -571,8 +610,12 @@ void Teleport(WorldState& s, BodyProxy& b, const btTransform& pose) {
   btRigidBody& body = *b.body;
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
-  body.activate(true);
-  s.world.updateSingleAabb(&body);
+  // A kinematic body of triggers only pairs with nothing (see PairFilter): its own bounds
+  // and wakefulness do not matter, only where its triggers go.
+  if (!(b.kinematic && b.parts.empty())) {
+    body.activate(true);
+    s.world.updateSingleAabb(&body);
+  }
   PlaceFollowers(s, b);
 }
 

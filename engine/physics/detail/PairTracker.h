@@ -18,6 +18,7 @@ struct PairRecord {
   Ref<C> a, b;
   Ref<GameObject> bodyA, bodyB;  // the attached bodies' objects, when not the colliders' own
   bool trigger = false;
+  bool stayHeard = true;  // someone on either side has a stay callback
   const void* source = nullptr;  // where this step found the touch (the world's manifold)
 
   bool operator<(const PairRecord& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
@@ -48,7 +49,8 @@ class PairTracker {
       } else if (i == previous_.size() || current[j] < previous_[i]) {
         enters.push_back(current[j++]);
       } else {
-        if (current[j].trigger) stays.push_back(current[j]);  // solid contacts have no stay event
+        // Solid contacts have no stay event.
+        if (current[j].trigger && current[j].stayHeard) stays.push_back(current[j]);
         ++i, ++j;
       }
     }

@@ -39,6 +39,7 @@ struct ColliderProxy {
   bool trigger = false;
   bool attachDirty = true;
   bool shapeDirty = true;
+  btVector3 placedCentre{0, 0, 0};  // a trigger's bounds centre when last placed (see PlaceTriggerBox)
   // Which contacts of this collider any behaviour hears (ContactCallback bits), by
   // component counts seen.
   size_t ownComponents = SIZE_MAX, bodyComponents = SIZE_MAX;

@@ -329,10 +329,19 @@ class CollisionsOnly : public engine::Behaviour {
   void OnCollisionEnter(const engine::Collision&) override {}
 };
 
+class EntersOnly : public engine::Behaviour {
+  ENGINE_COMPONENT(EntersOnly)
+
+ public:
+  int enters = 0;
+  void OnTriggerEnter(engine::Collider&) override { ++enters; }
+};
+
 TEST_F(Contacts, OnlyTheContactsSomeoneHearsAreWorkedOut) {
-  static_assert(engine::ContactCallbacksOf<ContactLog>() ==
-                (engine::kTriggerCallbacks | engine::kCollisionCallbacks | engine::kTrigger2DCallbacks));
+  static_assert(engine::ContactCallbacksOf<ContactLog>() == (engine::kTriggerCallbacks | engine::kTriggerStayCallback |
+                                                             engine::kCollisionCallbacks | engine::kTrigger2DCallbacks));
   static_assert(engine::ContactCallbacksOf<CollisionsOnly>() == engine::kCollisionCallbacks);
+  static_assert(engine::ContactCallbacksOf<EntersOnly>() == engine::kTriggerCallbacks);
   static_assert(engine::ContactCallbacksOf<engine::Behaviour>() == 0);
   static_assert(engine::ContactCallbacksOf<engine::Transform>() == 0);
 
@@ -348,6 +357,26 @@ TEST_F(Contacts, OnlyTheContactsSomeoneHearsAreWorkedOut) {
   EXPECT_EQ(log->Take(), (Events{"TriggerEnter Cart"}));
   Steps(1);
   EXPECT_EQ(log->Take(), (Events{"TriggerStay Cart"}));
+}
+
+// Stays come every step, so they are sent only where someone has a stay callback; one added
+// while the pair is touching hears the stays from its first step.
+TEST_F(Contacts, StaysReachAStayListenerAddedLater) {
+  GameObject* box = Object("Box", {40, 0, 0});
+  AddBox(box, glm::vec3(2.0f), true);
+  auto* enters = box->AddComponent<EntersOnly>();
+  GameObject* cart = Object("Cart", {40.5f, 0, 0});
+  AddBody(cart, true);
+  AddBox(cart);
+  Steps(3);
+  EXPECT_EQ(enters->enters, 1);
+  auto* log = cart->AddComponent<ContactLog>();
+  Steps(2);
+  EXPECT_EQ(log->Take(), (Events{"TriggerStay Box", "TriggerStay Box"}));
+  cart->transform().SetPosition({45, 0, 0});
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerExit Box"}));
+  EXPECT_EQ(enters->enters, 1);
 }
 
 // A body that falls asleep inside a trigger goes on being heard there, a ball (contact
@@ -373,5 +402,45 @@ TEST_F(Contacts, ABodyAsleepInATriggerStaysInIt) {
     rb->AddForce({0, 0, 60}, engine::ForceMode::VelocityChange);
     Steps(20);
     EXPECT_EQ(log->Count("TriggerExit Thing"), 1);
+  }
+}
+
+// Carried triggers keep loose broadphase bounds, so pairs form early; the touch itself must
+// still begin and end exactly where the boxes meet, whatever the pace of the carrier.
+TEST_F(Contacts, CarriedTriggerTouchesExactlyWhereItOverlaps) {
+  struct Case {
+    const char* what;
+    std::vector<float> path;  // the carrier's x, one step each
+  };
+  std::vector<float> slow, fast, jumps;
+  for (float x = 0.05f; x < 5.5f; x += 0.1f) slow.push_back(x);
+  for (float x = 0.05f; x < 5.5f; x += 0.45f) fast.push_back(x);
+  jumps = {0.05f, 2.05f, 60.0f, 2.95f, 2.95f, 3.95f, 4.05f, -40.0f, 2.5f, 1.95f};
+  const Case cases[] = {{"slow", slow}, {"fast", fast}, {"jumps", jumps}, {"back again", {5.5f, 4.2f, 3.9f, 2.1f, 1.9f, 0}}};
+  float z = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    z += 10;
+    GameObject* carrier = Object("Carrier", {c.path.front(), 0, z});
+    AddBody(carrier, true, false);
+    AddBox(carrier, glm::vec3(1.0f), true);
+    auto* log = carrier->AddComponent<ContactLog>();
+    GameObject* crate = Object("Crate", {3, 0, z});
+    AddBox(crate);
+    bool touching = false;
+    for (float x : c.path) {
+      SCOPED_TRACE(x);
+      carrier->transform().SetPosition({x, 0, z});
+      Steps(1);
+      const bool overlaps = std::abs(x - 3) < 1;
+      Events expected;
+      if (overlaps) expected.push_back(touching ? "TriggerStay Crate" : "TriggerEnter Crate");
+      else if (touching) expected.push_back("TriggerExit Crate");
+      EXPECT_EQ(log->Take(), expected);
+      touching = overlaps;
+    }
+    GameObject::Destroy(carrier);
+    GameObject::Destroy(crate);
+    Steps(1);
   }
 }
