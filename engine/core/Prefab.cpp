@@ -7,6 +7,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/SharedFiles.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ std::shared_ptr<const Prefab> Prefab::Load(const std::string& path) {
   }
   std::string error;
   std::string file = (ContentDir() / path).string();
-  auto json = ReadJsonFile(file, error);
+  auto json = ReadJsonFileShared(file, error);
   if (!json) {
     Log::Error(error);
     return nullptr;
@@ -38,7 +39,7 @@ std::shared_ptr<const Prefab> Prefab::Load(const std::string& path) {
     Log::Error(file + ": a prefab is one object");
     return nullptr;
   }
-  return cache.Put(path, std::make_shared<const Prefab>(path, std::move(*json)));
+  return cache.Put(path, std::make_shared<const Prefab>(path, std::move(json)));
 }
 
 namespace {

@@ -20,18 +20,21 @@ class Prefab {
   // Cached; null with a logged error when the file is missing or malformed.
   static std::shared_ptr<const Prefab> Load(const std::string& path);  // "prefabs/Bullet.json"
   const std::string& path() const { return path_; }
-  const Json& root() const { return root_; }
+  const Json& root() const { return *root_; }
 
   // Prefabs in other formats: a path ending in `extension` ("models/Axe.glb") is turned into
   // the object tree by `source` instead of being read as JSON.
   using Source = std::function<Json(const std::string& path)>;
   static void RegisterSource(const std::string& extension, Source source);
 
-  Prefab(std::string path, Json root) : path_(std::move(path)), root_(std::move(root)) {}
+  Prefab(std::string path, Json root)
+      : path_(std::move(path)), root_(std::make_shared<const Json>(std::move(root))) {}
+  // A parse shared with other engines (see SharedFiles.h); it is never changed.
+  Prefab(std::string path, std::shared_ptr<const Json> root) : path_(std::move(path)), root_(std::move(root)) {}
 
  private:
   std::string path_;
-  Json root_;
+  std::shared_ptr<const Json> root_;
 };
 
 // Null (with the load's errors logged) when the data is bad.

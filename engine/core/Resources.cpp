@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/SharedFiles.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ DataAsset* Resources::LoadAsset(const std::string& path) {
     return nullptr;
   }
   std::string error;
-  auto json = ReadJsonFile(file, error);
+  auto json = ReadJsonFileShared(file, error);
   if (!json) {
     Log::Error(error);
     return nullptr;

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
+#include "engine/core/SharedFiles.h"
 
 namespace engine {
 
@@ -110,35 +110,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
   return op;
 }
 
-namespace {
-
-// A scene file as last parsed. The file is read on every load (it may have been edited since),
-// but parsed again only when its text differs: a replayed level skips the parse.
-struct SceneDocument {
-  std::string text;
-  Json json;
-};
-
-std::shared_ptr<const SceneDocument> ReadSceneFile(const std::string& file, std::string& error) {
-  std::string text;
-  if (!ReadTextFile(file, text, error)) return nullptr;
-  AssetCache& cache = Engine::Current().assets();
-  auto document = cache.Find<const SceneDocument>(file);
-  if (!document || document->text != text) {
-    auto json = ParseJson(text, file, error);
-    if (!json) return nullptr;
-    document = cache.Put(file, std::make_shared<const SceneDocument>(SceneDocument{std::move(text), std::move(*json)}));
-  }
-  return document;
-}
-
-}  // namespace
-
 bool SceneManager::Build(AsyncOperation& op) {
   const std::string& file = registry_[op.sceneName_];
   std::string error;
-  auto document = ReadSceneFile(file, error);
-  const Json* json = document ? &document->json : nullptr;
+  // Parsed again only when the file's text has changed: a replayed level skips the parse.
+  auto json = ReadJsonFileShared(file, error);
   std::vector<std::string> errors;
   if (!json) {
     errors.push_back(error);

@@ -13,6 +13,7 @@ namespace engine::physics_detail {
 namespace {
 
 using Record = PairRecord<Collider>;
+using Touch = PairTouch<Collider>;
 enum class Phase { Enter, Stay, Exit };
 
 GameObject* BodyObjectOf(const ColliderProxy& c) {
@@ -40,19 +41,20 @@ unsigned Listens(ColliderProxy& c, uint64_t step) {
 // The callbacks a pair of colliders needs someone to have: trigger or collision ones.
 unsigned Wanted(bool trigger) { return trigger ? kTriggerCallbacks : kCollisionCallbacks; }
 
-Record MakeRecord(ColliderProxy& a, ColliderProxy& b, const btPersistentManifold* source) {
+Touch MakeTouch(ColliderProxy& a, ColliderProxy& b, const btPersistentManifold* source, bool stayHeard) {
   ColliderProxy* first = a.order < b.order ? &a : &b;
   ColliderProxy* second = first == &a ? &b : &a;
-  Record r;
-  r.ka = first->order;
-  r.kb = second->order;
-  r.a.Reset(first->collider);
-  r.b.Reset(second->collider);
-  r.bodyA.Reset(BodyObjectOf(*first));
-  r.bodyB.Reset(BodyObjectOf(*second));
-  r.trigger = first->trigger || second->trigger;
-  r.source = source;
-  return r;
+  Touch t;
+  t.ka = first->order;
+  t.kb = second->order;
+  t.a = first->collider;
+  t.b = second->collider;
+  t.bodyA = BodyObjectOf(*first);
+  t.bodyB = BodyObjectOf(*second);
+  t.trigger = first->trigger || second->trigger;
+  t.stayHeard = stayHeard;
+  t.source = source;
+  return t;
 }
 
 glm::vec3 VelocityOf(const Collider& c) {
@@ -134,18 +136,17 @@ void DeliverExits(std::vector<Record>& exits) {
 
 // Lists a touching pair of colliders when their layers meet and either side hears it.
 void Note(WorldState& s, uint64_t step, ColliderProxy* a, ColliderProxy* b, const btPersistentManifold* source,
-          std::vector<Record>& current) {
+          std::vector<Touch>& current) {
   if (!a || !b || a == b || !s.matrix.Collides(a->layer, b->layer)) return;
   const unsigned heard = Listens(*a, step) | Listens(*b, step);
   if (!(heard & Wanted(a->trigger || b->trigger))) return;
-  current.push_back(MakeRecord(*a, *b, source));
-  current.back().stayHeard = heard & kTriggerStayCallback;
+  current.push_back(MakeTouch(*a, *b, source, heard & kTriggerStayCallback));
 }
 
 // Runs on the buffers taken out of the world state, so that a step reported from inside a
 // callback gets empty ones of its own.
 void Report(WorldState& s, ContactBuffers& buffers) {
-  std::vector<Record>& current = buffers.current;
+  std::vector<Touch>& current = buffers.current;
   const uint64_t step = ++s.steps;
   const int manifolds = s.dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {

@@ -718,6 +718,8 @@ void PhysicsWorld::Run(FramePhase phase) {
     state_->frameSynced = false;
 }
 
+constexpr int kBottomUpGroup = 16;
+
 void PhysicsWorld::SyncTransforms() {
   WorldState& s = *state_;
   for (size_t i = 0; i < s.colliders.size(); ++i) SyncCollider(s, *s.colliders[i]);
@@ -730,7 +732,10 @@ void PhysicsWorld::SyncTransforms() {
   // rebuild for them (shrinking pieces change shape every frame) would cost more than it saves.
   const int objects = s.world.getNumCollisionObjects();
   if (s.addedSinceOptimize * 4 > objects) {
-    if (s.addedSinceOptimize > 64) s.broadphase.optimize();
+    // Top-down, as Bullet's own optimize(), but handing only small groups to the bottom-up
+    // pass, whose cost grows with the cube of a group (128 at Bullet's default).
+    if (s.addedSinceOptimize > 64)
+      for (btDbvt& tree : s.broadphase.m_sets) tree.optimizeTopDown(kBottomUpGroup);
     s.addedSinceOptimize = 0;
   }
   s.registrationsDirty = false;

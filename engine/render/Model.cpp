@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <set>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -30,6 +31,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/SharedFiles.h"
 #include "engine/core/Transform.h"
 #include "engine/render/BuiltinMeshes.h"
 
@@ -231,16 +233,58 @@ const Model* Model::Load(const std::string& path, std::string& error) {
   if (!in) {
     error = "model \"" + key + "\" (" + file + ") cannot be opened";
   } else {
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, size_t(in.gcount()));
+    // Decoded once in the process while the file stays the same; never freed, as the GPU
+    // id counters its meshes and textures return their ids to may be gone at exit.
+    static auto* decoded = new SharedFileProducts<Model>();
     std::string why;
-    model = FromGlb(bytes, key.substr(7), why);
-    if (!model) error = "model \"" + key + "\" (" + file + ") is not a usable glTF binary: " + why;
+    auto original = decoded->Get(file, std::move(bytes), why, [&key](const std::string& glb, std::string& e) {
+      return std::shared_ptr<const Model>(FromGlb(std::vector<uint8_t>(glb.begin(), glb.end()), key.substr(7), e));
+    });
+    // The engine's own copy: its meshes and materials may be changed by what uses them.
+    if (original) model = original->Copy();
+    else error = "model \"" + key + "\" (" + file + ") is not a usable glTF binary: " + why;
   }
   if (!model) {
     cache.PutFailure<Model>(key, error);
     return nullptr;
   }
   return cache.Put(key, std::shared_ptr<const Model>(std::move(model))).get();
+}
+
+std::unique_ptr<Model> Model::Copy() const {
+  auto copy = std::unique_ptr<Model>(new Model());
+  copy->name_ = name_;
+  copy->nodes_ = nodes_;
+  copy->roots_ = roots_;
+  std::map<const Texture*, Texture*> textures;
+  for (const auto& texture : textures_) {
+    copy->textures_.push_back(std::make_unique<Texture2D>(*texture));
+    textures[texture.get()] = copy->textures_.back().get();
+  }
+  // Each material once, however many meshes share it.
+  std::map<const Material*, std::shared_ptr<Material>> materials;
+  auto materialCopy = [&](const std::shared_ptr<Material>& original) {
+    std::shared_ptr<Material>& made = materials[original.get()];
+    if (!made) {
+      made = std::make_shared<Material>(*original);
+      for (const auto& [property, texture] : original->properties().textures)
+        if (auto it = textures.find(texture.texture); it != textures.end()) made->SetTexture(property, it->second);
+    }
+    return made;
+  };
+  for (const auto& material : materials_) copy->materials_.push_back(materialCopy(material));
+  // In the order a decode makes them, so the copies' mesh ids follow the same order.
+  auto meshCopy = [&](const ModelMesh& original) {
+    ModelMesh made{original.name, std::make_shared<Mesh>(*original.mesh), {}};
+    for (const auto& material : original.materials) made.materials.push_back(materialCopy(material));
+    return made;
+  };
+  for (const ModelMesh& mesh : meshes_) copy->meshes_.push_back(meshCopy(mesh));
+  copy->merged_ = meshCopy(merged_);
+  return copy;
 }
 
 std::unique_ptr<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {

@@ -44,7 +44,8 @@ struct ModelMesh {
 class Model {
  public:
   // "models/Axe" (with or without ".glb"): kept in the engine's AssetCache, failures too. Null with the
-  // reason in error.
+  // reason in error. A file is decoded once in the process while it stays the same; each
+  // engine gets a copy of its own.
   static const Model* Load(const std::string& path, std::string& error);
   // A .glb in memory; name is used in messages and mesh names.
   static std::unique_ptr<Model> FromGlb(const std::vector<uint8_t>& bytes, const std::string& name,
@@ -69,6 +70,8 @@ class Model {
 
  private:
   bool Read(const struct GlbDocument& doc, std::string& error);
+  // Meshes, materials and textures copied (materials pointing at the copied textures).
+  std::unique_ptr<Model> Copy() const;
   void Merge();
 
   std::string name_;

@@ -11,6 +11,8 @@ namespace engine {
 class Texture2D : public Texture {
  public:
   Texture2D(int width, int height);
+  // The same picture under a texture id of its own.
+  Texture2D(const Texture2D& other);
 
   int width() const override { return width_; }
   int height() const override { return height_; }

@@ -26,35 +26,81 @@ struct PairRecord {
   bool Involves(uint64_t key) const { return ka == key || kb == key; }
 };
 
+// One step's touch as found, with plain pointers: most touches go on from the step before,
+// whose record (and its handles on the objects) is kept, so handles are made only for new ones.
+template <class C>
+struct PairTouch {
+  uint64_t ka = 0, kb = 0;
+  C* a = nullptr;
+  C* b = nullptr;
+  GameObject* bodyA = nullptr;
+  GameObject* bodyB = nullptr;
+  bool trigger = false;
+  bool stayHeard = true;
+  const void* source = nullptr;
+
+  bool operator<(const PairTouch& o) const { return ka != o.ka ? ka < o.ka : kb < o.kb; }
+  bool SameKey(const PairTouch& o) const { return ka == o.ka && kb == o.kb; }
+
+  PairRecord<C> ToRecord() const {
+    PairRecord<C> r;
+    r.ka = ka;
+    r.kb = kb;
+    r.a.Reset(a);
+    r.b.Reset(b);
+    r.bodyA.Reset(bodyA);
+    r.bodyB.Reset(bodyB);
+    r.trigger = trigger;
+    r.stayHeard = stayHeard;
+    r.source = source;
+    return r;
+  }
+  // A touch that goes on: what may have changed since the record was made.
+  void Refresh(PairRecord<C>& r) const {
+    if (r.bodyA.get() != bodyA) r.bodyA.Reset(bodyA);
+    if (r.bodyB.get() != bodyB) r.bodyB.Reset(bodyB);
+    r.trigger = trigger;
+    r.stayHeard = stayHeard;
+    r.source = source;
+  }
+};
+
 template <class C>
 class PairTracker {
  public:
   using Record = PairRecord<C>;
 
-  // current: this step's touches (any order; duplicates allowed). Splits them against the
-  // last step; the pending exits of dropped colliders come first among the exits.
-  void Update(std::vector<Record>& current, std::vector<Record>& enters, std::vector<Record>& stays,
+  // current: this step's touches (any order; duplicates allowed; sorted here). Splits them
+  // against the last step; the pending exits of dropped colliders come first among the exits.
+  // Touch is a Record, or a PairTouch (a record is made only for a new touch).
+  template <class Touch>
+  void Update(std::vector<Touch>& current, std::vector<Record>& enters, std::vector<Record>& stays,
               std::vector<Record>& exits) {
     std::sort(current.begin(), current.end());
     current.erase(std::unique(current.begin(), current.end(),
-                              [](const Record& x, const Record& y) { return x.SameKey(y); }),
+                              [](const Touch& x, const Touch& y) { return x.SameKey(y); }),
                   current.end());
-    // Copied, not swapped: both lists keep their storage from step to step.
+    // Copied, not swapped: the lists keep their storage from step to step.
     exits.insert(exits.end(), pending_.begin(), pending_.end());
     pending_.clear();
+    next_.clear();
+    auto before = [](const Record& r, const Touch& t) { return r.ka != t.ka ? r.ka < t.ka : r.kb < t.kb; };
+    auto after = [](const Record& r, const Touch& t) { return r.ka != t.ka ? r.ka > t.ka : r.kb > t.kb; };
     size_t i = 0, j = 0;
     while (i < previous_.size() || j < current.size()) {
-      if (j == current.size() || (i < previous_.size() && previous_[i] < current[j])) {
-        exits.push_back(previous_[i++]);
-      } else if (i == previous_.size() || current[j] < previous_[i]) {
-        enters.push_back(current[j++]);
+      if (j == current.size() || (i < previous_.size() && before(previous_[i], current[j]))) {
+        exits.push_back(std::move(previous_[i++]));
+      } else if (i == previous_.size() || after(previous_[i], current[j])) {
+        next_.push_back(MakeRecord(current[j++]));
+        enters.push_back(next_.back());
       } else {
+        Record& kept = next_.emplace_back(std::move(previous_[i++]));
+        Keep(current[j++], kept);
         // Solid contacts have no stay event.
-        if (current[j].trigger && current[j].stayHeard) stays.push_back(current[j]);
-        ++i, ++j;
+        if (kept.trigger && kept.stayHeard) stays.push_back(kept);
       }
     }
-    previous_.swap(current);
+    previous_.swap(next_);
   }
 
   // A collider left the world: its pairs end, and say so at the next delivery.
@@ -96,8 +142,14 @@ class PairTracker {
   }
 
  private:
+  static Record MakeRecord(const Record& r) { return r; }
+  static Record MakeRecord(const PairTouch<C>& t) { return t.ToRecord(); }
+  static void Keep(const Record& r, Record& kept) { kept = r; }
+  static void Keep(const PairTouch<C>& t, Record& kept) { t.Refresh(kept); }
+
   std::vector<Record> previous_;
   std::vector<Record> pending_;
+  std::vector<Record> next_;  // scratch of Update, kept for its storage
 };
 
 // Calls f(behaviour) for every behaviour on the collider's object and on its body's object,

@@ -49,7 +49,8 @@ struct LayeredDispatcher : btCollisionDispatcher {
 
 // A step's contact lists, kept from step to step so that reporting reuses their storage.
 struct ContactBuffers {
-  std::vector<PairRecord<Collider>> current, enters, stays, exits;
+  std::vector<PairTouch<Collider>> current;
+  std::vector<PairRecord<Collider>> enters, stays, exits;
   // Grows only, its contact lists with it: entries past this step's enters are stale and
   // unread (plain pointers, no holds on objects).
   std::vector<std::array<Collision, 2>> described;

@@ -117,6 +117,29 @@ TEST_F(AssetCacheTest, EnginesSideBySideShareNoAsset) {
   EXPECT_EQ(texture->GetPixel(0, 0) >> 24, 3u);
 }
 
+// What engines do share is the parse of a prefab file whose text is unchanged; the prefab
+// itself stays each engine's own.
+TEST_F(AssetCacheTest, EnginesShareOnlyTheParseOfAnUnchangedPrefab) {
+  WriteContent(4);
+  auto outer = MakeEngine();
+  auto prefab = engine::Prefab::Load("prefabs/Thing.json");
+  ASSERT_TRUE(prefab);
+  {
+    auto inner = MakeEngine();
+    auto again = engine::Prefab::Load("prefabs/Thing.json");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, prefab);
+    EXPECT_EQ(&again->root(), &prefab->root());
+  }
+  WriteContent(5);
+  auto edited = MakeEngine();
+  auto fresh = engine::Prefab::Load("prefabs/Thing.json");
+  ASSERT_TRUE(fresh);
+  EXPECT_NE(&fresh->root(), &prefab->root());
+  EXPECT_EQ(fresh->root()["name"], "Thing5");
+  EXPECT_EQ(prefab->root()["name"], "Thing4");
+}
+
 TEST(EngineCurrentDeathTest, WithNoEngineItStopsTheProgramWithAMessage) {
   ASSERT_EQ(engine::Engine::TryCurrent(), nullptr);
   EXPECT_DEATH(engine::Engine::Current(), "no current engine");

@@ -2,6 +2,8 @@
 // reach the models in content/models.
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/PngFile.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -119,6 +123,110 @@ TEST(ModelTest, ReadsTheNodeTreePrimitivesAndMaterials) {
   const auto& i = merged.mesh->indices;
   glm::vec3 n = glm::cross(v[i[1]] - v[i[0]], v[i[2]] - v[i[0]]);
   EXPECT_GT(n.z, 0.0f);
+}
+
+// The fixture with a 1x1 picture of the given red level as the blue material's texture, and
+// the red material's red at `red`.
+std::vector<uint8_t> TexturedGlb(uint8_t pixelRed, double red) {
+  const std::string png = testing::TempDir() + "/ModelTest_Pixel.png";
+  std::string error;
+  EXPECT_TRUE(engine::WritePng(png, 1, 1, {pixelRed, 0, 0, 255}, error)) << error;
+  std::ifstream in(png, std::ios::binary);
+  std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)), {});
+  return FixtureGlb([&](Json& doc, std::vector<uint8_t>& bin) {
+    size_t at = bin.size();
+    bin.insert(bin.end(), image.begin(), image.end());
+    while (bin.size() % 4) bin.push_back(0);
+    doc["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", at}, {"byteLength", image.size()}});
+    doc["images"] = {{{"bufferView", 3}, {"mimeType", "image/png"}}};
+    doc["textures"] = {{{"source", 0}}};
+    doc["materials"][1]["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+    doc["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"] = {red, 0, 0, 1};
+  });
+}
+
+// A model file is decoded once in the process, but each engine gets its own meshes,
+// materials and textures, equal to a fresh decode; a file changed on disk is decoded again,
+// and a broken one fails with the reason in each engine that asks.
+TEST(ModelTest, EachEngineGetsItsOwnCopyAndAChangedFileIsDecodedAgain) {
+  const auto content = std::filesystem::path(testing::TempDir()) / "model-copies-content";
+  std::filesystem::remove_all(content);
+  std::filesystem::create_directories(content / "models");
+  const std::string file = (content / "models" / "Fixture.glb").string();
+  auto write = [&](const std::vector<uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  };
+  auto makeEngine = [&] {
+    engine::EngineSettings settings = testing_support::HeadlessSettings();
+    settings.contentDir = content;
+    return std::make_unique<engine::Engine>(settings, std::make_unique<engine::ManualClock>());
+  };
+  struct Case {
+    std::vector<uint8_t> bytes;  // written before the engine loads
+    float red;                   // the red material's red; < 0: the load fails
+    uint8_t pixelRed;
+  };
+  const std::vector<uint8_t> whole = TexturedGlb(10, 1.0);
+  const std::vector<uint8_t> broken(whole.begin(), whole.begin() + 40);
+  const Case cases[] = {
+      {whole, 1.0f, 10},
+      {whole, 1.0f, 10},  // unchanged: a copy of the first decode
+      {TexturedGlb(200, 0.0), 0.0f, 200},
+      {broken, -1, 0},
+      {whole, 1.0f, 10},
+  };
+  // All kept alive (and closed newest first): a copy must not be another live engine's model.
+  std::vector<std::unique_ptr<engine::Engine>> engines;
+  const engine::Model* before = nullptr;
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    SCOPED_TRACE("case " + std::to_string(n));
+    write(c.bytes);
+    engines.push_back(makeEngine());
+    std::string error;
+    const engine::Model* model = engine::Model::Load("models/Fixture", error);
+    std::string freshError;
+    auto fresh = engine::Model::FromGlb(c.bytes, "Fixture", freshError);
+    ASSERT_EQ(model != nullptr, c.red >= 0) << error;
+    if (!model) {
+      EXPECT_NE(error.find("is not a usable glTF binary: " + freshError), std::string::npos) << error;
+      before = nullptr;
+      continue;
+    }
+    const engine::ModelMesh& body = model->meshes()[0];
+    EXPECT_EQ(body.materials[0]->color(), glm::vec4(c.red, 0, 0, 1));
+    auto* texture = dynamic_cast<engine::Texture2D*>(body.materials[1]->GetTexture());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetPixel(0, 0) >> 24, c.pixelRed);
+    // Equal to a fresh decode of what is on disk now.
+    ASSERT_TRUE(fresh) << freshError;
+    const engine::ModelMesh* pairs[][2] = {{&body, &fresh->meshes()[0]}, {&model->merged(), &fresh->merged()}};
+    for (auto& [mine, theirs] : pairs) {
+      EXPECT_EQ(mine->name, theirs->name);
+      EXPECT_EQ(mine->mesh->vertices, theirs->mesh->vertices);
+      EXPECT_EQ(mine->mesh->normals, theirs->mesh->normals);
+      EXPECT_EQ(mine->mesh->colors, theirs->mesh->colors);
+      EXPECT_EQ(mine->mesh->indices, theirs->mesh->indices);
+      ASSERT_EQ(mine->materials.size(), theirs->materials.size());
+      for (size_t m = 0; m < mine->materials.size(); ++m) EXPECT_EQ(mine->materials[m]->color(), theirs->materials[m]->color());
+    }
+    EXPECT_EQ(model->merged().materials[1], body.materials[1]) << "the merged mesh draws with the model's own materials";
+    if (before) {
+      // Nothing the engine may change is the other engine's.
+      const engine::ModelMesh& old = before->meshes()[0];
+      EXPECT_NE(body.mesh, old.mesh);
+      EXPECT_NE(body.mesh->id(), old.mesh->id());
+      EXPECT_NE(model->merged().mesh, before->merged().mesh);
+      EXPECT_NE(body.materials[0], old.materials[0]);
+      EXPECT_NE(texture, old.materials[1]->GetTexture());
+      EXPECT_NE(texture->id(), old.materials[1]->GetTexture()->id());
+      old.materials[0]->SetColor(glm::vec4(0, 1, 0, 1));
+      EXPECT_EQ(body.materials[0]->color(), glm::vec4(c.red, 0, 0, 1));
+    }
+    before = model;
+  }
+  while (!engines.empty()) engines.pop_back();
+  std::filesystem::remove_all(content);
 }
 
 TEST(ModelTest, ThePrefabTreeNamesEveryNodesMesh) {
