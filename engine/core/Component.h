@@ -3,6 +3,7 @@
 // ENGINE_COMPONENT(Type), lists its authored fields in Reflect and is registered by name in
 // its module's list (TypeRegistry.h).
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -117,7 +118,7 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
 
-  bool CompareTag(const std::string& tag) const;
+  bool CompareTag(std::string_view tag) const;
 
  protected:
   friend class GameObject;

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,11 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
+}
+
+size_t subsystem_detail::NextTypeId() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 Engine::Engine(EngineSettings settings, std::unique_ptr<Clock> clock)

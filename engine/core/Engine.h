@@ -13,8 +13,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/AssetCache.h"
@@ -67,19 +65,20 @@ class Engine {
 
   template <class T>
   T& GetSubsystem() {
-    auto it = subsystemIndex_.find(typeid(T));
-    if (it != subsystemIndex_.end()) return static_cast<T&>(*subsystems_[it->second]);
+    const size_t id = SubsystemTypeId<T>();
+    if (id < subsystemById_.size() && subsystemById_[id]) return static_cast<T&>(*subsystemById_[id]);
     subsystems_.push_back(std::make_unique<T>());
-    subsystemIndex_[typeid(T)] = subsystems_.size() - 1;
     T& made = static_cast<T&>(*subsystems_.back());
+    if (id >= subsystemById_.size()) subsystemById_.resize(id + 1, nullptr);
+    subsystemById_[id] = &made;
     if constexpr (requires { T::kPhases; })
       for (FramePhase phase : T::kPhases) phaseSubsystems_[static_cast<size_t>(phase)].push_back(&made);
     return made;
   }
   template <class T>
   T* FindSubsystem() {
-    auto it = subsystemIndex_.find(typeid(T));
-    return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(subsystems_[it->second].get());
+    const size_t id = SubsystemTypeId<T>();
+    return id < subsystemById_.size() ? static_cast<T*>(subsystemById_[id]) : nullptr;
   }
 
   // First component of type T in the loaded scenes, scene order, depth first.
@@ -122,7 +121,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
-  std::unordered_map<std::type_index, size_t> subsystemIndex_;
+  std::vector<Subsystem*> subsystemById_;  // by SubsystemTypeId; null for those not made
   std::array<std::vector<Subsystem*>, kFramePhaseCount> phaseSubsystems_;
   AssetCache assets_;
 
