@@ -9,7 +9,6 @@ Component::~Component() {
   if (index_) index_->Remove(*this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 void Component::SetName(std::string name) { gameObject_->SetName(std::move(name)); }
 void Component::RefreshEnabled() {

@@ -101,7 +101,7 @@ class Component : public Object {
   GameObject& gameObject() const { return *gameObject_; }
   // False only between construction and being added to an object.
   bool attached() const { return gameObject_ != nullptr; }
-  Transform& transform() const;
+  inline Transform& transform() const;  // defined with GameObject
   const std::string& name() const override;
   void SetName(std::string name) override;
 

@@ -147,6 +147,8 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
   return nullptr;
 }
 
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();

@@ -184,8 +184,6 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
-// MarkDirty reaches every descendant, so a transform's own stamp already covers its parents.
-uint64_t Transform::version() const { return localVersion_; }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;

@@ -79,7 +79,8 @@ class Transform : public Component {
 
   // Bumped whenever this transform's world pose may have changed; bodies and caches
   // compare it with the value they last saw.
-  uint64_t version() const;
+  // MarkDirty reaches every descendant, so a transform's own stamp already covers its parents.
+  uint64_t version() const { return localVersion_; }
 
  protected:
   // Subtypes (RectTransform) hear about hierarchy changes.

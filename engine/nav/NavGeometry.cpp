@@ -8,6 +8,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 

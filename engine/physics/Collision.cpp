@@ -1,5 +1,6 @@
 #include "engine/physics/Collision.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
