@@ -43,7 +43,17 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-void GameObject::SetLayer(int layer) { layer_ = (layer < 0 || layer > 31) ? 0 : layer; }
+namespace {
+uint64_t g_layerChanges = 0;
+}  // namespace
+
+void GameObject::SetLayer(int layer) {
+  const int next = (layer < 0 || layer > 31) ? 0 : layer;
+  if (next != layer_) ++g_layerChanges;
+  layer_ = next;
+}
+
+uint64_t GameObject::layerChanges() { return g_layerChanges; }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   Transform* old = transform_;

@@ -28,6 +28,8 @@ class GameObject : public Object {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // Counts every change of any object's layer, so that a watcher can tell it need not look.
+  static uint64_t layerChanges();
   // The id scenes and prefabs use in reference paths; empty when not authored.
   const std::string& id() const { return id_; }
   void SetId(std::string id) { id_ = std::move(id); }

@@ -461,12 +461,12 @@ bool ResizeBoxInPlace(WorldState& s, ColliderProxy& c) {
   return true;
 }
 
-void SyncCollider(WorldState& s, ColliderProxy& c) {
-  Collider& col = *c.collider;
-  const uint64_t version = col.transform().version();
-  const int layer = col.gameObject().layer();
-  if (layer != c.layer) c.attachDirty = true;
+// layersChanged: some object's layer changed since the last sync.
+void SyncCollider(WorldState& s, ColliderProxy& c, bool layersChanged) {
+  const uint64_t version = c.transform->version();
+  if (layersChanged && c.collider->gameObject().layer() != c.layer) c.attachDirty = true;
   if (!c.attachDirty && !c.shapeDirty && version == c.seenVersion) return;
+  Collider& col = *c.collider;
   c.seenVersion = version;
   const glm::vec3 scale = col.transform().lossyScale();
   if (scale != c.scale) {
@@ -624,7 +624,7 @@ void SyncBody(WorldState& s, BodyProxy& b) {
     Rebuild(s, b);
     return;
   }
-  const uint64_t version = b.rb->transform().version();
+  const uint64_t version = b.transform->version();
   if (version == b.seenVersion) return;
   b.seenVersion = version;
   Teleport(s, b, BodyPose(*b.rb) * b.com);
@@ -722,7 +722,10 @@ constexpr int kBottomUpGroup = 16;
 
 void PhysicsWorld::SyncTransforms() {
   WorldState& s = *state_;
-  for (size_t i = 0; i < s.colliders.size(); ++i) SyncCollider(s, *s.colliders[i]);
+  const uint64_t layerChanges = GameObject::layerChanges();
+  const bool layersChanged = layerChanges != s.layerChangesSeen;
+  s.layerChangesSeen = layerChanges;
+  for (size_t i = 0; i < s.colliders.size(); ++i) SyncCollider(s, *s.colliders[i], layersChanged);
   for (auto& b : s.bodies) SyncBody(s, *b);
   for (auto& j : s.joints)
     if (j->dirty) FormJoint(s, *j);
@@ -802,6 +805,7 @@ void PhysicsWorld::Add(Collider& c) {
   WorldState& s = *state_;
   std::unique_ptr<ColliderProxy> p = NewColliderRecord(s);
   p->collider = &c;
+  p->transform = &c.transform();
   p->order = c.instanceId();
   p->index = s.colliders.size();
   p->layer = c.gameObject().layer();
@@ -836,6 +840,7 @@ void PhysicsWorld::Add(Rigidbody& rb) {
   WorldState& s = *state_;
   std::unique_ptr<BodyProxy> p = NewBodyRecord(s, rb);
   p->rb = &rb;
+  p->transform = &rb.transform();
   p->index = s.bodies.size();
   p->body->setUserPointer(p.get());
   p->body->setUserIndex(kBodyOwner);

@@ -16,6 +16,7 @@ class Collider;
 class GameObject;
 class Joint;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::physics_detail {
@@ -27,6 +28,7 @@ enum OwnerKind : int { kColliderOwner = 1, kBodyOwner = 2 };
 
 struct ColliderProxy {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, read every sync
   uint64_t order = 0;  // creation order: the collider's instance id
   size_t index = 0;    // slot in the world's list
   std::unique_ptr<btCollisionShape> shape;     // null for an empty mesh
@@ -49,6 +51,7 @@ struct ColliderProxy {
 
 struct BodyProxy {
   Rigidbody* rb = nullptr;
+  const Transform* transform = nullptr;  // the body's, read every sync
   size_t index = 0;
   std::unique_ptr<btRigidBody> body;
   std::unique_ptr<btCompoundShape> compound;  // with two or more solid colliders
