@@ -2,8 +2,6 @@
 // field types that need the object model.
 #include "engine/core/Reflect.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -79,7 +77,7 @@ void ReadFields(Component& component, const Json& j, ReadContext& c) {
   component.Reflect(r);
   for (auto& [key, value] : j.items()) {
     if (key == "type") continue;
-    if (std::find(r.visited().begin(), r.visited().end(), key) == r.visited().end()) {
+    if (!r.WasRead(value)) {
       c.fieldStack.push_back(key);
       c.Warn("unknown field");
       c.fieldStack.pop_back();

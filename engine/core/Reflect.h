@@ -7,6 +7,7 @@
 // The same list reads scenes and prefabs, writes them back (only values that differ from
 // the constructor's), and copies live objects. A field missing from the file keeps its
 // default. Field types are taught to the reflector by specialising FieldIO<T>.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -71,7 +72,9 @@ concept Reflectable = requires(T& t, class Reflector& r) { t.Reflect(r); };
 
 class Reflector {
  public:
-  Reflector(const Json& node, ReadContext& read) : readNode_(&node), read_(&read) {}
+  Reflector(const Json& node, ReadContext& read) : readNode_(&node), read_(&read) {
+    if (node.is_object()) readValues_.reserve(node.size());
+  }
   Reflector(Json& node, WriteContext& write) : writeNode_(&node), write_(&write) {}
 
   bool loading() const { return read_ != nullptr; }
@@ -81,14 +84,18 @@ class Reflector {
   Json* writeNode() { return writeNode_; }
   ReadContext* readContext() { return read_; }
   WriteContext* writeContext() { return write_; }
-  const std::vector<std::string>& visited() const { return visited_; }
+  // Whether a field read this value of the object (loading): a key no field read is unknown.
+  bool WasRead(const Json& value) const {
+    return std::find(readValues_.begin(), readValues_.end(), &value) != readValues_.end();
+  }
 
   template <class T>
   void operator()(const char* key, T& value) {
-    visited_.emplace_back(key);
     if (read_) {
-      auto it = readNode_->find(key);
+      // As a view, the key is measured once rather than at every comparison of the look-up.
+      auto it = readNode_->find(std::string_view(key));
       if (it == readNode_->end()) return;
+      readValues_.push_back(&*it);
       read_->fieldStack.emplace_back(key);
       FieldIO<T>::Read(*it, value, *read_);
       read_->fieldStack.pop_back();
@@ -102,7 +109,7 @@ class Reflector {
   Json* writeNode_ = nullptr;
   ReadContext* read_ = nullptr;
   WriteContext* write_ = nullptr;
-  std::vector<std::string> visited_;
+  std::vector<const Json*> readValues_;
 };
 
 // Enum names, in enumerator order: ENGINE_ENUM_NAMES(game::WeaponType, "AXE", ...) at global

@@ -78,7 +78,7 @@ DataAsset* Resources::LoadAsset(const std::string& path) {
   asset->Reflect(r);
   for (auto& [key, value] : json->items()) {
     if (key == "type") continue;
-    if (std::find(r.visited().begin(), r.visited().end(), key) == r.visited().end())
+    if (!r.WasRead(value))
       Log::Warning(file + ": " + type + "." + key + ": unknown field");
   }
   if (!ctx.refs.empty()) ctx.errors.push_back(file + ": data assets cannot reference scene objects");

@@ -88,7 +88,7 @@ bool FieldIO<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<Mat
     Reflector r(j, c);
     m->Reflect(r);
     for (auto& [key, value] : j.items()) {
-      if (std::find(r.visited().begin(), r.visited().end(), key) == r.visited().end())
+      if (!r.WasRead(value))
         c.Warn("unknown material field \"" + key + "\"");
     }
     m->OnValidate();

@@ -189,6 +189,43 @@ TEST_F(SerializationTest, APrefabThatIncludesItselfIsRefusedNamingTheChain) {
   EXPECT_TRUE(log().ContainsPart("includes itself: " + self + " -> " + self));
 }
 
+// Keys no field reads are reported as unknown, once each, naming the object and where the
+// key sits; everything the fields read is not. The load goes on.
+TEST_F(SerializationTest, KeysNoFieldReadsAreWarnedAsUnknown) {
+  struct Case {
+    const char* object;   // one scene object
+    const char* warning;  // null: no warning at all
+  };
+  const Case cases[] = {
+      {R"({"name": "A", "components": [{"type": "Recorder", "label": "x", "count": 2}]})", nullptr},
+      {R"({"name": "A", "components": [{"type": "Recorder", "colour": 1, "count": 2}]})", "A: Recorder.colour: unknown field"},
+      {R"({"name": "A", "components": [{"type": "Recorder", "Count": 2}]})", "A: Recorder.Count: unknown field"},
+      {R"({"name": "A", "transform": {"position": [1, 2, 3], "scale": [1, 1, 1]}})", nullptr},
+      {R"({"name": "A", "transform": {"positon": [1, 2, 3]}})", "A: Transform.positon: unknown field"},
+      {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Linker", "speed": 2, "sped": 3}]}]})",
+       "A/B: Linker.sped: unknown field"},
+      {R"({"name": "A", "components": [{"type": "MeshRenderer", "materials": [{"shader": "Lit", "shine": 1}]}]})",
+       "unknown material field \"shine\""},
+      {R"({"name": "A", "components": [{"type": "MeshRenderer", "materials": [{"shader": "Lit", "properties": {"_Color": [1, 0, 0]}}]}]})",
+       nullptr},
+      {R"({"name": "A", "colour": "red"})", "A: unknown key \"colour\""},
+  };
+  const std::string file = testing::TempDir() + "/SerializationTest_Unknown.json";
+  engine().scenes().RegisterScene("Unknown", file);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    std::ofstream(file) << R"({"objects": [)" << c.object << "]}";
+    log().Clear();
+    ASSERT_TRUE(engine().scenes().LoadScene("Unknown"));
+    int warnings = 0;
+    for (const engine::LogEntry& e : log().entries()) warnings += e.level == engine::LogLevel::Warning;
+    EXPECT_EQ(warnings, c.warning ? 1 : 0);
+    if (c.warning) {
+      EXPECT_TRUE(log().ContainsPart(c.warning));
+    }
+  }
+}
+
 // A scene file written to a temp dir for each bad case.
 struct BadCase {
   const char* label;
