@@ -8,7 +8,7 @@ namespace engine {
 
 Behaviour::~Behaviour() {
   if (Engine* e = Engine::TryCurrent()) {
-    if (liveIndex_ >= 0) e->UnregisterLive(this);
+    if (live_) e->UnregisterLive(this);
     if (startQueued_) e->CancelStart(this);
     if (routineCount_ > 0) e->routines().StopAll(this);
   }

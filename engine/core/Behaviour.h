@@ -4,6 +4,8 @@
 // Order: Awake once when the object is first active; OnEnable on every activation while
 // enabled; Start once before the first Update; then every frame Update, LateUpdate, and
 // every physics step FixedUpdate; OnDisable when disabled or deactivated; OnDestroy.
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -25,6 +27,9 @@ class Behaviour : public Component {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
+
+  // Unless its type names itself (ENGINE_COMPONENT), a behaviour is called in all three.
+  unsigned frameCallbacks() const override { return kAllFrameCallbacks; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -57,7 +62,9 @@ class Behaviour : public Component {
   bool enabled_ = true;
   bool started_ = false;
   bool startQueued_ = false;
-  int liveIndex_ = -1;  // slot in the engine's update list
+  bool live_ = false;  // on the engine's update lists
+  // Slot in the engine's list per frame callback, -1 in those it is not on.
+  std::array<int, kFrameCallbackCount> liveSlots_{-1, -1, -1};
   int routineCount_ = 0;
 };
 

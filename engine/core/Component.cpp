@@ -23,6 +23,6 @@ void Component::RefreshEnabled() {
   }
 }
 
-bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
 }  // namespace engine

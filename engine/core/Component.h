@@ -3,7 +3,9 @@
 // ENGINE_COMPONENT(Type), lists its authored fields in Reflect and is registered by name in
 // its module's list (TypeRegistry.h).
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 
@@ -19,6 +21,7 @@ class Reflector;
   static constexpr const char* kTypeName = #Type;                                                    \
   const char* TypeName() const override { return kTypeName; }                                        \
   unsigned contactCallbacks() const override { return ::engine::ContactCallbacksOf<Type>(); }        \
+  unsigned frameCallbacks() const override { return ::engine::FrameCallbacksFor<Type>(*this); }      \
                                                                                                      \
  private:
 
@@ -60,6 +63,31 @@ constexpr unsigned ContactCallbacksOf() {
   }
 }
 
+// Which per-frame callbacks a behaviour type has its own version of, so that the frame loop
+// calls only those: most behaviours have one of the three or none. Bit k is the k-th of
+// FixedUpdate, Update, LateUpdate.
+enum FrameCallback : unsigned {
+  kFixedUpdateCallback = 1,
+  kUpdateCallback = 2,
+  kLateUpdateCallback = 4,
+  kAllFrameCallbacks = 7,
+};
+constexpr size_t kFrameCallbackCount = 3;
+
+template <class T>
+constexpr unsigned FrameCallbacksOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    using Callback = void (Behaviour::*)();
+    unsigned callbacks = 0;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), Callback>) callbacks |= kFixedUpdateCallback;
+    if (!std::is_same_v<decltype(&T::Update), Callback>) callbacks |= kUpdateCallback;
+    if (!std::is_same_v<decltype(&T::LateUpdate), Callback>) callbacks |= kLateUpdateCallback;
+    return callbacks;
+  }
+}
+
 class Component : public Object {
  public:
   static constexpr const char* kTypeName = "Component";
@@ -67,6 +95,8 @@ class Component : public Object {
   ~Component() override;
   // ContactCallback bits: the contact callbacks this type has (a Behaviour's), else 0.
   virtual unsigned contactCallbacks() const { return 0; }
+  // FrameCallback bits: the per-frame callbacks this type has (a Behaviour's), else 0.
+  virtual unsigned frameCallbacks() const { return 0; }
 
   GameObject& gameObject() const { return *gameObject_; }
   // False only between construction and being added to an object.
@@ -88,7 +118,7 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
 
-  bool CompareTag(const std::string& tag) const;
+  bool CompareTag(std::string_view tag) const;
 
  protected:
   friend class GameObject;
@@ -116,5 +146,12 @@ class Component : public Object {
   size_t indexKind_ = 0;
   size_t indexSlot_ = 0;
 };
+
+// A subclass of T that does not name itself with ENGINE_COMPONENT (a test's) would pass for
+// T and lose the callbacks T lacks: it gets all three.
+template <class T>
+unsigned FrameCallbacksFor(const Component& self) {
+  return typeid(self) == typeid(T) ? FrameCallbacksOf<T>() : kAllFrameCallbacks;
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +13,11 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
+}
+
+size_t subsystem_detail::NextTypeId() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 Engine::Engine(EngineSettings settings, std::unique_ptr<Clock> clock)
@@ -54,29 +61,43 @@ GameObject* Engine::NewGameObject() {
 }
 
 void Engine::RegisterLive(Behaviour* b) {
-  if (b->liveIndex_ >= 0) return;
-  b->liveIndex_ = static_cast<int>(live_.size());
-  live_.push_back(b);
+  if (b->live_) return;
+  b->live_ = true;
+  ++liveCount_;
+  const unsigned callbacks = b->frameCallbacks();
+  for (size_t k = 0; k < kFrameCallbackCount; ++k) {
+    if (!(callbacks & (1u << k))) continue;
+    std::vector<Behaviour*>& members = live_[k].members;
+    b->liveSlots_[k] = static_cast<int>(members.size());
+    members.push_back(b);
+  }
 }
 
 void Engine::UnregisterLive(Behaviour* b) {
-  if (b->liveIndex_ < 0) return;
-  live_[static_cast<size_t>(b->liveIndex_)] = nullptr;
-  b->liveIndex_ = -1;
-  ++liveHoles_;
+  if (!b->live_) return;
+  b->live_ = false;
+  --liveCount_;
+  for (size_t k = 0; k < kFrameCallbackCount; ++k) {
+    int& slot = b->liveSlots_[k];
+    if (slot < 0) continue;
+    live_[k].members[static_cast<size_t>(slot)] = nullptr;
+    ++live_[k].holes;
+    slot = -1;
+  }
 }
 
-void Engine::CompactLive() {
-  if (iterating_ > 0 || liveHoles_ == 0) return;
+void Engine::CompactLive(size_t callback) {
+  LiveList& list = live_[callback];
+  if (iterating_ > 0 || list.holes == 0) return;
   size_t w = 0;
-  for (size_t r = 0; r < live_.size(); ++r) {
-    Behaviour* b = live_[r];
+  for (size_t r = 0; r < list.members.size(); ++r) {
+    Behaviour* b = list.members[r];
     if (!b) continue;
-    b->liveIndex_ = static_cast<int>(w);
-    live_[w++] = b;
+    b->liveSlots_[callback] = static_cast<int>(w);
+    list.members[w++] = b;
   }
-  live_.resize(w);
-  liveHoles_ = 0;
+  list.members.resize(w);
+  list.holes = 0;
 }
 
 void Engine::QueueStart(Behaviour* b) {
@@ -105,15 +126,18 @@ void Engine::RunPendingStarts() {
 }
 
 template <class F>
-void Engine::ForEachLive(F&& f) {
+void Engine::ForEachLive(FrameCallback bit, F&& f) {
+  const auto callback = static_cast<size_t>(std::countr_zero(static_cast<unsigned>(bit)));
   ++iterating_;
-  const size_t n = live_.size();
+  // By index: the list may grow while it runs.
+  std::vector<Behaviour*>& members = live_[callback].members;
+  const size_t n = members.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = live_[i];
+    Behaviour* b = members[i];
     if (b && b->started_) f(*b);
   }
   --iterating_;
-  if (liveHoles_ > live_.size() / 4) CompactLive();
+  if (live_[callback].holes > members.size() / 4) CompactLive(callback);
 }
 
 void Engine::Frame() {
@@ -147,17 +171,17 @@ void Engine::Frame() {
 void Engine::RunPhase(FramePhase phase) {
   switch (phase) {
     case FramePhase::FixedUpdate:
-      ForEachLive([](Behaviour& b) { b.FixedUpdate(); });
+      ForEachLive(kFixedUpdateCallback, [](Behaviour& b) { b.FixedUpdate(); });
       break;
     case FramePhase::Update:
       RunPendingStarts();
-      ForEachLive([](Behaviour& b) { b.Update(); });
+      ForEachLive(kUpdateCallback, [](Behaviour& b) { b.Update(); });
       break;
     case FramePhase::Routines:
       routines_.Tick();
       break;
     case FramePhase::LateUpdate:
-      ForEachLive([](Behaviour& b) { b.LateUpdate(); });
+      ForEachLive(kLateUpdateCallback, [](Behaviour& b) { b.LateUpdate(); });
       break;
     case FramePhase::Destroys:
       ProcessDestroys();

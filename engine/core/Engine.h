@@ -13,11 +13,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/AssetCache.h"
+#include "engine/core/Component.h"
 #include "engine/core/ComponentIndex.h"
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
@@ -66,19 +65,20 @@ class Engine {
 
   template <class T>
   T& GetSubsystem() {
-    auto it = subsystemIndex_.find(typeid(T));
-    if (it != subsystemIndex_.end()) return static_cast<T&>(*subsystems_[it->second]);
+    const size_t id = SubsystemTypeId<T>();
+    if (id < subsystemById_.size() && subsystemById_[id]) return static_cast<T&>(*subsystemById_[id]);
     subsystems_.push_back(std::make_unique<T>());
-    subsystemIndex_[typeid(T)] = subsystems_.size() - 1;
     T& made = static_cast<T&>(*subsystems_.back());
+    if (id >= subsystemById_.size()) subsystemById_.resize(id + 1, nullptr);
+    subsystemById_[id] = &made;
     if constexpr (requires { T::kPhases; })
       for (FramePhase phase : T::kPhases) phaseSubsystems_[static_cast<size_t>(phase)].push_back(&made);
     return made;
   }
   template <class T>
   T* FindSubsystem() {
-    auto it = subsystemIndex_.find(typeid(T));
-    return it == subsystemIndex_.end() ? nullptr : static_cast<T*>(subsystems_[it->second].get());
+    const size_t id = SubsystemTypeId<T>();
+    return id < subsystemById_.size() ? static_cast<T*>(subsystemById_[id]) : nullptr;
   }
 
   // First component of type T in the loaded scenes, scene order, depth first.
@@ -96,7 +96,7 @@ class Engine {
   void QueueStart(Behaviour* b);
   void CancelStart(Behaviour* b);
   size_t objectCount() const { return objects_.size(); }
-  size_t liveBehaviourCount() const { return live_.size() - liveHoles_; }
+  size_t liveBehaviourCount() const { return liveCount_; }
   // Runs pending Starts now (scene loads call it so Start comes before the first frame).
   void RunPendingStarts();
   void ProcessDestroys();
@@ -104,9 +104,11 @@ class Engine {
 
  private:
   void RunPhase(FramePhase phase);
+  // f on every started behaviour on the list of that callback, in its order; those enabled
+  // meanwhile wait for the next pass, those disabled meanwhile are skipped.
   template <class F>
-  void ForEachLive(F&& f);
-  void CompactLive();
+  void ForEachLive(FrameCallback callback, F&& f);
+  void CompactLive(size_t callback);
   void DeleteTree(GameObject* go);
   // The T there are, in the order a walk of the scenes finds them, when they are few (no walk
   // needed); false when there are more.
@@ -119,14 +121,20 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
-  std::unordered_map<std::type_index, size_t> subsystemIndex_;
+  std::vector<Subsystem*> subsystemById_;  // by SubsystemTypeId; null for those not made
   std::array<std::vector<Subsystem*>, kFramePhaseCount> phaseSubsystems_;
   AssetCache assets_;
 
   ComponentIndex componentIndex_;  // before objects_: it outlives them
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Behaviour*> live_;
-  size_t liveHoles_ = 0;
+  // Per frame callback (FrameCallback's bits), the enabled behaviours whose type has its
+  // own version of it, in the order they were enabled; a disabled one leaves a hole.
+  struct LiveList {
+    std::vector<Behaviour*> members;
+    size_t holes = 0;
+  };
+  std::array<LiveList, kFrameCallbackCount> live_;
+  size_t liveCount_ = 0;
   int iterating_ = 0;
   std::vector<Behaviour*> pendingStart_;
   // Refs: a queued object may be deleted by other means (a scene unload) before its turn.

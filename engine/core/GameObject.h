@@ -3,6 +3,7 @@
 // Create them through GameObject::Create (or scenes and prefabs); the engine owns them.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,7 +25,7 @@ class GameObject : public Object {
 
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
-  bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
   // Counts every change of any object's layer, so that a watcher can tell it need not look.

@@ -81,7 +81,14 @@ glm::mat4 Camera::cameraToWorldMatrix() const {
   // Scale on a camera's object does not bend its view.
   return glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
 }
-glm::mat4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldMatrix()); }
+glm::mat4 Camera::worldToCameraMatrix() const {
+  const uint64_t pose = transform().version();
+  if (pose != worldToCameraPose_) {
+    worldToCamera_ = glm::inverse(cameraToWorldMatrix());
+    worldToCameraPose_ = pose;
+  }
+  return worldToCamera_;
+}
 
 float Camera::currentFieldOfView() const {
   auto* brain = GetComponent<CameraBrain>();

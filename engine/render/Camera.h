@@ -3,6 +3,7 @@
 // a colour or the sky, draws the layers of its culling mask into the screen or a render
 // texture. The conversions work without any GL: screen points are pixels from the
 // bottom-left corner of the camera's target, viewport points 0..1, z = metres ahead.
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -97,6 +98,12 @@ class Camera : public Behaviour, public CameraProjection {
   Ray ScreenPointToRay(const glm::vec3& screen) const;
   // For the UI's pointer routing.
   ScreenRay ScreenPointToRay(glm::vec2 screen) const override;
+
+ private:
+  // worldToCameraMatrix for the pose of transform version worldToCameraPose_: kept while the
+  // camera holds still, for the many looks at the scene through it in a frame.
+  mutable uint64_t worldToCameraPose_ = UINT64_MAX;
+  mutable glm::mat4 worldToCamera_{1.0f};
 };
 
 }  // namespace engine

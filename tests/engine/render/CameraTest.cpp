@@ -1,3 +1,6 @@
+#include <functional>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -106,6 +109,30 @@ TEST_P(CameraRoundTripTest, SnapshotAnswersAsTheCameraDoes) {
     EXPECT_EQ(view.WorldToViewportPoint(world), cam->WorldToViewportPoint(world));
     EXPECT_EQ(view.WorldToScreenPoint(world), cam->WorldToScreenPoint(world));
     EXPECT_EQ(view.ScreenToViewportPoint(world), cam->ScreenToViewportPoint(world));
+  }
+}
+
+// The camera keeps its world-to-camera matrix while it holds still; every way its pose can
+// change (its own moves, its parent's, a new parent) must give the matrix anew, to the bit.
+TEST_P(CameraRoundTripTest, WorldToCameraFollowsEveryMove) {
+  const RoundTrip& c = GetParam();
+  Camera* cam = MakeCamera(c.position, c.euler);
+  engine::Transform& rig = engine::GameObject::Create("Rig")->transform();
+  engine::Transform& other = engine::GameObject::Create("Other")->transform();
+  other.SetPositionAndRotation({-2, 1, 3}, glm::quat(glm::radians(vec3(0, 40, 0))));
+  const std::function<void()> moves[] = {
+      [] {},
+      [&] { cam->transform().SetPosition(c.position + vec3(0.5f, 0, 0)); },
+      [&] { cam->transform().SetLocalRotation(glm::quat(glm::radians(c.euler + vec3(0, 15, 0)))); },
+      [&] { cam->transform().SetParent(&rig, false); },
+      [&] { rig.SetPosition({3, -1, 2}); },
+      [&] { rig.SetLocalRotation(glm::quat(glm::radians(vec3(5, 0, 20)))); },
+      [&] { cam->transform().SetParent(&other, false); },
+      [&] { cam->transform().SetParent(nullptr, false); },
+  };
+  for (size_t i = 0; i < std::size(moves); ++i) {
+    moves[i]();
+    EXPECT_EQ(cam->worldToCameraMatrix(), glm::inverse(cam->cameraToWorldMatrix())) << "after move " << i;
   }
 }
 
