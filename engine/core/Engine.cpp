@@ -233,7 +233,10 @@ void Engine::ProcessDestroys() {
         if (c->awoken_) c->InternalDestroy();
         auto& list = owner.components_;
         auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-        if (it != list.end()) list.erase(it);
+        if (it != list.end()) {
+          list.erase(it);
+          GameObject::NoteComponentsChanged();
+        }
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -41,19 +42,24 @@ GameObject::~GameObject() {
   // Components go first, last added first, while the object is still whole.
   while (components_.size() > 1) components_.pop_back();
   components_.clear();
+  NoteComponentsChanged();
 }
 
 namespace {
-uint64_t g_layerChanges = 0;
+// Engines may run on several threads (one each).
+std::atomic<uint64_t> g_layerChanges{0};
+std::atomic<uint64_t> g_componentChanges{0};
 }  // namespace
 
 void GameObject::SetLayer(int layer) {
   const int next = (layer < 0 || layer > 31) ? 0 : layer;
-  if (next != layer_) ++g_layerChanges;
+  if (next != layer_) g_layerChanges.fetch_add(1, std::memory_order_relaxed);
   layer_ = next;
 }
 
-uint64_t GameObject::layerChanges() { return g_layerChanges; }
+uint64_t GameObject::layerChanges() { return g_layerChanges.load(std::memory_order_relaxed); }
+uint64_t GameObject::componentChanges() { return g_componentChanges.load(std::memory_order_relaxed); }
+void GameObject::NoteComponentsChanged() { g_componentChanges.fetch_add(1, std::memory_order_relaxed); }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   Transform* old = transform_;
@@ -72,6 +78,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   transform_->MarkDirty();
   componentIndex_->Add(*t);
   components_[0] = std::move(t);
+  NoteComponentsChanged();
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
@@ -79,6 +86,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   c->gameObject_ = this;
   componentIndex_->Add(*c);
   components_.push_back(std::move(component));
+  NoteComponentsChanged();
   if (activeInHierarchy_) {
     c->awoken_ = true;
     c->InternalAwake();

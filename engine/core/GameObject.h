@@ -28,8 +28,10 @@ class GameObject : public Object {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
-  // Counts every change of any object's layer, so that a watcher can tell it need not look.
+  // Count every change of any object's layer, and every component added to or removed from
+  // any object, so that a watcher can tell it need not look.
   static uint64_t layerChanges();
+  static uint64_t componentChanges();
   // The id scenes and prefabs use in reference paths; empty when not authored.
   const std::string& id() const { return id_; }
   void SetId(std::string id) { id_ = std::move(id); }
@@ -93,6 +95,7 @@ class GameObject : public Object {
   friend class Transform;
   friend class Scene;
   GameObject() = default;
+  static void NoteComponentsChanged();
 
   // Recomputes activeInHierarchy below this object and runs the callbacks.
   void RefreshActive(bool parentActive);

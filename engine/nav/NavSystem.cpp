@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -57,8 +59,9 @@ bool Failed(const char* step) {
 }
 
 // Voxelises the geometry and makes one tile of mesh data from it; empty data when nothing is
-// walkable. False (and logged) when a step fails.
-bool MakeMeshData(const NavGeometry& geometry, const NavMeshBuildSettings& s, NavMeshCache::Mesh& out) {
+// walkable. Touches nothing but its arguments, so it may run on a worker thread; the step
+// that failed comes back (nullptr when none did) for the engine's thread to log.
+const char* MakeMeshData(const NavGeometry& geometry, const NavMeshBuildSettings& s, NavMeshCache::Mesh& out) {
   const std::vector<float>& vertices = geometry.vertices();
   rcConfig cfg{};
   cfg.cs = s.cellSize;
@@ -86,35 +89,35 @@ bool MakeMeshData(const NavGeometry& geometry, const NavMeshBuildSettings& s, Na
   rcContext ctx(false);
   Heightfield hf(rcAllocHeightfield());
   if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-    return Failed("heightfield");
+    return "heightfield";
   if (!rcRasterizeTriangles(&ctx, vertices.data(), nv, geometry.triangles().data(), geometry.areas().data(), nt, *hf,
                             cfg.walkableClimb))
-    return Failed("rasterising");
+    return "rasterising";
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
 
   CompactHeightfield chf(rcAllocCompactHeightfield());
   if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
-    return Failed("compact heightfield");
+    return "compact heightfield";
   // No floor inside an obstacle, even where a tall one leaves headroom over the ground;
   // cut before erosion so that agents keep their radius from the cut too.
   for (const NavGeometry::Footprint& f : geometry.footprints())
     rcMarkConvexPolyArea(&ctx, f.outline.data(), static_cast<int>(f.outline.size() / 3), f.minY - s.agentMaxClimb,
                          f.maxY, RC_NULL_AREA, *chf);
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Failed("erosion");
-  if (!rcBuildDistanceField(&ctx, *chf)) return Failed("distance field");
-  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Failed("regions");
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return "erosion";
+  if (!rcBuildDistanceField(&ctx, *chf)) return "distance field";
+  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return "regions";
   ContourSet cset(rcAllocContourSet());
   if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
-    return Failed("contours");
+    return "contours";
   PolyMesh pmesh(rcAllocPolyMesh());
-  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return Failed("polygons");
+  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return "polygons";
   PolyMeshDetail dmesh(rcAllocPolyMeshDetail());
   if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-    return Failed("detail mesh");
+    return "detail mesh";
   out = {};
-  if (pmesh->npolys == 0) return true;
+  if (pmesh->npolys == 0) return nullptr;
   for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
 
   dtNavMeshCreateParams params{};
@@ -140,11 +143,11 @@ bool MakeMeshData(const NavGeometry& geometry, const NavMeshBuildSettings& s, Na
   params.buildBvTree = true;
   unsigned char* data = nullptr;
   int size = 0;
-  if (!dtCreateNavMeshData(&params, &data, &size)) return Failed("navigation data");
+  if (!dtCreateNavMeshData(&params, &data, &size)) return "navigation data";
   out.data.assign(data, data + size);
   dtFree(data);
   out.polygons = pmesh->npolys;
-  return true;
+  return nullptr;
 }
 }  // namespace
 
@@ -199,8 +202,24 @@ void NavSystem::Remove(NavMeshSource& source) {
 void NavSystem::Add(NavMeshAgent& agent) { agents_.Add(agent); }
 void NavSystem::Remove(NavMeshAgent& agent) { agents_.Remove(agent); }
 
-bool NavSystem::hasMesh() const { return world_->mesh != nullptr; }
-int NavSystem::polygonCount() const { return world_->polygons; }
+struct NavSystem::PendingBuild {
+  struct Result {
+    const char* failedStep = nullptr;
+    NavMeshCache::Mesh mesh;
+  };
+  NavMeshCache::Bytes key;
+  std::future<Result> result;
+};
+
+bool NavSystem::hasMesh() {
+  Settle();
+  return world_->mesh != nullptr;
+}
+
+int NavSystem::polygonCount() {
+  Settle();
+  return world_->polygons;
+}
 
 bool NavSystem::EnsureBuilt() {
   if (dirty_) Build();
@@ -208,6 +227,8 @@ bool NavSystem::EnsureBuilt() {
 }
 
 void NavSystem::Build() {
+  // A build overtaken by newer sources still ends as it would have: logged, installed, kept.
+  Settle();
   dirty_ = false;
   for (NavMeshAgent* a : agents_) a->DropCrowdSlot();
   world_ = std::make_unique<World>();
@@ -216,17 +237,45 @@ void NavSystem::Build() {
   for (NavMeshSource* source : sources_) source->AddGeometry(geometry);
   if (!geometry.anyWalkable() || geometry.triangles().empty()) return;
 
-  NavMeshCache& cache = NavMeshCache::Shared();
   NavMeshCache::Bytes key = NavMeshCache::Key(geometry, settings_);
-  NavMeshCache::Mesh built;
-  if (cache.Find(key, built)) {
+  NavMeshCache::Mesh cached;
+  if (NavMeshCache::Shared().Find(key, cached)) {
     ++buildStats_.reused;
-  } else {
-    if (!MakeMeshData(geometry, settings_, built)) return;
-    ++buildStats_.built;
+    Finish(std::move(key), std::move(cached));
+    return;
   }
+  // Shared, so that the job can be handed over again if no thread can be had for it.
+  auto make = [input = std::make_shared<const NavGeometry>(std::move(geometry)), settings = settings_] {
+    PendingBuild::Result r;
+    r.failedStep = MakeMeshData(*input, settings, r.mesh);
+    return r;
+  };
+  pending_ = std::make_unique<PendingBuild>();
+  pending_->key = std::move(key);
+  try {
+    pending_->result = std::async(std::launch::async, make);
+  } catch (const std::system_error&) {
+    // No thread to be had: build here and now.
+    pending_->result = std::async(std::launch::deferred, make);
+    Settle();
+  }
+}
+
+void NavSystem::Settle() {
+  if (!pending_) return;
+  std::unique_ptr<PendingBuild> p = std::move(pending_);
+  PendingBuild::Result r = p->result.get();
+  if (r.failedStep) {
+    Failed(r.failedStep);
+    return;
+  }
+  ++buildStats_.built;
+  Finish(std::move(p->key), std::move(r.mesh));
+}
+
+void NavSystem::Finish(NavMeshCache::Bytes key, NavMeshCache::Mesh built) {
   if (!built.data.empty() && !Install(built)) return;
-  cache.Add(std::move(key), std::move(built));
+  NavMeshCache::Shared().Add(std::move(key), std::move(built));
 }
 
 bool NavSystem::Install(const NavMeshCache::Mesh& built) {
@@ -269,11 +318,13 @@ void NavSystem::ResetCrowd(int capacity) {
   world_->crowdCapacity = capacity;
 }
 
-bool NavSystem::SamplePosition(const glm::vec3& point, glm::vec3& onMesh) const {
+bool NavSystem::SamplePosition(const glm::vec3& point, glm::vec3& onMesh) {
+  Settle();
   return world_->Nearest(point, settings_.queryExtents, onMesh) != 0;
 }
 
-bool NavSystem::HasCompletePath(const glm::vec3& from, const glm::vec3& to) const {
+bool NavSystem::HasCompletePath(const glm::vec3& from, const glm::vec3& to) {
+  Settle();
   glm::vec3 start, end;
   dtPolyRef startRef = world_->Nearest(from, settings_.queryExtents, start);
   dtPolyRef endRef = world_->Nearest(to, settings_.queryExtents, end);
@@ -287,6 +338,7 @@ bool NavSystem::HasCompletePath(const glm::vec3& from, const glm::vec3& to) cons
 }
 
 int NavSystem::CrowdAdd(const glm::vec3& position, const NavCrowdParams& params) {
+  Settle();
   if (!world_->crowd) return -1;
   glm::vec3 onMesh;
   if (!SamplePosition(position, onMesh)) return -1;
@@ -343,9 +395,11 @@ NavCrowdState NavSystem::CrowdState(int slot) const {
 }
 
 void NavSystem::Run(FramePhase) {
-  // Built in the first frame of a scene, not when the first agent shows up mid-level.
-  EnsureBuilt();
+  // Started in the first frame of a scene, not when the first agent shows up mid-level; it
+  // is waited for only once an agent needs it.
+  if (dirty_) Build();
   if (agents_.empty()) return;
+  Settle();
   const float dt = Time::deltaTime();
   for (size_t i = 0; i < agents_.size(); ++i) agents_[i]->PrepareStep();
   if (world_->crowd && dt > 0) world_->crowd->update(dt, nullptr);

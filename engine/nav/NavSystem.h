@@ -3,6 +3,11 @@
 // the colliders NavMeshModifier marks; when the scene starts, and again after they change)
 // and moves every NavMeshAgent through a shared crowd once per frame, after Update and the
 // routines.
+//
+// A new mesh is voxelised on a worker thread while the frames go on, and put in place the
+// first time anything asks for it (an agent, a query, the frame step once agents exist),
+// waiting there if it is not done yet. Where it goes in does not depend on how fast the
+// worker was, so play is the same as if it had been built at once.
 #include <memory>
 #include <vector>
 
@@ -70,14 +75,14 @@ class NavSystem : public Subsystem {
 
   // Builds now if the sources changed; false when there is no usable mesh.
   bool EnsureBuilt();
-  bool hasMesh() const;
-  int polygonCount() const;
+  bool hasMesh();
+  int polygonCount();
   const NavBuildStats& buildStats() const { return buildStats_; }
 
   // The nearest mesh point within settings().queryExtents.
-  bool SamplePosition(const glm::vec3& point, glm::vec3& onMesh) const;
+  bool SamplePosition(const glm::vec3& point, glm::vec3& onMesh);
   // Whether a path joins the mesh points nearest to from and to.
-  bool HasCompletePath(const glm::vec3& from, const glm::vec3& to) const;
+  bool HasCompletePath(const glm::vec3& from, const glm::vec3& to);
 
   // Crowd slots (-1: none could be made).
   int CrowdAdd(const glm::vec3& position, const NavCrowdParams& params);
@@ -92,7 +97,12 @@ class NavSystem : public Subsystem {
 
  private:
   struct World;
+  struct PendingBuild;
+  // Gathers the sources and starts making their mesh (or takes it from the cache).
   void Build();
+  // Waits for a started build, if any, and puts its mesh in place.
+  void Settle();
+  void Finish(NavMeshCache::Bytes key, NavMeshCache::Mesh built);
   // Makes the mesh, its query and its crowd from finished mesh data.
   bool Install(const NavMeshCache::Mesh& built);
   void ResetCrowd(int capacity);
@@ -101,6 +111,7 @@ class NavSystem : public Subsystem {
   Registry<NavMeshSource> sources_;
   Registry<NavMeshAgent> agents_;
   std::unique_ptr<World> world_;
+  std::unique_ptr<PendingBuild> pending_;
   bool dirty_ = true;
   NavBuildStats buildStats_;
 };

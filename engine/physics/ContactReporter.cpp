@@ -26,14 +26,10 @@ GameObject* BodyObjectOf(const ColliderProxy& c) {
 unsigned Listens(ColliderProxy& c, uint64_t step) {
   if (c.listenStep == step) return c.listens;
   c.listenStep = step;
-  GameObject& own = c.collider->gameObject();
-  GameObject* body = BodyObjectOf(c);
-  const size_t ownCount = own.components().size();
-  const size_t bodyCount = body ? body->components().size() : 0;
-  if (ownCount != c.ownComponents || bodyCount != c.bodyComponents) {
-    c.listens = ContactCallbacksOn(&own, body);
-    c.ownComponents = ownCount;
-    c.bodyComponents = bodyCount;
+  const uint64_t changes = GameObject::componentChanges();
+  if (changes != c.listensSeen) {
+    c.listens = ContactCallbacksOn(&c.collider->gameObject(), BodyObjectOf(c));
+    c.listensSeen = changes;
   }
   return c.listens;
 }

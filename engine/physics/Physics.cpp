@@ -191,15 +191,35 @@ struct SweepHits : btBroadphaseRayCallback {
   }
 };
 
+// Slack on the sphere's reach for the quick reject below: far more than the narrow phase's
+// rounding, so that only objects it would surely miss are skipped.
+constexpr btScalar kOverlapRejectSlack = 0.01f;
+
 // Colliders touching a query shape.
 struct Touching : btCollisionWorld::ContactResultCallback {
   Touching(const Filter& f, const btCollisionObject* query) : filter(f), query(query) {}
   Filter filter;
   const btCollisionObject* query;
+  // For a sphere: candidates whose shape's box (margins included, at the pose the narrow
+  // phase uses) lies beyond the sphere's reach are skipped before Bullet's full contact test.
+  bool sphere = false;
+  btVector3 centre{0, 0, 0};
+  btScalar reach = 0;
   std::vector<ColliderProxy*> found;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return filter.Object(proxy);
+    if (!filter.Object(proxy)) return false;
+    return !sphere || SphereReaches(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  bool SphereReaches(const btCollisionObject* o) const {
+    btVector3 lo, hi;
+    o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+    btScalar d2 = 0;
+    for (int i = 0; i < 3; ++i) {
+      const btScalar out = std::max({lo[i] - centre[i], centre[i] - hi[i], btScalar(0)});
+      d2 += out * out;
+    }
+    return d2 <= reach * reach;
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -286,6 +306,11 @@ std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose,
   query.setCollisionShape(&shape);
   query.setWorldTransform(pose);
   Touching cb(MakeFilter(s, mask, q), &query);
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    cb.sphere = true;
+    cb.centre = pose.getOrigin();
+    cb.reach = static_cast<const btSphereShape&>(shape).getRadius() + kOverlapRejectSlack;
+  }
   s.world.contactTest(&query, cb);
   std::sort(cb.found.begin(), cb.found.end(), [](const ColliderProxy* x, const ColliderProxy* y) { return x->order < y->order; });
   cb.found.erase(std::unique(cb.found.begin(), cb.found.end()), cb.found.end());

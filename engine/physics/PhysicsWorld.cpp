@@ -386,7 +386,7 @@ void Attach(WorldState& s, ColliderProxy& c, BodyProxy* b) {
   c.body = b;
   c.trigger = col.isTrigger();
   c.layer = col.gameObject().layer();
-  c.ownComponents = c.bodyComponents = SIZE_MAX;
+  c.listensSeen = UINT64_MAX;
   if (!c.shape) return;
   const btTransform world = ShapeWorld(col);
   if (b) c.local = BodyPose(*b->rb).inverse() * world;

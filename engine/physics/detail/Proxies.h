@@ -42,9 +42,9 @@ struct ColliderProxy {
   bool attachDirty = true;
   bool shapeDirty = true;
   btVector3 placedCentre{0, 0, 0};  // a trigger's bounds centre when last placed (see PlaceTriggerBox)
-  // Which contacts of this collider any behaviour hears (ContactCallback bits), by
-  // component counts seen.
-  size_t ownComponents = SIZE_MAX, bodyComponents = SIZE_MAX;
+  // Which contacts of this collider any behaviour hears (ContactCallback bits), as of
+  // GameObject::componentChanges() == listensSeen.
+  uint64_t listensSeen = UINT64_MAX;
   unsigned listens = 0;
   uint64_t listenStep = UINT64_MAX;  // the step listens was last checked in
 };

@@ -77,8 +77,8 @@ struct WorldState {
   bool registrationsDirty = false;  // something was added or changed since the last sync
   bool frameSynced = false;
   uint64_t steps = 0;
-  int addedSinceOptimize = 0;
-  uint64_t layerChangesSeen = UINT64_MAX;  // GameObject::layerChanges() at the last sync  // objects new to the broadphase since its trees were last rebuilt
+  int addedSinceOptimize = 0;  // objects new to the broadphase since its trees were last rebuilt
+  uint64_t layerChangesSeen = UINT64_MAX;  // GameObject::layerChanges() at the last sync
 
   PairTracker<Collider> contacts;
   ContactBuffers contactBuffers;

@@ -57,6 +57,36 @@ TEST_F(NavMeshCacheTest, TheSameSourcesAgainGetTheFirstMeshBack) {
   EXPECT_TRUE(log().entries().empty());
 }
 
+// --- builds on a worker thread ---
+
+TEST_F(NavMeshCacheTest, AMeshGoesInWhenFirstAskedForNotWhenItsWorkerIsDone) {
+  Step(5);  // no agent: the frames go on without it
+  EXPECT_EQ(nav().buildStats().built, 0);
+  ASSERT_TRUE(nav().hasMesh());
+  EXPECT_EQ(nav().buildStats().built, 1);
+  EXPECT_FALSE(OnMesh({0, 0, 0}));
+}
+
+TEST_F(NavMeshCacheTest, ABuildOvertakenByNewSourcesStillEndsAndTheNewOneWins) {
+  obstacle_->SetEnabled(false);  // before anything asked for the first mesh
+  Step();
+  EXPECT_TRUE(OnMesh({0, 0, 0}));  // the new sources: the building's ground is open
+  EXPECT_EQ(nav().buildStats().built, 2);
+  EXPECT_TRUE(nav().HasCompletePath({0, 0, -8}, {0, 0, 8}));
+
+  obstacle_->SetEnabled(true);  // the overtaken build was finished and kept all the same
+  ASSERT_TRUE(nav().EnsureBuilt());
+  EXPECT_EQ(nav().buildStats().reused, 1);
+  EXPECT_FALSE(OnMesh({0, 0, 0}));
+  EXPECT_TRUE(log().entries().empty());
+}
+
+TEST_F(NavMeshCacheTest, AnEngineClosedWhileItsMeshIsBeingMadeWaitsForIt) {
+  obstacle_->SetEnabled(false);
+  Step();  // a second build now runs; the fixture's engine ends with it in flight
+  EXPECT_EQ(nav().buildStats().built, 1);
+}
+
 // --- which changes make a new mesh ---
 
 struct ChangeCase {

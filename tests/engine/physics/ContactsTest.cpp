@@ -359,6 +359,23 @@ TEST_F(Contacts, OnlyTheContactsSomeoneHearsAreWorkedOut) {
   EXPECT_EQ(log->Take(), (Events{"TriggerStay Cart"}));
 }
 
+// What is heard is worked out again whenever components come or go, also when one goes and
+// another comes between two steps and the object keeps as many as it had.
+TEST_F(Contacts, AListenerInTheSlotOfAComponentThatWentIsHeard) {
+  GameObject* box = Object("Box", {35, 0, 0});
+  AddBox(box, glm::vec3(2.0f), true);
+  auto* deaf = box->AddComponent<CollisionsOnly>();  // a trigger's touches are not its business
+  GameObject* cart = Object("Cart", {35.5f, 0, 0});
+  AddBody(cart, true);
+  AddBox(cart);
+  Steps(3);
+  engine::Object::Destroy(deaf);
+  Steps(1);
+  auto* log = box->AddComponent<ContactLog>();
+  Steps(1);
+  EXPECT_EQ(log->Take(), (Events{"TriggerEnter Cart"}));
+}
+
 // Stays come every step, so they are sent only where someone has a stay callback; one added
 // while the pair is touching hears the stays from its first step.
 TEST_F(Contacts, StaysReachAStayListenerAddedLater) {

@@ -138,6 +138,45 @@ TEST_F(Queries, SphereCastAllListsHitsNearestFirst) {
   for (size_t i = 1; i < hits.size(); ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance);
 }
 
+// Objects whose bounding box a sphere reaches but whose shape it misses, and the other way
+// round at the rim: a box turned 45 degrees (its box sticks out past its corners), a body of
+// two boxes, a sphere and a capsule, probed just inside and just outside their surfaces.
+TEST_F(Queries, OverlapSphereAtTheRimFindsExactlyWhatTouches) {
+  engine::GameObject* turned = Object("Turned", {10, 0, 0});
+  turned->transform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+  AddBox(turned);
+  engine::GameObject* body = Object("Body", {20, 0, 0});
+  body->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  AddBox(Object("Left", {19.5f, 0, 0}, &body->transform()), glm::vec3(0.5f));
+  AddBox(Object("Right", {20.5f, 0, 0}, &body->transform()), glm::vec3(0.5f));
+  engine::GameObject* ball = Object("Ball", {30, 0, 0});
+  ball->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+  engine::GameObject* pill = Object("Pill", {40, 0, 0});
+  pill->AddComponent<engine::CapsuleCollider>();
+  const float half = std::sqrt(0.5f);  // the turned box's corner along x
+  struct RimCase {
+    glm::vec3 centre;
+    float radius;
+    std::vector<std::string> found;
+  };
+  const RimCase cases[] = {
+      {{10 - half - 0.3f, 0, 0}, 0.29f, {}},            // short of the corner
+      {{10 - half - 0.3f, 0, 0}, 0.32f, {"Turned"}},    // past it
+      {{10 - 0.6f, 0, 0.6f}, 0.1f, {}},                 // inside the bounding box, off the faces
+      {{10 - 0.39f, 0, 0.39f}, 0.1f, {"Turned"}},       // into a face
+      {{20, 0, 0.5f}, 0.24f, {}},                       // between the two parts
+      {{20.5f, 0, 0.5f}, 0.26f, {"Right"}},             // above one of them
+      {{30, 0, 1.2f}, 0.69f, {}},                       // the ball's rim
+      {{30, 0, 1.2f}, 0.71f, {"Ball"}},
+      {{40, 1.6f, 0}, 0.59f, {}},                       // the capsule's top
+      {{40, 1.6f, 0}, 0.61f, {"Pill"}},
+      {{40 + 0.4f, 0.9f, 0.4f}, 0.06f, {}},             // the bounding box's corner beside the cap
+  };
+  for (const RimCase& c : cases)
+    EXPECT_EQ(Names(Physics::OverlapSphere(c.centre, c.radius)), c.found)
+        << c.centre.x << "," << c.centre.y << "," << c.centre.z << " r " << c.radius;
+}
+
 TEST_F(Queries, OverlapsReturnTouchingCollidersInCreationOrder) {
   EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 10}, 5.2f)), (std::vector<std::string>{"A", "T", "B", "C"}));
   EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 10}, 2.4f)), (std::vector<std::string>{"T", "B"}));
