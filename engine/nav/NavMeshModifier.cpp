@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshModifier.h"
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/physics/Collider.h"
@@ -21,7 +22,7 @@ void NavMeshModifier::AddGeometry(NavGeometry& geometry) const {
 const NavMeshModifier* NavMeshModifier::Deciding(const Collider& collider) {
   for (const Transform* t = &collider.transform(); t; t = t->parent()) {
     for (const auto& component : t->gameObject().components()) {
-      auto* modifier = dynamic_cast<const NavMeshModifier*>(component.get());
+      auto* modifier = ComponentCast<const NavMeshModifier>(component.get());
       if (modifier && modifier->isActiveAndEnabled()) return modifier;
     }
   }
