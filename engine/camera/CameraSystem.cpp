@@ -4,6 +4,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/StateDrivenCamera.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -35,9 +36,9 @@ void CameraSystem::Run(FramePhase) {
   const float dt = Time::deltaTime();
   // Children first: a state-driven camera takes the pose of the child it picks.
   for (VirtualCamera* c : cameras_)
-    if (!dynamic_cast<StateDrivenCamera*>(c)) c->UpdatePose(dt);
+    if (!ComponentCast<StateDrivenCamera>(c)) c->UpdatePose(dt);
   for (VirtualCamera* c : cameras_)
-    if (dynamic_cast<StateDrivenCamera*>(c)) c->UpdatePose(dt);
+    if (ComponentCast<StateDrivenCamera>(c)) c->UpdatePose(dt);
   for (CameraBrain* b : brains_) b->UpdateCamera(dt);
 }
 

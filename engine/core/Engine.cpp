@@ -229,7 +229,7 @@ void Engine::ProcessDestroys() {
           c->enableCalled_ = false;
           c->InternalDisable();
         }
-        if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.StopAll(b);
+        if (auto* b = ComponentCast<Behaviour>(c)) routines_.StopAll(b);
         if (c->awoken_) c->InternalDestroy();
         auto& list = owner.components_;
         auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
@@ -261,7 +261,7 @@ void Engine::DestroyImmediate(GameObject* go) {
   }
   for (GameObject* g : tree) {
     for (auto& c : g->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) routines_.StopAll(b);
+      if (auto* b = ComponentCast<Behaviour>(c.get())) routines_.StopAll(b);
       if (c->awoken_) {
         c->awoken_ = false;
         c->InternalDestroy();

@@ -178,7 +178,7 @@ void GameObject::Deactivate() {
       c->enableCalled_ = false;
       c->InternalDisable();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) engine.routines().StopAll(b);
+    if (auto* b = ComponentCast<Behaviour>(c)) engine.routines().StopAll(b);
   }
 }
 

@@ -24,18 +24,22 @@ bool Hits(const Canvas& canvas, const RectTransform& rt, glm::vec2 screen) {
 void RaycastTree(const Canvas& canvas, GameObject& go, glm::vec2 screen, bool blocks, Graphic*& top) {
   if (!go.activeInHierarchy()) return;
   RectTransform* rt = RectTransform::Of(go);
-  for (auto& c : go.components()) {
-    auto* group = ComponentCast<CanvasGroup>(c.get());
-    if (group && group->enabled()) blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
-    auto* mask = ComponentCast<RectMask>(c.get());
-    if (mask && mask->enabled() && rt && !Hits(canvas, *rt, screen)) return;  // clipped away
-  }
-  if (blocks && rt) {
-    for (auto& c : go.components()) {
-      auto* g = ComponentCast<Graphic>(c.get());
-      if (g && g->raycastTarget && g->enabled() && Hits(canvas, *rt, screen)) top = g;
+  // An object's graphics share its rect: of those that take pointers, the last one is on
+  // top. One pass over the components, past the transform (the first), which is none of
+  // these; a component is at most one of them.
+  Graphic* target = nullptr;
+  const std::vector<std::unique_ptr<Component>>& components = go.components();
+  for (size_t i = 1; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    if (auto* g = ComponentCast<Graphic>(c)) {
+      if (g->raycastTarget && g->enabled()) target = g;
+    } else if (auto* group = ComponentCast<CanvasGroup>(c)) {
+      if (group->enabled()) blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
+    } else if (auto* mask = ComponentCast<RectMask>(c)) {
+      if (mask->enabled() && rt && !Hits(canvas, *rt, screen)) return;  // clipped away
     }
   }
+  if (target && blocks && rt && Hits(canvas, *rt, screen)) top = target;
   for (Transform* child : go.transform().children()) RaycastTree(canvas, child->gameObject(), screen, blocks, top);
 }
 

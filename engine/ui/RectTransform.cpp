@@ -16,7 +16,7 @@ void RectTransform::Reflect(Reflector& r) {
   if (r.loading()) haveWritten_ = false;
 }
 
-RectTransform* RectTransform::Of(const GameObject& go) { return dynamic_cast<RectTransform*>(&go.transform()); }
+RectTransform* RectTransform::Of(const GameObject& go) { return ComponentCast<RectTransform>(&go.transform()); }
 
 GameObject* CreateUIObject(std::string name, Transform* parent) {
   GameObject* go = GameObject::Create(std::move(name));
@@ -57,7 +57,7 @@ void RectTransform::SetCanvasSize(glm::vec2 size) {
   canvasSize_ = size;
   haveWritten_ = false;
   for (Transform* c : children())
-    if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->Refresh();
+    if (auto* rt = ComponentCast<RectTransform>(c)) rt->Refresh();
 }
 
 void RectTransform::ReleaseCanvasSize() {
@@ -67,7 +67,7 @@ void RectTransform::ReleaseCanvasSize() {
 }
 
 UIRect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+  if (auto* p = ComponentCast<RectTransform>(parent())) return p->rect();
   return {};
 }
 
@@ -100,7 +100,7 @@ void RectTransform::Refresh() {
     haveWritten_ = true;
   }
   for (Transform* c : children())
-    if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->Refresh();
+    if (auto* rt = ComponentCast<RectTransform>(c)) rt->Refresh();
 }
 
 }  // namespace engine

@@ -27,8 +27,9 @@ void FadeNearCamera::Start() {
 }
 
 float FadeNearCamera::InView(const engine::Camera& camera) const {
-  auto* rect = GetComponent<engine::RectTransform>();
-  if (cut <= 0 || !rect) return 1;
+  if (cut <= 0) return 1;
+  auto* rect = engine::RectTransform::Of(gameObject());
+  if (!rect) return 1;
   glm::vec3 corners[4];  // bottom left, top left, top right, bottom right
   rect->GetWorldCorners(corners);
   const engine::Camera::View view = camera.Snapshot();
@@ -46,10 +47,13 @@ void FadeNearCamera::LateUpdate() {
   engine::Camera* camera = engine::Camera::main();
   if ((!group && !material_) || !camera) return;
   const engine::Transform& eye = camera->transform();
-  float depth = glm::dot(transform().position() - eye.position(), eye.forward());
+  const glm::vec3 at = transform().position();
+  float depth = glm::dot(at - eye.position(), eye.forward());
   float byDistance = std::clamp((depth - near) / std::max(far - near, 0.01f), 0.0f, 1.0f);
-  float bySinking = std::clamp(1.0f - (startY_ - transform().position().y) / std::max(sink, 0.01f), 0.0f, 1.0f);
-  float alpha = std::min({byDistance, bySinking, InView(*camera)});
+  float bySinking = std::clamp(1.0f - (startY_ - at.y) / std::max(sink, 0.01f), 0.0f, 1.0f);
+  float alpha = std::min(byDistance, bySinking);
+  // Gone already (behind the camera, say): where its rect lies on the screen changes nothing.
+  if (alpha > 0) alpha = std::min(alpha, InView(*camera));
   if (group)
     group->alpha = alpha;
   else

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +31,26 @@ class Poked : public engine::Behaviour, public Pokeable {
 class PokedMore final : public Poked {
   ENGINE_COMPONENT(PokedMore)
 };
+
+// A family of types, every other one Pokeable: more types than a table of recent answers has
+// slots, so that some share a slot and push each other's answers out.
+template <int N>
+class Numbered : public engine::Behaviour {
+  ENGINE_COMPONENT(Numbered)
+};
+template <int N>
+class PokedNumbered : public engine::Behaviour, public Pokeable {
+  ENGINE_COMPONENT(PokedNumbered)
+
+ public:
+  int Poke() override { return N; }
+};
+
+template <int... N>
+void AddNumbered(engine::GameObject& go, std::integer_sequence<int, N...>) {
+  (go.AddComponent<Numbered<N>>(), ...);
+  (go.AddComponent<PokedNumbered<N>>(), ...);
+}
 
 class ComponentCastTest : public testing_support::EngineFixture {};
 
@@ -69,6 +91,27 @@ TEST_F(ComponentCastTest, AgreesWithDynamicCastForEveryPairOfTypes) {
   EXPECT_EQ(p->Poke(), 1);
   EXPECT_EQ(go->GetComponents<Pokeable>().size(), 4u);
   EXPECT_EQ(go->GetComponent<Pokeable>(), dynamic_cast<Pokeable*>(all[2]));
+}
+
+TEST_F(ComponentCastTest, StaysRightWhenManyTypesShareTheTable) {
+  auto* go = engine::GameObject::Create("Go");
+  AddNumbered(*go, std::make_integer_sequence<int, 100>());
+  // Rounds over all of them in turn: each answer comes after others have taken its slot.
+  for (int round = 0; round < 3; ++round) {
+    int pokeable = 0;
+    for (auto& c : go->components()) {
+      SCOPED_TRACE(c->TypeName());
+      Pokeable* p = engine::ComponentCast<Pokeable>(c.get());
+      ASSERT_EQ(p, dynamic_cast<Pokeable*>(c.get()));
+      EXPECT_EQ(engine::ComponentCast<engine::Behaviour>(c.get()), dynamic_cast<engine::Behaviour*>(c.get()));
+      EXPECT_EQ(engine::ComponentCast<Numbered<7>>(c.get()), dynamic_cast<Numbered<7>*>(c.get()));
+      if (p) {
+        EXPECT_EQ(p->Poke(), pokeable);
+        ++pokeable;
+      }
+    }
+    EXPECT_EQ(pokeable, 100);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -9,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventTrigger.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectMask.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -207,6 +212,61 @@ TEST_F(PointerRouting, WorldSpaceCanvasesTakePartBelowScreenSpaceOnes) {
   AddButton("screen", {0, 0}, {200, 200});
   Tap({270, 480});
   EXPECT_EQ(clicks, (std::vector<std::string>{"world", "screen"}));
+}
+
+// What a look finds under the pointer follows every change made between two looks, and
+// undoing the change brings the first answer back.
+TEST_F(PointerRouting, EachLookSeesTheUiAsItIsNow) {
+  struct Case {
+    const char* change;
+    std::function<void(GameObject& above)> apply, undo;
+    const char* hit;  // after apply; "" for nothing
+  };
+  auto image = [](GameObject& go) { return go.GetComponent<Image>(); };
+  auto destroy = [this](Component* c) {
+    Object::Destroy(c);
+    Step();
+  };
+  GameObject* masked = CreateUIObject("masked", &root->transform());
+  masked->AddComponent<RectMask>();
+  RectTransform::Of(*masked)->SetSizeDelta({50, 50});
+  RectTransform::Of(*masked)->SetAnchoredPosition({400, 400});  // away from the point
+  const std::vector<Case> cases = {
+      {"a group that lets pointers through is added",
+       [](GameObject& go) { go.AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+       [&](GameObject& go) { destroy(go.GetComponent<CanvasGroup>()); }, "below"},
+      {"a group on the canvas lets pointers through",
+       [this](GameObject&) { root->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+       [&](GameObject&) { destroy(root->GetComponent<CanvasGroup>()); }, ""},
+      {"the object is deactivated", [](GameObject& go) { go.SetActive(false); },
+       [](GameObject& go) { go.SetActive(true); }, "below"},
+      {"its image stops taking pointers", [&](GameObject& go) { image(go)->raycastTarget = false; },
+       [&](GameObject& go) { image(go)->raycastTarget = true; }, "below"},
+      {"its image is disabled", [&](GameObject& go) { image(go)->SetEnabled(false); },
+       [&](GameObject& go) { image(go)->SetEnabled(true); }, "below"},
+      {"its image is removed", [&](GameObject& go) { destroy(image(go)); },
+       [](GameObject& go) { go.AddComponent<Image>(); }, "below"},
+      {"it moves under a mask that leaves the point out",
+       [masked](GameObject& go) { go.transform().SetParent(&masked->transform()); },
+       [this](GameObject& go) { go.transform().SetParent(&root->transform()); }, "below"},
+      {"it goes below its sibling", [](GameObject& go) { go.transform().SetAsFirstSibling(); },
+       [](GameObject& go) { go.transform().SetAsLastSibling(); }, "below"},
+  };
+  AddButton("below", {0, 0}, {400, 400});
+  GameObject& above = AddButton("above", {0, 0}, {200, 200})->gameObject();
+  Step();
+  auto hit = [] {
+    Graphic* g = PointerRouter::Get().Raycast({270, 480});
+    return g ? g->gameObject().name() : std::string();
+  };
+  ASSERT_EQ(hit(), "above");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply(above);
+    EXPECT_EQ(hit(), c.hit);
+    c.undo(above);
+    EXPECT_EQ(hit(), "above");
+  }
 }
 
 }  // namespace
