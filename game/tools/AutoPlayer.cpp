@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -129,9 +128,11 @@ T* FirstActive(const std::vector<engine::Ref<T>>& list) {
 // intact building (its parts hidden behind the whole model) is shot at the front of its box.
 // Of those points the lowest on screen, nearest the building's middle: the crosshair cannot
 // leave the screen, and a building partly off it is shot where it shows.
-bool AimPointOf(Building& building, const std::function<bool(const glm::vec3&)>& onScreen, glm::vec3& out) {
+// points is scratch storage, kept by the caller across frames.
+template <class OnScreen>
+bool AimPointOf(Building& building, const OnScreen& onScreen, std::vector<glm::vec3>& points, glm::vec3& out) {
   engine::Transform& t = building.transform();
-  std::vector<glm::vec3> points;
+  points.clear();
   for (const auto& part : building.BuildingParts())
     if (part && part->gameObject().activeInHierarchy()) points.push_back(part->transform().position());
   if (points.empty()) {
@@ -144,9 +145,10 @@ bool AimPointOf(Building& building, const std::function<bool(const glm::vec3&)>&
   }
   bool found = false;
   float best = 1e9f;
+  const float middle = t.position().x;
   for (const glm::vec3& p : points) {
-    const float cost = p.y + std::abs(p.x - t.position().x) * 0.1f;
-    if (!onScreen(p) || cost >= best) continue;
+    const float cost = p.y + std::abs(p.x - middle) * 0.1f;
+    if (cost >= best || !onScreen(p)) continue;
     best = cost;
     out = p;
     found = true;
@@ -309,7 +311,7 @@ bool AutoPlayer::Assault(Manager& manager) {
     LevelEndEnemy* enemy = ref.get();
     if (!enemy || !enemy->gameObject().activeInHierarchy() || !enemy->IsAlive()) continue;
     glm::vec3 at = enemy->transform().position() + glm::vec3(0, 1, 0);
-    if (!onScreen(at) || at.z >= best) continue;
+    if (at.z >= best || !onScreen(at)) continue;
     best = at.z;
     target = at;
     found = true;
@@ -319,7 +321,7 @@ bool AutoPlayer::Assault(Manager& manager) {
       Building* building = ref.get();
       if (!building || !building->gameObject().activeInHierarchy() || building->isCameApart()) continue;
       glm::vec3 at;
-      if (!AimPointOf(*building, onScreen, at)) continue;
+      if (!AimPointOf(*building, onScreen, aimPoints_, at)) continue;
       float cost = at.z + std::abs(at.x) * 0.5f;
       if (cost >= best) continue;
       best = cost;

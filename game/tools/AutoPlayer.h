@@ -103,6 +103,7 @@ class AutoPlayer {
   std::vector<engine::Ref<StationaryObstacle>> obstacles_;
   std::vector<engine::Ref<CollectableMoney>> money_;
   std::vector<engine::Ref<engine::FingerMovement>> gestures_;
+  std::vector<glm::vec3> aimPoints_;  // scratch of the look for where to shoot a building
   // The level-end screen's choice and the ad cards; a reward it sees paid counts to the
   // level just finished.
   ScreenPlayer screens_{[this](const std::string& m, const std::string& f) { Report(m, f); },
