@@ -461,13 +461,17 @@ bool ResizeBoxInPlace(WorldState& s, ColliderProxy& c) {
   return true;
 }
 
-// layersChanged: some object's layer changed since the last sync.
-void SyncCollider(WorldState& s, ColliderProxy& c, bool layersChanged) {
-  const uint64_t version = c.transform->version();
+// Whether a collider has anything for the sync to do (layersChanged: some object's layer
+// changed since the last sync). Most have not: the sync asks this of every one of them.
+inline bool NeedsSync(ColliderProxy& c, bool layersChanged) {
   if (layersChanged && c.collider->gameObject().layer() != c.layer) c.attachDirty = true;
-  if (!c.attachDirty && !c.shapeDirty && version == c.seenVersion) return;
+  return c.attachDirty || c.shapeDirty || c.transform->version() != c.seenVersion;
+}
+
+// Only for a collider that NeedsSync.
+void SyncCollider(WorldState& s, ColliderProxy& c) {
   Collider& col = *c.collider;
-  c.seenVersion = version;
+  c.seenVersion = c.transform->version();
   const glm::vec3 scale = col.transform().lossyScale();
   if (scale != c.scale) {
     c.scale = scale;
@@ -725,7 +729,8 @@ void PhysicsWorld::SyncTransforms() {
   const uint64_t layerChanges = GameObject::layerChanges();
   const bool layersChanged = layerChanges != s.layerChangesSeen;
   s.layerChangesSeen = layerChanges;
-  for (size_t i = 0; i < s.colliders.size(); ++i) SyncCollider(s, *s.colliders[i], layersChanged);
+  for (const auto& c : s.colliders)
+    if (NeedsSync(*c, layersChanged)) SyncCollider(s, *c);
   for (auto& b : s.bodies) SyncBody(s, *b);
   for (auto& j : s.joints)
     if (j->dirty) FormJoint(s, *j);
