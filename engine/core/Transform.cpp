@@ -184,7 +184,6 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
-
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
   MarkDirty();
