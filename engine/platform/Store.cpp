@@ -210,20 +210,33 @@ bool SqliteStore::Write(const std::string& key, const std::optional<int64_t>& va
 bool SqliteStore::Flush() {
   // A file that could not be read must not take this run's values over its own.
   if (!db_) return unsaved_.empty();
-  while (!unsaved_.empty()) {
-    auto it = unsaved_.begin();
+  if (unsaved_.empty()) return true;
+  // Every waiting change goes in one commit: a change of several keys is all or nothing.
+  bool saved = Exec("BEGIN IMMEDIATE") == SQLITE_OK;
+  std::string failedKey;
+  for (auto it = unsaved_.begin(); saved && it != unsaved_.end(); ++it) {
+    if (beforeWrite_) beforeWrite_(it->first);
     if (!Write(it->first, it->second)) {
-      if (!failing_) {
-        Log::Warning("Store: could not save \"" + Excerpt(it->first, 40) + "\" to " + path_ + " (" +
-                     sqlite3_errmsg(db_) + "); kept in memory, trying again with the next change");
-        // Retries during play must not stall a frame on a lock; closing waits again.
-        failing_ = true;
-        sqlite3_busy_timeout(db_, 0);
-      }
-      return false;
+      saved = false;
+      failedKey = it->first;
     }
-    unsaved_.erase(it);
   }
+  if (saved) saved = Exec("COMMIT") == SQLITE_OK;
+  if (!saved) {
+    std::string why = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    if (!failing_) {
+      std::string what = failedKey.empty() ? std::to_string(unsaved_.size()) + " change(s)"
+                                           : "\"" + Excerpt(failedKey, 40) + "\"";
+      Log::Warning("Store: could not save " + what + " to " + path_ + " (" + why +
+                   "); kept in memory, trying again with the next change");
+      // Retries during play must not stall a frame on a lock; closing waits again.
+      failing_ = true;
+      sqlite3_busy_timeout(db_, 0);
+    }
+    return false;
+  }
+  unsaved_.clear();
   if (failing_) {
     Log::Info("Store: the changes that had waited are saved to " + path_);
     failing_ = false;
@@ -232,12 +245,16 @@ bool SqliteStore::Flush() {
   return true;
 }
 
+void SqliteStore::EndTransaction() {
+  if (transactionDepth_ > 0 && --transactionDepth_ == 0) Flush();
+}
+
 void SqliteStore::Changed(const std::string& key, std::optional<int64_t> value) {
   known_[key] = value.has_value();
   if (value) cache_[key] = *value;
   else cache_.erase(key);
   unsaved_[key] = value;
-  Flush();
+  if (transactionDepth_ == 0) Flush();
 }
 
 void SqliteStore::SetInt(const std::string& key, int value) { Changed(key, value); }

@@ -16,7 +16,12 @@
 //   (A WAL file whose shared-memory file cannot be made is read in exclusive locking mode.)
 // Stored values that are not integers read as missing; integers past an int are clamped.
 // Both are logged as warnings.
+//
+// A change of the game that writes several keys (a purchase, a won level, the city's state)
+// opens a StoreTransaction around them: its changes reach the file in one commit when the
+// outermost transaction closes, so a process stopped at any moment leaves all or none of them.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +41,9 @@ class KeyValueStore {
   virtual bool HasKey(const std::string& key) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
+  // Changes between Begin and End are committed together when the outermost End runs.
+  virtual void BeginTransaction() {}
+  virtual void EndTransaction() {}
 };
 
 class SqliteStore : public KeyValueStore {
@@ -64,6 +72,12 @@ class SqliteStore : public KeyValueStore {
   bool HasKey(const std::string& key) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
+  void BeginTransaction() override { ++transactionDepth_; }
+  void EndTransaction() override;
+
+  // Tests: called before each row of a commit is written, with its key (to stop a process
+  // between the writes of one change).
+  void SetBeforeWriteHook(std::function<void(const std::string& key)> hook) { beforeWrite_ = std::move(hook); }
 
  private:
   // Unreadable: neither corrupt nor locked, and worth one more try in exclusive locking mode.
@@ -84,6 +98,8 @@ class SqliteStore : public KeyValueStore {
   std::string unreadable_;  // why the first reading failed, when it did
   bool readOnly_ = false;
   bool failing_ = false;  // the last write failed; retries do not wait on locks
+  int transactionDepth_ = 0;
+  std::function<void(const std::string&)> beforeWrite_;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
@@ -104,6 +120,18 @@ class Prefs {
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
+};
+
+// Groups the store changes made during its lifetime into one commit (nests).
+class StoreTransaction {
+ public:
+  StoreTransaction() : store_(Prefs::store()) { store_->BeginTransaction(); }
+  ~StoreTransaction() { store_->EndTransaction(); }
+  StoreTransaction(const StoreTransaction&) = delete;
+  StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+ private:
+  KeyValueStore* store_;
 };
 
 }  // namespace engine

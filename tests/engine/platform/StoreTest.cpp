@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -86,6 +87,66 @@ TEST_F(StoreTest, SetReturnsOnlyWhenOnDisk) {
   writer.SetInt("Level", 12);
   engine::SqliteStore reader(file);
   EXPECT_EQ(reader.GetInt("Level"), 12);
+}
+
+// A change of several keys that is stopped between its writes leaves all of it or none.
+TEST_F(StoreTest, ATransactionStoppedBetweenItsWritesLeavesAllOrNothing) {
+  {
+    engine::SqliteStore s(file);
+    s.SetInt("Money", 1000);
+    s.SetInt("1_3", 0);
+  }
+  // stopAfter: how many rows the child writes before it dies; 0 dies before committing any.
+  for (int stopAfter : {0, 1, 2}) {
+    SCOPED_TRACE(stopAfter);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::SqliteStore s(file);
+      engine::Prefs::SetStore(&s);
+      int written = 0;
+      s.SetBeforeWriteHook([&](const std::string&) {
+        if (written++ == stopAfter) _exit(7);
+      });
+      {
+        engine::StoreTransaction purchase;
+        engine::Prefs::SetInt("Money", 0);
+        engine::Prefs::SetInt("1_3", 1);
+        engine::Prefs::SetInt("Cluster_1", 2);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    engine::SqliteStore s(file);
+    bool committed = WEXITSTATUS(status) == 0;
+    EXPECT_EQ(committed, stopAfter >= 3);
+    EXPECT_EQ(s.GetInt("Money"), committed ? 0 : 1000);
+    EXPECT_EQ(s.GetInt("1_3"), committed ? 1 : 0);
+    EXPECT_EQ(s.HasKey("Cluster_1"), committed);
+  }
+}
+
+TEST_F(StoreTest, ATransactionReachesTheFileOnlyWhenItsOutermostScopeCloses) {
+  engine::SqliteStore writer(file);
+  engine::Prefs::SetStore(&writer);
+  {
+    engine::StoreTransaction outer;
+    engine::Prefs::SetInt("CurrentLevel", 3);
+    {
+      engine::StoreTransaction inner;
+      engine::Prefs::SetInt("Money", 40);
+    }
+    EXPECT_EQ(writer.GetInt("Money"), 40);  // this process sees its own change at once
+    engine::SqliteStore reader(file);
+    EXPECT_FALSE(reader.HasKey("Money"));
+    EXPECT_FALSE(reader.HasKey("CurrentLevel"));
+  }
+  engine::SqliteStore reader(file);
+  EXPECT_EQ(reader.GetInt("Money"), 40);
+  EXPECT_EQ(reader.GetInt("CurrentLevel"), 3);
+  engine::Prefs::SetStore(nullptr);
 }
 
 TEST_F(StoreTest, CorruptFileIsMovedAsideAndDefaultsApply) {
