@@ -1,8 +1,8 @@
 #include "app/citysiege/Options.h"
 
-#include <charconv>
 #include <cstring>
 
+#include "engine/core/CharConv.h"
 #include "engine/platform/SimulatedAds.h"
 
 namespace citysiege {
@@ -11,7 +11,7 @@ namespace {
 template <class T>
 bool ParseNumber(const char* text, T& out) {
   const char* end = text + std::strlen(text);
-  auto [ptr, ec] = std::from_chars(text, end, out);
+  auto [ptr, ec] = engine::FromChars(text, end, out);
   return ec == std::errc() && ptr == end;
 }
 

@@ -32,6 +32,13 @@
 #include "game/core/LevelManager.h"
 #include "game/tools/AutoPlayer.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "app/citysiege/browser/BrowserPlatform.h"
+#endif
+
 namespace {
 
 constexpr const char* kAppName = "City Siege";
@@ -188,6 +195,7 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
   return result;
 }
 
+#ifndef __EMSCRIPTEN__
 // The real clock; vsync paces the loop, or the target frame rate when there is none.
 int RunWindow(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
   engine::Engine engine(g_engineSettings);
@@ -216,6 +224,90 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   window.Detach(engine);
   return result;
 }
+#else
+// The browser calls a frame at the display's rate. The game steps a fixed 1/60 s of
+// simulated time, as headless runs do (a seed plays the same game), as many steps as the
+// real time since the last frame asks for, at most four; only the last is drawn. With
+// --headless it steps as fast as it can, drawing one frame every kHeadlessFrameBudgetMs.
+// Time while the tab is hidden is not played, and a hidden tab's store is copied to
+// IndexedDB.
+struct BrowserRun {
+  const citysiege::Options* options = nullptr;
+  engine::Window* window = nullptr;
+  std::unique_ptr<engine::Engine> engine;
+  engine::ManualClock* clock = nullptr;
+  double lastMs = 0;  // the page's clock at the last frame
+  double owed = 0;    // real seconds not yet simulated
+  long frame = 0;
+  bool limited = false;
+};
+
+constexpr int kMaxStepsPerFrame = 4;
+constexpr double kHeadlessFrameBudgetMs = 50;
+
+void EndBrowserRun(BrowserRun& run) {
+  emscripten_cancel_main_loop();
+  g_secondsPlayed = run.frame * kHeadlessFrame;
+  if (SceneFailed()) ReportFailedScene();
+  if (g_autoplay) g_autoplay->Finish();
+  g_autoplay = nullptr;
+  std::fflush(stdout);
+  citysiege::PersistDataDir();
+}
+
+void BrowserFrame(void* arg) {
+  BrowserRun& run = *static_cast<BrowserRun*>(arg);
+  double nowMs = emscripten_get_now();
+  run.owed = std::min(run.owed + (nowMs - run.lastMs) / 1000.0, kMaxStepsPerFrame * kHeadlessFrame);
+  run.lastMs = nowMs;
+  run.window->PollEvents();  // Escape and the window's close mean nothing in a page
+  auto& renderer = run.engine->GetSubsystem<engine::RenderSystem>();
+  int steps = std::max(1, int(run.owed / kHeadlessFrame + 1e-6));
+  run.owed = std::max(0.0, run.owed - steps * kHeadlessFrame);
+  bool fast = run.options->headless;
+  for (int step = 1; fast || step <= steps; ++step) {
+    if (SceneFailed() || (run.limited && LimitReached(*run.options, run.frame, run.frame * kHeadlessFrame)))
+      return EndBrowserRun(run);
+    bool last = fast ? emscripten_get_now() - nowMs > kHeadlessFrameBudgetMs : step == steps;
+    renderer.SetRenderingEnabled(last);
+    BeforeFrame();
+    run.clock->Advance(kHeadlessFrame);
+    run.engine->Frame();
+    ++run.frame;
+    if (last) break;
+  }
+  run.window->Present();
+}
+
+EM_BOOL BrowserVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
+  BrowserRun& run = *static_cast<BrowserRun*>(arg);
+  if (event->hidden) citysiege::PersistDataDir();
+  else run.lastMs = emscripten_get_now();  // the hidden time is not owed
+  return EM_FALSE;
+}
+
+// Starts the page's frames and returns to the browser; main's objects stay alive (the app
+// is built without exception unwinding, so leaving main this way runs no destructor).
+int RunBrowser(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
+  static BrowserRun run;
+  auto clock = std::make_unique<engine::ManualClock>();
+  run.clock = clock.get();
+  run.engine = std::make_unique<engine::Engine>(g_engineSettings, std::move(clock));
+  run.options = &options;
+  run.window = &window;
+  // A player's page plays on; limits are for runs that ask for them, as autoplay does.
+  run.limited = options.frames || options.seconds || options.levels || options.autoplay;
+  engine::Time::SetTargetFrameRate(60);
+  if (script) run.engine->GetSubsystem<engine::Input>().Play(std::move(*script));
+  window.Attach(*run.engine);
+  int result = LoadFirstScene(*run.engine, options);
+  if (result != 0) return result;
+  run.lastMs = emscripten_get_now();
+  emscripten_set_visibilitychange_callback(&run, EM_FALSE, BrowserVisibilityChanged);
+  emscripten_set_main_loop_arg(BrowserFrame, &run, 0, EM_TRUE);
+  return 0;
+}
+#endif
 
 }  // namespace
 
@@ -258,8 +350,16 @@ int main(int argc, char** argv) {
   if (options->seed) engine::Random::InitState(*options->seed);
 
   engine::SqliteStore store((dataDir / "prefs.sqlite").string());
+#ifdef __EMSCRIPTEN__
+  citysiege::BrowserStore browserStore(store);
+  engine::Prefs::SetStore(&browserStore);
+  citysiege::VibrationHaptics vibration;
+  engine::Haptics::SetBackend(&vibration);
+  engine::JsonLinesAnalytics analytics(citysiege::kBrowserConsole);
+#else
   engine::Prefs::SetStore(&store);
   engine::JsonLinesAnalytics analytics(dataDir / "analytics.jsonl");
+#endif
   engine::Analytics::SetBackend(&analytics);
   engine::JsonRemoteConfig remoteConfig(dataDir / "remote_config.json");
   engine::RemoteConfig::SetBackend(&remoteConfig);
@@ -285,7 +385,11 @@ int main(int argc, char** argv) {
 
   int exitCode = 0;
   std::unique_ptr<engine::Window> window;
+#ifdef __EMSCRIPTEN__
+  bool windowed = true;  // the page draws what it plays, --headless or not
+#else
   bool windowed = !options->headless || !options->screenshot.empty();
+#endif
   if (windowed) {
     engine::WindowOptions wo;
     wo.title = kAppName;
@@ -314,8 +418,13 @@ int main(int argc, char** argv) {
   if (exitCode == 0) {
     if (!options->screenshot.empty())
       exitCode = RunScreenshot(*options, *window, std::move(script));
+#ifdef __EMSCRIPTEN__
+    else if (window)
+      exitCode = RunBrowser(*options, *window, std::move(script));
+#else
     else if (window)
       exitCode = RunWindow(*options, *window, std::move(script));
+#endif
     else
       exitCode = RunHeadless(*options, std::move(script), pictures.get(), summary.get());
   }

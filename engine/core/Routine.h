@@ -14,7 +14,7 @@
 //
 // A routine stops when its host's object is deactivated or destroyed; disabling the
 // component alone does not stop it.
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>

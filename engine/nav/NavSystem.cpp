@@ -25,6 +25,13 @@
 namespace engine {
 
 namespace {
+
+// A web page has no threads to start (and a failed start would wait forever on its result).
+#ifdef __EMSCRIPTEN__
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+#endif
 constexpr unsigned short kWalkableFlag = 1;
 constexpr int kMaxPathPolys = 512;
 
@@ -252,13 +259,16 @@ void NavSystem::Build() {
   };
   pending_ = std::make_unique<PendingBuild>();
   pending_->key = std::move(key);
-  try {
-    pending_->result = std::async(std::launch::async, make);
-  } catch (const std::system_error&) {
-    // No thread to be had: build here and now.
-    pending_->result = std::async(std::launch::deferred, make);
-    Settle();
+  if (kWorkerThreads) {
+    try {
+      pending_->result = std::async(std::launch::async, make);
+      return;
+    } catch (const std::system_error&) {
+    }
   }
+  // No thread to be had: build here and now.
+  pending_->result = std::async(std::launch::deferred, make);
+  Settle();
 }
 
 void NavSystem::Settle() {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -73,11 +73,20 @@ std::optional<Key> KeyFromSdl(SDL_Keycode sym) {
   return std::nullopt;
 }
 
-bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
+}
 
 bool InitVideo(bool offscreen, std::string& error) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#ifdef __EMSCRIPTEN__
+  offscreen = false;  // the page's canvas is the window, seen or not
+#endif
   if (offscreen || !HasDisplay()) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
@@ -96,7 +105,11 @@ bool InitVideo(bool offscreen, std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<Window> Window::Open(const WindowOptions& asked, std::string& error) {
+  WindowOptions options = asked;
+#ifdef __EMSCRIPTEN__
+  options.gles = true;  // WebGL 2 is OpenGL ES 3.0
+#endif
   if (!InitVideo(options.offscreen, error)) return nullptr;
   auto impl = std::make_unique<Impl>();
   const char* wanted = options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
@@ -119,8 +132,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = std::string("no ") + wanted + " context: " + SDL_GetError();
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  int version = 30;  // the context asked for is WebGL 2 or none
+  bool desktop = false;
+#else
   int version = epoxy_gl_version();
   bool desktop = epoxy_is_desktop_gl();
+#endif
   if (desktop == options.gles || version < (options.gles ? 30 : 33)) {
     error = std::string("no ") + wanted + " context (got " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ")";
     return nullptr;

@@ -1,7 +1,8 @@
 #include "game/framework/EnumerableExtensions.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/CharConv.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,7 @@ bool ParseWhole(const std::string& txt, T& out) {
   std::string_view s = Trim(txt);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  auto [end, ec] = engine::FromChars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && end == s.data() + s.size();
 }
 

@@ -1,13 +1,13 @@
 #include "game/framework/Helper.h"
 
-#include <charconv>
+#include "engine/core/CharConv.h"
 
 namespace game {
 namespace {
 template <class F>
 std::string Shortest(F value) {
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [end, ec] = engine::ToChars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 }  // namespace

@@ -1,10 +1,10 @@
 #include "game/framework/UsefulFunctions.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/LineRenderer.h"
@@ -21,7 +21,7 @@ namespace {
 // The general format: shortest of fixed and scientific at 15 significant digits.
 std::string General(double value) {
   char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  auto [end, ec] = engine::ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   if (ec != std::errc()) return "0";
   std::string text(buffer, end);
   for (char& c : text)

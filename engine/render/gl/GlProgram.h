@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <glm/glm.hpp>
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <glm/glm.hpp>
 
 #include "engine/render/CanvasMesher.h"
