@@ -41,6 +41,8 @@
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 #include "game/weapons/BulletBurstUpgradeGate.h"
 #include "game/weapons/BulletCaliberUpgradeGate.h"
+#include "game/weapons/FireRateUpgradeButton.h"
+#include "game/weapons/WeaponUpgradeButton.h"
 #include "game/weapons/WeaponValues.h"
 
 namespace game {
@@ -177,7 +179,9 @@ AutoPlayer::~AutoPlayer() {
 void AutoPlayer::Report(const std::string& milestone, const std::string& fields) {
   if (std::find(milestones_.begin(), milestones_.end(), milestone) == milestones_.end()) milestones_.push_back(milestone);
   if (!out_) return;
-  std::fprintf(out_, "{\"t\":%s,\"autoplay\":\"%s\"%s%s}\n", Num(engine::Time::time()).c_str(), milestone.c_str(),
+  // The run's last record is written once the engine has gone: it keeps the last time seen.
+  if (engine::Engine::TryCurrent()) lastTime_ = engine::Time::time();
+  std::fprintf(out_, "{\"t\":%s,\"autoplay\":\"%s\"%s%s}\n", Num(lastTime_).c_str(), milestone.c_str(),
                fields.empty() ? "" : ",", fields.c_str());
   std::fflush(out_);
 }
@@ -203,6 +207,7 @@ void AutoPlayer::BeforeFrame() {
   if (!player) return;
   Observe(*player, *manager);
   if (TapEndPanel()) return;
+  if (!started_ && BuyUpgrade()) return;
   if (!fingerDown_) {
     // The first touch is also the tap that starts the level.
     finger_ = {kWindowWidth / 2, 620};
@@ -264,6 +269,59 @@ bool AutoPlayer::TapEndPanel() {
     tapFrames_ = 0;
     panelFrames_ = 0;
   }
+  return true;
+}
+
+namespace {
+
+// Whether the button's next level still changes the weapon: the burst stops growing, and
+// fire rates past a volley a frame are no faster.
+bool UpgradeHelps(WeaponUpgradeButton& button) {
+  if (dynamic_cast<FireRateUpgradeButton*>(&button)) {
+    const int level = WeaponValues::FireRateLevel;
+    return WeaponInformation::FireRateForLevel(level + 1) > kShortestVolleyGap;
+  }
+  const int level = WeaponValues::BulletBurstLevel;
+  return WeaponInformation::BulletBurstForLevel(level + 1) > WeaponInformation::BulletBurstForLevel(level);
+}
+
+}  // namespace
+
+bool AutoPlayer::BuyUpgrade() {
+  auto& input = engine::Input::Get();
+  if (buyTapFrames_ > 0) {
+    // A press one frame, the release the next, then a look at what it bought.
+    if (++buyTapFrames_ == 2) input.Inject(engine::PointerPhase::Up, tapAt_);
+    if (buyTapFrames_ < 4) return true;
+    buyTapFrames_ = 0;
+    if (GameEconomy::PlayerMoney() >= moneyBeforeBuy_) buyingDone_ = true;  // the press bought nothing
+    return true;
+  }
+  if (buyingDone_ || fingerDown_) return false;
+  // A look at the start screen first: the buttons show their prices once they have started.
+  if (++startScreenFrames_ < kLookFrames) return true;
+  // The cheapest upgrade the money pays for, fire rate first at equal prices.
+  WeaponUpgradeButton* cheapest = nullptr;
+  const int money = GameEconomy::PlayerMoney();
+  ForEachActive(upgradeButtons_, [&](WeaponUpgradeButton& button) {
+    if (button.upgradeCost > money || !UpgradeHelps(button)) return;
+    if (!cheapest || button.upgradeCost < cheapest->upgradeCost) cheapest = &button;
+  });
+  engine::RectTransform* rect = cheapest ? engine::RectTransform::Of(cheapest->gameObject()) : nullptr;
+  if (!rect) {
+    buyingDone_ = true;
+    return false;
+  }
+  glm::vec3 corners[4];
+  rect->GetWorldCorners(corners);
+  const glm::vec2 mid = glm::vec2(corners[0] + corners[2]) * 0.5f;
+  tapAt_ = {mid.x, kWindowHeight - mid.y};
+  moneyBeforeBuy_ = money;
+  buyTapFrames_ = 1;
+  input.Inject(engine::PointerPhase::Down, tapAt_);
+  Report("upgrade_bought", std::string("\"line\":\"") +
+                               (dynamic_cast<FireRateUpgradeButton*>(cheapest) ? "fireRate" : "burst") +
+                               "\",\"price\":" + std::to_string(cheapest->upgradeCost));
   return true;
 }
 
@@ -373,6 +431,9 @@ void AutoPlayer::StartLevel(Manager& manager) {
   finalReported_ = false;
   assaultReported_ = false;
   panelFrames_ = tapFrames_ = 0;
+  buyTapFrames_ = 0;
+  startScreenFrames_ = 0;
+  buyingDone_ = false;
   lastMoney_ = 0;
   lastKills_ = 0;
   lastLevels_ = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;
@@ -384,6 +445,14 @@ void AutoPlayer::StartLevel(Manager& manager) {
   balanceAtStart_ = GameEconomy::PlayerMoney();
   // What the level-end screen paid after the last level was booked is that level's too.
   if (!finished_.empty()) finished_.back().money += balanceAtStart_ - balanceAtEnd_;
+  ReportLevelRecord();
+  ledger_.SceneLoaded(manager, current_.level);
+}
+
+void AutoPlayer::ReportLevelRecord() {
+  LevelFigures figures;
+  if (engine::Engine::TryCurrent()) lastTime_ = engine::Time::time();
+  if (ledger_.Close(lastTime_, figures)) Report("level_record", figures.Json());
 }
 
 void AutoPlayer::LookAtScene() {
@@ -395,6 +464,7 @@ void AutoPlayer::LookAtScene() {
   obstacles_ = AllOf<StationaryObstacle>();
   money_ = AllOf<CollectableMoney>();
   gestures_ = AllOf<engine::FingerMovement>();
+  upgradeButtons_ = AllOf<WeaponUpgradeButton>();
   screens_.LookAtScene();
 }
 
@@ -408,6 +478,7 @@ void AutoPlayer::EndLevel(bool complete) {
   current_.money = balanceAtEnd_ - balanceAtStart_;
   current_.seconds = engine::Time::time() - levelStart_;
   finished_.push_back(current_);
+  ledger_.Ended(complete, current_.kills);
   Report("level_end", "\"level\":" + std::to_string(current_.level) + ",\"result\":\"" +
                           (complete ? "complete" : "fail") + "\",\"state\":\"" + StateHash() + "\"");
   started_ = false;
@@ -419,6 +490,7 @@ void AutoPlayer::Observe(Player& player, Manager& manager) {
     // Again once the level runs: what the scene's first frames made is there too.
     LookAtScene();
     levelStart_ = engine::Time::time();
+    ledger_.Started();
     Report("level_started", "\"level\":" + std::to_string(current_.level));
   } else if (started_ && !LevelManager::IsLevelPlaying()) {
     EndLevel(PlayerPrefKeys::CurrentLevel() > current_.level);
@@ -569,6 +641,7 @@ void AutoPlayer::Steer(Player& player) {
 }
 
 void AutoPlayer::Finish() {
+  ReportLevelRecord();
   if (!out_) return;
   for (const LevelRecord& r : finished_) {
     std::fprintf(out_, "{\"level\":%d,\"result\":\"%s\",\"money\":%d,\"kills\":[%d,%d,%d],\"seconds\":%s}\n", r.level,
