@@ -190,13 +190,15 @@ int Balance(int argc, char** argv) {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   const std::string game = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / "citysiege";
-  std::vector<std::string> args{"python3", CITYSIEGE_BALANCE_LAB, "--game", game};
+  // Debian's python3, whose packages (matplotlib) the setup installs, before any other.
+  const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+  std::vector<std::string> args{python, CITYSIEGE_BALANCE_LAB, "--game", game};
   for (int i = 2; i < argc; ++i) args.emplace_back(argv[i]);
   std::vector<char*> cargs;
   for (std::string& a : args) cargs.push_back(a.data());
   cargs.push_back(nullptr);
   std::fflush(stdout);
-  execvp("python3", cargs.data());
+  execvp(python, cargs.data());
   std::fprintf(stderr, "citysiege-tools: balance needs python3: %s\n", std::strerror(errno));
   return 1;
 }

@@ -59,14 +59,15 @@ std::string LevelFigures::Json() const {
                 "\"level\":%d,\"result\":\"%s\",\"seconds\":%.2f,\"scene_seconds\":%.2f,\"money_before\":%d,\"money_after\":%d,"
                 "\"earned_runner\":%d,\"earned_city\":%d,\"earned_claim\":%d,\"earned_store\":%d,"
                 "\"spent_gates\":%d,\"spent_buttons\":%d,\"spent_store\":%d,\"claim_multiplier\":%g,"
-                "\"fire_rate_level\":%d,\"burst_level\":%d,\"caliber_level\":%d,\"weapon\":%s,\"weapon_dps\":%.2f,"
+                "\"fire_rate_level\":%d,\"burst_level\":%d,\"caliber_level\":%d,\"bought_fire_rate_level\":%d,"
+                "\"bought_burst_level\":%d,\"weapon\":%s,\"weapon_dps\":%.2f,"
                 "\"kills_low\":%d,\"kills_mid\":%d,\"kills_high\":%d,\"buildings_destroyed\":%d,\"city\":%d,"
                 "\"town\":%s,\"towns_destroyed\":%d,\"city_enemies_low\":%d,\"city_enemies_mid\":%d,"
                 "\"city_enemies_high\":%d,\"city_health\":%d,\"placement\":%d,\"league\":%d,"
                 "\"ads_rewarded\":%d,\"ads_interstitial\":%d,\"ads_banner\":%d",
                 level, complete ? "complete" : "fail", seconds, sceneSeconds, moneyBefore, moneyAfter, earnedRunner, earnedCity,
                 earnedClaim, earnedStore, gateBundles, spentButtons, spentStore, static_cast<double>(claimMultiplier),
-                fireRateLevel, burstLevel, caliberLevel, Quoted(weapon).c_str(), static_cast<double>(weaponDps),
+                fireRateLevel, burstLevel, caliberLevel, boughtFireRateLevel, boughtBurstLevel, Quoted(weapon).c_str(), static_cast<double>(weaponDps),
                 kills[0], kills[1], kills[2], buildingsDestroyed, city, Quoted(town).c_str(), townsDestroyed,
                 cityEnemies[0], cityEnemies[1], cityEnemies[2], cityHealth, placement, league, rewardedAds,
                 interstitials, banners);
@@ -151,6 +152,8 @@ bool LevelLedger::Close(double now, LevelFigures& figures) {
   figures_.sceneSeconds = now - loadedAt_;
   figures_.moneyAfter = GameEconomy::PlayerMoney();
   figures_.townsDestroyed = PlayerPrefKeys::DestroyedTownCount();
+  figures_.boughtFireRateLevel = PlayerPrefKeys::CurrentFireRateLevel();
+  figures_.boughtBurstLevel = PlayerPrefKeys::CurrentBulletBurstLevel();
   figures_.placement = engine::Prefs::GetInt(LeaderboardController::placementString);
   figures_.league = PlayerPrefKeys::CurrentLeague();
   figures = figures_;

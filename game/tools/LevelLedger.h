@@ -32,6 +32,7 @@ struct LevelFigures {
   int gateBundles = 0;  // bundles paid into the gates
   float claimMultiplier = 0;  // 0: no claim was made
   int fireRateLevel = 0, burstLevel = 0, caliberLevel = 0;  // after the gates
+  int boughtFireRateLevel = 0, boughtBurstLevel = 0;  // stored, as the upgrade buttons left them
   std::string weapon;  // the weapon carried into the city
   float weaponDps = 0;  // the city weapon's damage per second at those levels
   std::array<int, 3> kills{};  // runner and city together, by rank

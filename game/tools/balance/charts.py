@@ -92,13 +92,20 @@ def chart_money(configs, path):
 
 
 def chart_upgrades(configs, path):
-    lines = [("fire_rate_level", "fire rate"), ("burst_level", "burst"), ("caliber_level", "caliber (weapon)")]
+    lines = [("fire_rate_level", "bought_fire_rate_level", "fire rate"), ("burst_level", "bought_burst_level", "burst"),
+             ("caliber_level", None, "caliber")]
     fig, axes = new_figure(3)
-    for ax, (key, title) in zip(axes, lines):
+    for ax, (key, bought, title) in zip(axes, lines):
         for i, (name, rows) in enumerate(configs.items()):
-            plot_band(ax, rows, lambda r, k=key: r[k], f"{name}: {title} after the gates", COLOURS[i % len(COLOURS)],
-                      STYLES[i % 2])
+            c = COLOURS[i % len(COLOURS)]
+            plot_band(ax, rows, lambda r, k=key: r[k], f"{name}: {title} after the gates", c, STYLES[i % 2])
+            if bought:
+                plot_band(ax, rows, lambda r, k=bought: r[k], f"{name}: {title} bought (kept between levels)", c, ":")
         ax.set_ylabel(f"{title} (level)", fontsize=12)
+        ax.set_ylim(bottom=0)
+    axes[2].set_ylim(-0.3, 6.5)
+    axes[2].set_yticks(range(7))
+    axes[2].set_yticklabels(["0 axe", "1 crossbow", "2 shotgun", "3 M1", "4 M4A1", "5 minigun", "6 rocket"], fontsize=10)
     axes[-1].set_xlabel("levels played", fontsize=12)
     finish(fig, axes, path, "Weapon upgrade levels at the end of each level")
 
@@ -130,7 +137,7 @@ def chart_kills(configs, path):
 def chart_claims(configs, path):
     fig, (ax,) = new_figure()
     multipliers = sorted({int(r["claim_multiplier"]) for rows in configs.values() for r in rows})
-    width = 0.8 / max(len(configs), 1)
+    width = 0.6 / max(len(configs), 1)
     for i, (name, rows) in enumerate(configs.items()):
         counts = [sum(1 for r in rows if int(r["claim_multiplier"]) == m) for m in multipliers]
         share = [100.0 * c / max(len(rows), 1) for c in counts]
@@ -140,6 +147,7 @@ def chart_claims(configs, path):
             ax.annotate(str(count), (bar.get_x() + bar.get_width() / 2, bar.get_height()), ha="center",
                         va="bottom", fontsize=10)
     ax.set_xticks(range(len(multipliers)))
+    ax.set_xlim(-0.5 - 0.3 * (len(multipliers) == 1), len(multipliers) - 0.5 + 0.3 * (len(multipliers) == 1))
     ax.set_xticklabels(["no claim" if m == 0 else f"x{m}" for m in multipliers], fontsize=11)
     ax.set_xlabel("claim multiplier taken (x1: the plain money)", fontsize=12)
     ax.set_ylabel("share of levels (%)", fontsize=12)
@@ -175,7 +183,7 @@ def chart_difficulty(configs, path):
         plot_band(axes[2], rows, lambda r: r["weapon_dps"], f"{name}: city weapon damage per second", c, s)
     axes[0].set_ylabel("enemies (count)", fontsize=12)
     axes[1].set_ylabel("building health (HP)", fontsize=12)
-    axes[2].set_ylabel("weapon damage (HP/s)", fontsize=12)
+    axes[2].set_ylabel("weapon damage (enemy HP/s)", fontsize=12)
     axes[2].set_xlabel("levels played", fontsize=12)
     for ax in axes:
         ax.set_ylim(bottom=0)
@@ -193,7 +201,7 @@ CHARTS = [
 ]
 
 # A line stops growing once its level no longer changes the weapon.
-MAX_LEVELS = {"burst_level": 13, "caliber_level": 6}
+MAX_LEVELS = {"burst_level": 13, "bought_burst_level": 13, "caliber_level": 6}
 
 
 def first_level_reaching(rows, key, target):
@@ -221,13 +229,16 @@ def headline(name, rows, levels_asked):
              ("earned_runner", "earned_city", "earned_claim", "earned_store")}
     lines.append(f"- Where the money comes from: runner {share['earned_runner']:.0f} %, city "
                  f"{share['earned_city']:.0f} %, claim {share['earned_claim']:.0f} %, store {share['earned_store']:.0f} %.")
-    for key, title in (("burst_level", "Burst"), ("caliber_level", "Caliber")):
-        at = first_level_reaching(rows, key, MAX_LEVELS[key])
-        lines.append(f"- {title} maxes out (level {MAX_LEVELS[key]}, median after the gates): "
+    for key, title in (("burst_level", "Burst after the gates"), ("bought_burst_level", "Burst bought"),
+                       ("caliber_level", "Caliber after the gates")):
+        top = MAX_LEVELS[key]
+        at = first_level_reaching(rows, key, top)
+        lines.append(f"- {title} maxes out (level {top}, the median): "
                      + (f"at level {at} played." if at else f"not within {levels_asked} levels."))
-    xs, fire, _, _ = series(rows, lambda r: r["fire_rate_level"])
+    _, fire, _, _ = series(rows, lambda r: r["fire_rate_level"])
+    _, bought, _, _ = series(rows, lambda r: r["bought_fire_rate_level"])
     lines.append(f"- Fire rate has no top level: median {fire[0]:.0f} after the first level's gates, "
-                 f"{fire[-1]:.0f} after the last.")
+                 f"{fire[-1]:.0f} after the last; bought: {bought[0]:.0f}, then {bought[-1]:.0f}.")
     lines += economy_trend(rows)
     return [line for line in lines if line] + [""]
 

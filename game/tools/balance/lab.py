@@ -15,6 +15,7 @@ import json
 import os
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import threading
@@ -26,7 +27,8 @@ RECORD_COLUMNS = [
     "level", "result", "seconds", "scene_seconds", "money_before", "money_after",
     "earned_runner", "earned_city", "earned_claim", "earned_store",
     "spent_gates", "spent_buttons", "spent_store", "claim_multiplier",
-    "fire_rate_level", "burst_level", "caliber_level", "weapon", "weapon_dps",
+    "fire_rate_level", "burst_level", "caliber_level", "bought_fire_rate_level", "bought_burst_level",
+    "weapon", "weapon_dps",
     "kills_low", "kills_mid", "kills_high", "buildings_destroyed", "city", "town",
     "towns_destroyed", "city_enemies_low", "city_enemies_mid", "city_enemies_high",
     "city_health", "placement", "league", "ads_rewarded", "ads_interstitial", "ads_banner",
@@ -149,7 +151,14 @@ class Run:
         milestones = open(os.path.join(self.data_dir, "autoplay.jsonl"), "w", encoding="utf-8")
         errors = open(os.path.join(self.data_dir, "stderr.txt"), "w", encoding="utf-8")
         proc = subprocess.Popen(self.command, stdout=subprocess.PIPE, stderr=errors, stdin=subprocess.DEVNULL,
-                                text=True, encoding="utf-8", errors="replace")
+                                text=True, encoding="utf-8", errors="replace", start_new_session=True)
+
+        def stop():
+            # The whole group: a wrapper's children hold the output open too.
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         last = [time.monotonic()]
         hung = threading.Event()
 
@@ -157,7 +166,7 @@ class Run:
             while proc.poll() is None:
                 if time.monotonic() - last[0] > self.timeout:
                     hung.set()
-                    proc.kill()
+                    stop()
                     return
                 time.sleep(0.2)
 
@@ -171,7 +180,7 @@ class Run:
             self.records.append(record)
             last[0] = time.monotonic()
             if len(self.records) == self.levels:
-                proc.kill()  # the next level has nothing to tell
+                stop()  # the next level has nothing to tell
                 break
         proc.stdout.close()
         code = proc.wait()
