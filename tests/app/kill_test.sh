@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Kills the game (SIGKILL) at random moments of autoplayed runs, KILLS times (default 30) on
 # one data dir. After every kill the store must open, pass its integrity check and hold level
-# counters and a balance that are integers in range and never went backwards; the game must
-# never have found it corrupt.
+# counters and a balance that are integers in range and never went backwards (the balance
+# only falls with a bought upgrade, stored with it); the game must never have found it corrupt.
 set -u
 bin="$1"
 kills="${2:-30}"
@@ -22,9 +22,9 @@ for key, default, low in (("CurrentLevel", 1, 1), ("ReachedLevel", 1, 1), ("Play
     v = values.get(key, default)
     if type(v) is not int or not low <= v < 2**31: sys.exit("%s is %r" % (key, v))
     out.append(v)
-print(*out)
+print(*out, values.get("CurrentFireRateLevel", 0) + values.get("CurrentBulletBurstLevel", 0))
 '
-previous=(1 1 0)
+previous=(1 1 0 0)
 start=$SECONDS
 for ((i = 1; i <= kills; i++)); do
   "$bin" --headless --autoplay --seed "$i" --data-dir "$data/dir" >/dev/null 2>>"$data/stderr" &
@@ -39,12 +39,14 @@ for ((i = 1; i <= kills; i++)); do
     echo "FAIL: after kill $i the store is damaged: $now"
     exit 1
   fi
-  read -r level reached money <<<"$now"
-  if [ "$level" -lt "${previous[0]}" ] || [ "$reached" -lt "${previous[1]}" ] || [ "$money" -lt "${previous[2]}" ]; then
-    echo "FAIL: after kill $i the store went back: level $level reached $reached money $money, was ${previous[*]}"
+  read -r level reached money bought <<<"$now"
+  if [ "$level" -lt "${previous[0]}" ] || [ "$reached" -lt "${previous[1]}" ] || [ "$bought" -lt "${previous[3]}" ] ||
+     { [ "$money" -lt "${previous[2]}" ] && [ "$bought" -eq "${previous[3]}" ]; }; then
+    echo "FAIL: after kill $i the store went back: level $level reached $reached money $money upgrades $bought," \
+         "was ${previous[*]}"
     exit 1
   fi
-  previous=("$level" "$reached" "$money")
+  previous=("$level" "$reached" "$money" "$bought")
 done
 if ls "$data/dir"/prefs.sqlite.corrupt-* >/dev/null 2>&1 || grep -q "was corrupt" "$data/stderr"; then
   echo "FAIL: the game found its store corrupt after a kill"
