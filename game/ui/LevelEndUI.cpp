@@ -1,6 +1,7 @@
 #include "game/ui/LevelEndUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
@@ -119,8 +120,12 @@ engine::Routine LevelEndUI::OnLoseItButtonDown() {
   if (_isLoseItButtonClickable) co_return;
   _isLoseItButtonClickable = true;
   if (ClaimBar* bar = claimBar.get()) bar->StopMovement();
-  if (UIManager* ui = UIManager::Instance()) ui->AddMoney(_totalCollectedDiamond);
-  else GameEconomy::AdjustPlayerMoney(_totalCollectedDiamond);
+  {
+    engine::StoreTransaction payment;
+    if (UIManager* ui = UIManager::Instance()) ui->AddMoney(_totalCollectedDiamond);
+    else GameEconomy::AdjustPlayerMoney(_totalCollectedDiamond);
+    GameEconomy::ClearPendingReward();
+  }
   RaiseContinue();
   co_await *BetterWaitForSeconds::WaitRealtime(1.5f);
   canPromptClose = true;

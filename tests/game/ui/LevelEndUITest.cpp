@@ -16,6 +16,7 @@
 #include "game/runner/FTUEText.h"
 #include "game/ui/StatsBoard.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StoreCommits.h"
 
 namespace {
 
@@ -119,6 +120,50 @@ TEST_F(LevelEndUITest, LoseItPaysThePlainMoneyAndTheNextLevelLoads) {
   StepSeconds(0.5);
   EXPECT_EQ(ActiveScene(), "GameScene2");
   EXPECT_EQ(ads().Count("ShowRewardedVideo"), 0);
+}
+
+// The win, its counters and the plain reward it is owed are one commit; the choice that
+// pays is another, which clears what was owed.
+TEST_F(LevelEndUITest, TheWinStoresItsRewardAsOwedAndTheChoicePaysItInOneCommit) {
+  StartLevel();
+  const int before = game::GameEconomy::PlayerMoney();
+  testing_support::StoreCommits commits(store());
+  Win(3, 2, 1);
+  const std::set<std::string> win = {"CurrentLevel", "ReachedLevel", "PendingLevelReward"};
+  EXPECT_EQ(commits.commitsTouching(win), std::vector<std::set<std::string>>{win});
+  EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 4);
+  EXPECT_EQ(game::GameEconomy::PendingReward(), 21);
+  testing_support::StoreCommits choice(store());
+  screen->loseItContinueBtn->onClick.Invoke();
+  const std::set<std::string> payment = {"PlayerMoney", "PendingLevelReward"};
+  EXPECT_EQ(choice.commitsTouching(payment), std::vector<std::set<std::string>>{payment});
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 21);
+  EXPECT_EQ(game::GameEconomy::PendingReward(), 0);
+  EXPECT_FALSE(engine::Prefs::HasKey("PendingLevelReward"));
+}
+
+TEST_F(LevelEndUITest, AClaimReplacesTheOwedRewardInOneCommit) {
+  StartLevel();
+  Win(3, 2, 1);
+  SweepTo(5);
+  const int before = game::GameEconomy::PlayerMoney();
+  bar->ClaimMultiplier();
+  testing_support::StoreCommits commits(store());
+  ads().EndRewarded(AdResult::Finished);
+  const std::set<std::string> payment = {"PlayerMoney", "PendingLevelReward"};
+  EXPECT_EQ(commits.commitsTouching(payment), std::vector<std::set<std::string>>{payment});
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 105);
+  EXPECT_FALSE(engine::Prefs::HasKey("PendingLevelReward"));
+}
+
+// The game was closed on the level-end screen: the next start pays what "no thanks" pays.
+TEST_F(LevelEndUITest, ARewardLeftOnTheLevelEndScreenIsPaidAtTheNextStart) {
+  game::GameEconomy::AdjustPlayerMoney(100);
+  game::GameEconomy::SetPendingReward(21);
+  StartLevel();
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), 121);
+  EXPECT_FALSE(engine::Prefs::HasKey("PendingLevelReward"));
+  EXPECT_TRUE(log().ContainsPart("was not taken on its level-end screen; paid now"));
 }
 
 TEST_F(LevelEndUITest, AWatchedClaimPaysTheZoneUnderTheFrozenCursor) {
