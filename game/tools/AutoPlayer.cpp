@@ -133,7 +133,7 @@ bool AimPointOf(Building& building, const OnScreen& onScreen, std::vector<glm::v
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(std::FILE* out) : out_(out) {
+AutoPlayer::AutoPlayer(std::FILE* out, bool buysUpgrades) : out_(out), buysUpgrades_(buysUpgrades) {
   // A level is booked the moment it is won or lost: a run told to stop after so many levels
   // ends on that very frame.
   completeId_ = LevelManager::LevelComplete().Add([this] {
@@ -180,7 +180,7 @@ void AutoPlayer::BeforeFrame() {
   if (!player) return;
   Observe(*player, *manager);
   if (TapEndPanel()) return;
-  if (!started_ && BuyUpgrade()) return;
+  if (buysUpgrades_ && !started_ && BuyUpgrade()) return;
   if (!fingerDown_) {
     // The first touch is also the tap that starts the level.
     finger_ = {kWindowWidth / 2, 620};

@@ -2,8 +2,8 @@
 // AutoPlayer: a built-in player for unattended runs and scene tests. It plays the runner
 // phase as a fair player would, from what the scene shows: taps to start, keeps the finger
 // down (so gated running advances), steers toward money, enemies and the gate it wants and
-// away from obstacles, and runs on into the final gate. Before the first tap it spends its
-// money on the start screen's upgrade buttons, the cheapest first. At the level end it drags the
+// away from obstacles, and runs on into the final gate. Asked to, it spends its money on the
+// start screen's upgrade buttons before the first tap, the cheapest first. At the level end it drags the
 // crosshair onto the enemy closest to the player, else onto the nearest standing building,
 // with the finger kept down so the weapon fires, and it taps the button of the panel that
 // ends the level and of the standings after it. It reports what it saw as JSON lines: {"t":S,"autoplay":"<milestone>",...},
@@ -38,7 +38,8 @@ class WeaponAimController;
 
 class AutoPlayer {
  public:
-  explicit AutoPlayer(std::FILE* out = stdout);
+  // buysUpgrades: it also spends its money on the start screen's upgrade buttons.
+  explicit AutoPlayer(std::FILE* out = stdout, bool buysUpgrades = false);
   ~AutoPlayer();
   AutoPlayer(const AutoPlayer&) = delete;
   AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -83,6 +84,7 @@ class AutoPlayer {
   void Report(const std::string& milestone, const std::string& fields = "");
 
   std::FILE* out_;
+  bool buysUpgrades_;
   int completeId_ = 0;
   int failId_ = 0;
   engine::Ref<Manager> manager_;

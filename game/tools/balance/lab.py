@@ -135,7 +135,7 @@ class Run:
         self.data_dir = os.path.join(out, "runs", config, f"seed-{seed}")
         self.config_file = config_file
         # One level more than asked: a level's record is written when the next one loads.
-        self.command = [args.game, "--headless", "--autoplay", "--seed", str(seed),
+        self.command = [args.game, "--headless", "--autoplay", "--buy-upgrades", "--seed", str(seed),
                         "--levels", str(args.levels + 1), "--ads", args.ads, "--data-dir", self.data_dir]
         self.records = []
         self.problem = None  # why the run did not finish, when it did not
