@@ -28,7 +28,7 @@ const char* Version() { return "citysiege " CITYSIEGE_VERSION "\n"; }
 const char* Usage() {
   return "usage: citysiege [-h|--help] [--version] [--headless] [--data-dir DIR] [--seed N]\n"
          "                 [--frames N] [--seconds S] [--input FILE] [--screenshot FILE [--at S]]\n"
-         "                 [--gles] [--autoplay] [--levels N] [--verbose] [--summary]\n"
+         "                 [--gles] [--autoplay [--buy-upgrades]] [--levels N] [--verbose] [--summary]\n"
          "                 [--ads fill|nofill|skip|fail] [--scene NAME] [--level-scene NAME]\n"
          "  -h, --help       print this and exit\n"
          "  --version        print the version and exit\n"
@@ -45,6 +45,8 @@ const char* Usage() {
          "  --at S           when --screenshot captures (default 0, at most 10000000)\n"
          "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
          "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
+         "  --buy-upgrades   with --autoplay: the player also spends its money on the start screen's\n"
+         "                   upgrade buttons, the cheapest first\n"
          "  --levels N       stop after N completed levels, each with its whole flow: its level-end\n"
          "                   screen, its leaderboard and the next level loaded (at most 1000000)\n"
          "  --verbose        also show the log's info and debug lines on stderr (the log file in the\n"
@@ -137,6 +139,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.inputFile = v;
     } else if (flag == "--autoplay") {
       o.autoplay = true;
+    } else if (flag == "--buy-upgrades") {
+      o.buyUpgrades = true;
     } else if (flag == "--verbose") {
       o.verbose = true;
     } else if (flag == "--summary") {
@@ -171,6 +175,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown flag: " + flag;
       return std::nullopt;
     }
+  }
+  if (o.buyUpgrades && !o.autoplay) {
+    error = "--buy-upgrades needs --autoplay";
+    return std::nullopt;
   }
   if (sawAt && o.screenshot.empty()) {
     error = "--at needs --screenshot FILE";

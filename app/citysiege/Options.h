@@ -20,6 +20,7 @@ struct Options {
   bool gles = false;              // OpenGL ES 3.0 instead of OpenGL 3.3 core
   std::string inputFile;  // scripted pointer events; empty: none
   bool autoplay = false;  // the built-in player plays
+  bool buyUpgrades = false;  // and spends its money on the upgrade buttons
   std::optional<int> levels;  // stop after the whole flow of so many completed levels
   engine::AdFill ads = engine::AdFill::Fill;  // what the simulated ad network does
   bool verbose = false;  // the log's info and debug lines on stderr too

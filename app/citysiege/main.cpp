@@ -296,7 +296,8 @@ int main(int argc, char** argv) {
     }
   }
   std::unique_ptr<game::AutoPlayer> autoplay;
-  if (options->autoplay) autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout);
+  if (options->autoplay)
+    autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout, options->buyUpgrades);
   g_autoplay = autoplay.get();
   int levelsId = game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; });
 
