@@ -76,6 +76,12 @@ def page_store(browser, work, name):
     return store_values(path)
 
 
+def wait_for_level(browser):
+    """Until the game runs a level (its runner is there)."""
+    browser.wait_for("typeof Module !== 'undefined' && Module.calledRun === true && "
+                     "JSON.parse(UTF8ToString(Module._citysiege_probe())).player", 90)
+
+
 def probe(browser):
     return json.loads(browser.evaluate("UTF8ToString(Module._citysiege_probe())"))
 
@@ -148,8 +154,7 @@ def main():
 
         # 3. A reload keeps the level and the balance.
         browser.open(address + "?seed=1")
-        browser.wait_for_console(lambda t: t.startswith("[info] Drawing with"), 60)
-        browser.wait_for("JSON.parse(UTF8ToString(Module._citysiege_probe())).player", 60)
+        wait_for_level(browser)
         reloaded = page_store(browser, work, "after-reload.sqlite")
         checks.check("a reload keeps the stored level and balance", reloaded == stored,
                      f"after reload {reloaded}, before {stored}")
@@ -185,8 +190,7 @@ def main():
         server.wait(10)
         browser.open(address + "?seed=1")
         try:
-            browser.wait_for_console(lambda t: t.startswith("[info] Drawing with"), 60)
-            browser.wait_for("JSON.parse(UTF8ToString(Module._citysiege_probe())).player", 60)
+            wait_for_level(browser)
             offline = True
         except BrowserError as e:
             offline = False

@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/SimulatedAds.h"
@@ -33,6 +34,7 @@
 #include "game/tools/AutoPlayer.h"
 
 #ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -73,6 +75,10 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
 // A scene that cannot load ends the run: the game cannot go on from there.
 std::string g_failedScene;
 
+// The levels completed so far, and those of them whose whole flow is over (--levels).
+int g_completedLevels = 0;
+int g_levelFlowsDone = 0;
+
 bool SceneFailed() { return !g_failedScene.empty(); }
 
 int ReportFailedScene() {
@@ -83,6 +89,9 @@ int ReportFailedScene() {
 
 // 0 when loaded; 2 for a --scene that does not exist (a bad flag), 1 for a scene that fails.
 int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
+  // A completed level's flow ends when the scene after it has loaded (its level-end screen,
+  // leaderboard and interstitial are behind it): --levels counts whole flows.
+  engine.scenes().sceneLoaded.Add([](engine::Scene&) { g_levelFlowsDone = g_completedLevels; });
   engine.scenes().sceneLoadFailed.Add([](const std::string& name) {
     if (g_failedScene.empty()) g_failedScene = name;
   });
@@ -96,9 +105,8 @@ int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
   return 1;
 }
 
-// The built-in player of --autoplay, and the levels completed so far (--levels).
+// The built-in player of --autoplay.
 game::AutoPlayer* g_autoplay = nullptr;
-int g_completedLevels = 0;
 double g_secondsPlayed = 0;  // simulated, of the headless run
 
 void BeforeFrame() {
@@ -107,7 +115,7 @@ void BeforeFrame() {
 
 // Whether --frames, --seconds, --levels (or the hour-long default of unattended runs) says stop.
 bool LimitReached(const citysiege::Options& o, long frame, double seconds) {
-  if (o.levels && g_completedLevels >= *o.levels) return true;
+  if (o.levels && g_levelFlowsDone >= *o.levels) return true;
   if (o.frames && frame >= *o.frames) return true;
   if (o.seconds && seconds >= *o.seconds - 1e-9) return true;
   return !o.frames && !o.seconds && frame >= 60L * 60 * 60;
@@ -240,10 +248,13 @@ struct BrowserRun {
   double owed = 0;    // real seconds not yet simulated
   long frame = 0;
   bool limited = false;
+  bool shown = false;  // a frame has been presented
 };
 
 constexpr int kMaxStepsPerFrame = 4;
 constexpr double kHeadlessFrameBudgetMs = 50;
+
+BrowserRun g_browserRun;
 
 void EndBrowserRun(BrowserRun& run) {
   emscripten_cancel_main_loop();
@@ -251,6 +262,7 @@ void EndBrowserRun(BrowserRun& run) {
   if (SceneFailed()) ReportFailedScene();
   if (g_autoplay) g_autoplay->Finish();
   g_autoplay = nullptr;
+  std::printf("citysiege: the run ended after %ld frames\n", run.frame);
   std::fflush(stdout);
   citysiege::PersistDataDir();
 }
@@ -277,6 +289,10 @@ void BrowserFrame(void* arg) {
     if (last) break;
   }
   run.window->Present();
+  if (!run.shown) {
+    run.shown = true;
+    EM_ASM(Module['citysiegeFirstFrameMs'] = performance.now());  // for the page's benchmark
+  }
 }
 
 EM_BOOL BrowserVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* arg) {
@@ -289,7 +305,7 @@ EM_BOOL BrowserVisibilityChanged(int, const EmscriptenVisibilityChangeEvent* eve
 // Starts the page's frames and returns to the browser; main's objects stay alive (the app
 // is built without exception unwinding, so leaving main this way runs no destructor).
 int RunBrowser(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
-  static BrowserRun run;
+  BrowserRun& run = g_browserRun;
   auto clock = std::make_unique<engine::ManualClock>();
   run.clock = clock.get();
   run.engine = std::make_unique<engine::Engine>(g_engineSettings, std::move(clock));
@@ -311,6 +327,25 @@ int RunBrowser(const citysiege::Options& options, engine::Window& window, std::o
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The page's benchmark (web/bench_browser.py): the moment an ended run stopped at, held
+// still and drawn n times, each finished before the next; milliseconds a frame.
+extern "C" EMSCRIPTEN_KEEPALIVE double citysiege_draw_held_frames(int n) {
+  BrowserRun& run = g_browserRun;
+  if (!run.engine || n <= 0) return -1;
+  engine::Time::SetTimeScale(0);
+  run.engine->GetSubsystem<engine::RenderSystem>().SetRenderingEnabled(true);
+  double start = emscripten_get_now();
+  for (int i = 0; i < n; ++i) {
+    run.clock->Advance(kHeadlessFrame);
+    run.engine->Frame();
+    run.window->Present();
+    glFinish();
+  }
+  return (emscripten_get_now() - start) / n;
+}
+#endif
+
 int main(int argc, char** argv) {
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
@@ -319,6 +354,10 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr, "citysiege: %s\n%s", error.c_str(), citysiege::Usage());
     return 2;
+  }
+  if (options->help || options->version) {
+    std::fputs(options->help ? citysiege::Usage() : citysiege::Version(), stdout);
+    return 0;
   }
   std::optional<engine::InputScript> script;
   if (!options->inputFile.empty()) {
@@ -343,9 +382,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citysiege: %s\n", error.c_str());
     return 2;
   }
+  std::unique_ptr<engine::DataDirLock> dataDirLock = engine::DataDirLock::Acquire(dataDir, error);
+  if (!dataDirLock) {
+    std::fprintf(stderr, "citysiege: %s\n", error.c_str());
+    return 2;
+  }
   g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName};
   engine::Log::OpenFile((dataDir / "citysiege.log").string());
-  engine::Log::SetVerbose(options->verbose);
+  // The terminal gets what needs a look; the file in the data dir gets every line.
+  engine::Log::SetStderrLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
   if (options->seed) engine::Random::InitState(*options->seed);
 
@@ -379,7 +424,8 @@ int main(int argc, char** argv) {
     }
   }
   std::unique_ptr<game::AutoPlayer> autoplay;
-  if (options->autoplay) autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout);
+  if (options->autoplay)
+    autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout, options->buyUpgrades);
   g_autoplay = autoplay.get();
   int levelsId = game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; });
 
@@ -390,6 +436,10 @@ int main(int argc, char** argv) {
 #else
   bool windowed = !options->headless || !options->screenshot.empty();
 #endif
+  if (windowed && options->screenshot.empty() && !engine::Window::HasDisplay())
+    std::fprintf(stderr,
+                 "citysiege: no display found: the game plays offscreen, on the real clock, showing nothing, "
+                 "until stopped (Ctrl+C, or --seconds S; --headless --autoplay --summary plays a quick run)\n");
   if (windowed) {
     engine::WindowOptions wo;
     wo.title = kAppName;

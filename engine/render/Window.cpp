@@ -73,24 +73,16 @@ std::optional<Key> KeyFromSdl(SDL_Keycode sym) {
   return std::nullopt;
 }
 
-bool HasDisplay() {
-#ifdef __EMSCRIPTEN__
-  return true;  // the page's canvas
-#else
-  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-#endif
-}
-
 bool InitVideo(bool offscreen, std::string& error) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 #ifdef __EMSCRIPTEN__
   offscreen = false;  // the page's canvas is the window, seen or not
 #endif
-  if (offscreen || !HasDisplay()) {
+  if (offscreen || !Window::HasDisplay()) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    if (!HasDisplay()) {
+    if (!Window::HasDisplay()) {
       error = std::string("no display and no offscreen video driver: ") + SDL_GetError();
       return false;
     }
@@ -104,6 +96,14 @@ bool InitVideo(bool offscreen, std::string& error) {
 }
 
 }  // namespace
+
+bool Window::HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& asked, std::string& error) {
   WindowOptions options = asked;
