@@ -134,11 +134,11 @@ class Run:
         self.timeout = args.timeout
         self.data_dir = os.path.join(out, "runs", config, f"seed-{seed}")
         self.config_file = config_file
-        # One level more than asked: a level's record is written when the next one loads. Ten
-        # minutes of play a level is far past any level that ends.
-        self.seconds = min(600 * (args.levels + 1), 10000000)
+        # A level's record is written when the next one loads (or the run ends); ten minutes of
+        # play a level is far past any level that ends.
+        self.seconds = min(600 * args.levels, 10000000)
         self.command = [args.game, "--headless", "--autoplay", "--buy-upgrades", "--seed", str(seed),
-                        "--levels", str(args.levels + 1), "--seconds", str(self.seconds),
+                        "--levels", str(args.levels), "--seconds", str(self.seconds),
                         "--ads", args.ads, "--data-dir", self.data_dir]
         self.records = []
         self.problem = None  # why the run did not finish, when it did not
