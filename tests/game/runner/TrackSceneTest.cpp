@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
 #include "game/levelend/Building.h"
@@ -15,6 +16,7 @@
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 #include "engine/core/Time.h"
 #include "game/tools/AutoPlayer.h"
+#include "game/ui/HoldHint.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponValues.h"
@@ -57,6 +59,25 @@ TEST_F(TrackSceneTest, ARunCollectsPaysAGateKillsAndReachesTheFinalGate) {
   ASSERT_NE(weapon, nullptr);
   EXPECT_EQ(static_cast<int>(weapon->Information()->GetWeaponType()), game::WeaponValues::BulletCaliberLevel);
   ExpectCleanLog();
+}
+
+// "HOLD" asks for the finger only while the runner waits at a gate on the track: the mover
+// still remembers its gate once the final gate has switched to the city assault.
+TEST_F(TrackSceneTest, TheHoldHintShowsAtAGateAndNotInTheCity) {
+  ASSERT_TRUE(LoadTrack());
+  auto* group = engine::GameObject::Create("HoldHint")->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0;
+  group->gameObject().AddComponent<game::HoldHint>();
+  FingerDown();
+  Step();
+  FingerUp();
+  Mover().SetIsRunningWithInput(true);
+  StepSeconds(0.5f);
+  EXPECT_EQ(group->alpha, 1.0f) << "waiting at a gate";
+  manager->SwitchToLevelEndShooterGame();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Mover().IsRunningWithInput());
+  EXPECT_EQ(group->alpha, 0.0f) << "in the city";
 }
 
 }  // namespace
