@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/SimulatedAds.h"
@@ -248,6 +249,11 @@ int main(int argc, char** argv) {
   std::filesystem::path dataDir =
       options->dataDir.empty() ? engine::DefaultDataDir("citysiege") : std::filesystem::path(options->dataDir);
   if (!PrepareDataDir(dataDir, error)) {
+    std::fprintf(stderr, "citysiege: %s\n", error.c_str());
+    return 2;
+  }
+  std::unique_ptr<engine::DataDirLock> dataDirLock = engine::DataDirLock::Acquire(dataDir, error);
+  if (!dataDirLock) {
     std::fprintf(stderr, "citysiege: %s\n", error.c_str());
     return 2;
   }

@@ -1,6 +1,7 @@
 #include "game/ui/LevelEndUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
@@ -8,7 +9,6 @@
 #include "game/core/UIManager.h"
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/framework/HapticManager.h"
-#include "game/services/AnalyticsManager.h"
 #include "game/ui/ClaimBar.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/StatsBoard.h"
@@ -91,10 +91,7 @@ void LevelEndUI::PreparePrompt() {
 engine::Routine LevelEndUI::PromptWaiter() {
   if (doesDestroyedTownShow) {
     co_await *BetterWaitForSeconds::Wait(0.4f);
-    ShowDestroyedTownText();
-    const int towns = PlayerPrefKeys::DestroyedTownCount() + 1;
-    PlayerPrefKeys::SetDestroyedTownCount(towns);
-    AnalyticsManager::LogEvent("Town_" + std::to_string(towns) + "_Completed");
+    ShowDestroyedTownText();  // the city counted the town when it fell
     co_await *BetterWaitForSeconds::Wait(3);
   } else {
     co_await *BetterWaitForSeconds::Wait(0.5f);
@@ -119,8 +116,12 @@ engine::Routine LevelEndUI::OnLoseItButtonDown() {
   if (_isLoseItButtonClickable) co_return;
   _isLoseItButtonClickable = true;
   if (ClaimBar* bar = claimBar.get()) bar->StopMovement();
-  if (UIManager* ui = UIManager::Instance()) ui->AddMoney(_totalCollectedDiamond);
-  else GameEconomy::AdjustPlayerMoney(_totalCollectedDiamond);
+  {
+    engine::StoreTransaction payment;
+    if (UIManager* ui = UIManager::Instance()) ui->AddMoney(_totalCollectedDiamond);
+    else GameEconomy::AdjustPlayerMoney(_totalCollectedDiamond);
+    GameEconomy::ClearPendingReward();
+  }
   RaiseContinue();
   co_await *BetterWaitForSeconds::WaitRealtime(1.5f);
   canPromptClose = true;
