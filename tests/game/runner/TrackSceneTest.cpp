@@ -155,3 +155,36 @@ INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,
                                            "GameScene4", "GameScene5"));
 
 }  // namespace
+
+namespace {
+
+// The built-in player aims by the time that passed, not by frames: in a window that draws
+// 20 frames a second GameScene1's city falls in 16 s of game time, against 6.7 s at 60 (the
+// weapon fires at most a volley a frame); counting frames, the aim overshot and it took 26.
+class CityAssaultPaceTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  CityAssaultPaceTest() { runner_testing::ResetWeaponValues(); }
+};
+
+TEST_P(CityAssaultPaceTest, TheAutoplayTakesTheCityInTheSameTimeAtAnyFrameRate) {
+  const double dt = 1.0 / GetParam();
+  ASSERT_TRUE(engine().scenes().LoadScene("GameScene1"));
+  game::AutoPlayer autoplay(nullptr);
+  auto saw = [&](const char* m) {
+    return std::find(autoplay.milestones().begin(), autoplay.milestones().end(), m) != autoplay.milestones().end();
+  };
+  double started = -1;
+  for (double t = 0; t < 120 && !saw("level_end"); t += dt) {
+    autoplay.BeforeFrame();
+    engine().StepFrames(1, dt);
+    if (started < 0 && saw("level_end_assault")) started = engine::Time::time();
+  }
+  ASSERT_TRUE(saw("level_end"));
+  ASSERT_GE(started, 0);
+  const double seconds = engine::Time::time() - started;
+  EXPECT_LT(seconds, 20) << "at " << GetParam() << " frames a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, CityAssaultPaceTest, ::testing::Values(60, 20));
+
+}  // namespace
