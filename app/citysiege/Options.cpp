@@ -29,7 +29,8 @@ const char* Usage() {
   return "usage: citysiege [-h|--help] [--version] [--headless] [--data-dir DIR] [--seed N]\n"
          "                 [--frames N] [--seconds S] [--input FILE] [--screenshot FILE [--at S]]\n"
          "                 [--gles] [--autoplay [--buy-upgrades]] [--levels N] [--verbose] [--summary]\n"
-         "                 [--ads fill|nofill|skip|fail] [--scene NAME] [--level-scene NAME]\n"
+         "                 [--fps] [--ads fill|nofill|skip|fail] [--scene NAME] [--level-scene NAME]\n"
+         "                 [--record FILE | --replay FILE]\n"
          "  -h, --help       print this and exit\n"
          "  --version        print the version and exit\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
@@ -51,6 +52,8 @@ const char* Usage() {
          "                   screen, its leaderboard and the next level loaded (at most 1000000)\n"
          "  --verbose        also show the log's info and debug lines on stderr (the log file in the\n"
          "                   data dir always has them; by default stderr shows warnings and errors)\n"
+         "  --fps            show the frame time on screen: the mean and the worst frame of each half\n"
+         "                   second of wall-clock time, and the frames per second\n"
          "  --summary        at exit, say what happened: levels won or lost, money, time played,\n"
          "                   where the log and a picture of the last level end are (autoplay\n"
          "                   milestones then go to autoplay.jsonl in the data dir)\n"
@@ -58,7 +61,11 @@ const char* Usage() {
          "                   nofill (no ad is ever ready), skip (videos are skipped), fail (videos fail)\n"
          "  --scene NAME     start in that scene instead of the splash, to look at one screen\n"
          "                   (the splash's game-wide objects are then missing)\n"
-         "  --level-scene NAME  every level plays content/scenes/NAME.json (a generated level, a sample)\n";
+         "  --level-scene NAME  every level plays content/scenes/NAME.json (a generated level, a sample)\n"
+         "  --record FILE    write the session's pointer and key events, seed and starting store, and\n"
+         "                   each level end's state hash, for a bug report\n"
+         "  --replay FILE    play a recording again from its store (in a fresh data dir) and check\n"
+         "                   every level end against it; exit 1 at the first that differs\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -143,6 +150,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.buyUpgrades = true;
     } else if (flag == "--verbose") {
       o.verbose = true;
+    } else if (flag == "--fps") {
+      o.fps = true;
     } else if (flag == "--summary") {
       o.summary = true;
     } else if (flag == "--scene") {
@@ -162,6 +171,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = name("a scene name");
       if (!v) return std::nullopt;
       o.levelScene = v;
+    } else if (flag == "--record" || flag == "--replay") {
+      const char* v = name("a file");
+      if (!v) return std::nullopt;
+      (flag == "--record" ? o.record : o.replay) = v;
     } else if (flag == "--ads") {
       const char* v = value();
       if (!v) return std::nullopt;
@@ -175,6 +188,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown flag: " + flag;
       return std::nullopt;
     }
+  }
+  if (!o.replay.empty()) {
+    // The recording says what the session played from and what it did.
+    const char* clash = !o.record.empty() ? "--record" : !o.inputFile.empty() ? "--input" : o.autoplay ? "--autoplay"
+                        : o.seed ? "--seed" : !o.levelScene.empty() ? "--level-scene" : !o.screenshot.empty() ? "--screenshot"
+                                                                                                            : nullptr;
+    if (clash) {
+      error = std::string("--replay plays what the recording holds; it cannot go with ") + clash;
+      return std::nullopt;
+    }
+  }
+  if (!o.record.empty() && !o.screenshot.empty()) {
+    error = "--record records a played session, not a --screenshot";
+    return std::nullopt;
   }
   if (o.buyUpgrades && !o.autoplay) {
     error = "--buy-upgrades needs --autoplay";
