@@ -14,6 +14,8 @@
 #include "app/citysiege/Options.h"
 #include "app/citysiege/RunSummary.h"
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -194,6 +196,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
+  engine.GetSubsystem<engine::AudioSystem>();  // decodes the sounds before the first frame
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
     auto next = std::chrono::steady_clock::now();
@@ -286,6 +289,13 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   std::unique_ptr<engine::Window> window;
   bool windowed = !options->headless || !options->screenshot.empty();
+  // Sound in a window on the real clock; headless and screenshot runs record the cues.
+  std::unique_ptr<engine::AudioBackend> audioDevice;
+  if (windowed && options->screenshot.empty()) {
+    audioDevice = engine::OpenAudioDevice(error);
+    if (audioDevice) engine::Audio::SetBackend(audioDevice.get());
+    else engine::Log::Warning("citysiege: no audio device (" + error + "); playing without sound");
+  }
   if (windowed) {
     engine::WindowOptions wo;
     wo.title = kAppName;
@@ -321,6 +331,8 @@ int main(int argc, char** argv) {
   }
   window.reset();
   pictures.reset();
+  engine::Audio::SetBackend(nullptr);
+  audioDevice.reset();
   game::LevelManager::LevelComplete().Remove(levelsId);
   if (autoplay) autoplay->Finish();
   if (milestonesFile) std::fclose(milestonesFile);

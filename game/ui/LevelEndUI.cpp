@@ -1,5 +1,8 @@
 #include "game/ui/LevelEndUI.h"
 
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GameEconomy.h"
@@ -91,6 +94,7 @@ void LevelEndUI::PreparePrompt() {
 engine::Routine LevelEndUI::PromptWaiter() {
   if (doesDestroyedTownShow) {
     co_await *BetterWaitForSeconds::Wait(0.4f);
+    PlayWonSound();
     ShowDestroyedTownText();
     const int towns = PlayerPrefKeys::DestroyedTownCount() + 1;
     PlayerPrefKeys::SetDestroyedTownCount(towns);
@@ -98,6 +102,7 @@ engine::Routine LevelEndUI::PromptWaiter() {
     co_await *BetterWaitForSeconds::Wait(3);
   } else {
     co_await *BetterWaitForSeconds::Wait(0.5f);
+    PlayWonSound();
   }
   PreparePrompt();
   co_await *BetterWaitForSeconds::Wait(0.5f);
@@ -107,6 +112,7 @@ engine::Routine LevelEndUI::PromptWaiter() {
     auto wait = engine::TweenHandle(engine::DOScale(*fullBoardStats, 1.0f, 0.5f)).WaitForCompletion();
     co_await wait;
   }
+  co_await SoundKillRows();
   if (engine::Transform* frame = LoseItFrame()) engine::DOScale(*frame, 1.0f, 0.5f).SetDelay(1);
   while (!canPromptClose) co_await engine::NextFrame{};
 }
@@ -136,6 +142,23 @@ engine::Routine LevelEndUI::OnRewardedDiamondButtonDown() {
   if (ClaimBar* bar = claimBar.get()) engine::DOScale(bar->transform(), 0.0f, 0.5f);
   co_await *BetterWaitForSeconds::WaitRealtime(1);
   canPromptClose = true;
+}
+
+// Once the city's fall has rung out a little.
+void LevelEndUI::PlayWonSound() {
+  engine::Audio::PlayEffect("level_won");
+  engine::Audio::PlayMusic("music_levelend");
+}
+
+engine::Routine LevelEndUI::SoundKillRows() {
+  StatsBoard* board = _statsBoard.get();
+  if (!board) co_return;
+  const int rows = std::min(3, board->transform().childCount());
+  for (int i = 0; i < rows; ++i) {
+    if (!board->transform().GetChild(i)->gameObject().activeSelf()) continue;
+    engine::Audio::PlayEffect("levelend_kill", {.volume = 0.8f, .pitch = 1 + 0.12f * static_cast<float>(i)});
+    co_await *BetterWaitForSeconds::Wait(0.15f);
+  }
 }
 
 void LevelEndUI::LevelEndDestroyBulletHaptic(int hapticIndex) {
