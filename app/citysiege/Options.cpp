@@ -25,8 +25,8 @@ constexpr long kMaxLevels = 1000000;
 
 const char* Usage() {
   return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
-         "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay] [--levels N]\n"
-         "                 [--verbose] [--summary] [--ads fill|nofill|skip|fail] [--scene NAME]\n"
+         "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay [--buy-upgrades]]\n"
+         "                 [--levels N] [--verbose] [--summary] [--ads fill|nofill|skip|fail] [--scene NAME]\n"
          "                 [--level-scene NAME]\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
@@ -39,6 +39,8 @@ const char* Usage() {
          "  --at S           when --screenshot captures (default 0, at most 10000000)\n"
          "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
          "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
+         "  --buy-upgrades   with --autoplay: the player also spends its money on the start screen's\n"
+         "                   upgrade buttons, the cheapest first\n"
          "  --levels N       stop after N completed levels (at most 1000000)\n"
          "  --verbose        also show debug lines (haptic ticks, per-shot values) on stderr\n"
          "  --summary        at exit, say what happened: levels won or lost, money, time played,\n"
@@ -125,6 +127,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.inputFile = v;
     } else if (flag == "--autoplay") {
       o.autoplay = true;
+    } else if (flag == "--buy-upgrades") {
+      o.buyUpgrades = true;
     } else if (flag == "--verbose") {
       o.verbose = true;
     } else if (flag == "--summary") {
@@ -159,6 +163,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown flag: " + flag;
       return std::nullopt;
     }
+  }
+  if (o.buyUpgrades && !o.autoplay) {
+    error = "--buy-upgrades needs --autoplay";
+    return std::nullopt;
   }
   if (sawAt && o.screenshot.empty()) {
     error = "--at needs --screenshot FILE";

@@ -18,6 +18,7 @@ struct Options {
   bool gles = false;              // OpenGL ES 3.0 instead of OpenGL 3.3 core
   std::string inputFile;  // scripted pointer events; empty: none
   bool autoplay = false;  // the built-in player plays
+  bool buyUpgrades = false;  // and spends its money on the upgrade buttons
   std::optional<int> levels;  // stop after so many completed levels
   engine::AdFill ads = engine::AdFill::Fill;  // what the simulated ad network does
   bool verbose = false;  // debug lines on stderr too

@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/SimulatedAds.h"
@@ -254,6 +255,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citysiege: %s\n", error.c_str());
     return 2;
   }
+  std::unique_ptr<engine::DataDirLock> dataDirLock = engine::DataDirLock::Acquire(dataDir, error);
+  if (!dataDirLock) {
+    std::fprintf(stderr, "citysiege: %s\n", error.c_str());
+    return 2;
+  }
   g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName};
   engine::Log::OpenFile((dataDir / "citysiege.log").string());
   engine::Log::SetVerbose(options->verbose);
@@ -282,7 +288,8 @@ int main(int argc, char** argv) {
     }
   }
   std::unique_ptr<game::AutoPlayer> autoplay;
-  if (options->autoplay) autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout);
+  if (options->autoplay)
+    autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout, options->buyUpgrades);
   g_autoplay = autoplay.get();
   int levelsId = game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; });
 

@@ -10,7 +10,7 @@
 //     Destroys (end-of-frame destroys and scene activations) -> EndOfFrame
 //
 // Behaviours run in FixedUpdate, Update and LateUpdate, routines in Routines; a subsystem
-// runs in the phases it names (Subsystem::phases). Pending Starts also run before Update.
+// runs in the phases it names (its kPhases, Subsystem.h). Pending Starts also run before Update.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/core/GameEconomy.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerPrefKeys.h"
 
@@ -19,6 +20,7 @@ void GameManager::Awake() {
   sceneLoadedHandler_ =
       engine::Engine::Current().scenes().sceneLoaded.Add([this](engine::Scene& scene) { SceneLoaded(scene); });
   engine::Time::SetTargetFrameRate(60);
+  GameEconomy::PayPendingReward();
 }
 
 void GameManager::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "game/core/LevelManager.h"
 
+#include "engine/platform/Store.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/services/AnalyticsManager.h"
 
@@ -31,6 +32,7 @@ void LevelManager::InitLevelComplete(std::optional<int> score) {
   const int level = PlayerPrefKeys::CurrentLevel();
   AnalyticsManager::LogLevelCompleteEvent(level, score);
   LevelComplete().Invoke();
+  engine::StoreTransaction counters;
   if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(level + 1);
   PlayerPrefKeys::SetCurrentLevel(level + 1);
 }

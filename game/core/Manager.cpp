@@ -43,6 +43,8 @@ void Manager::RemoveCarriedMoney() {
 }
 
 void Manager::LevelEndShooterGameOver() {
+  if (_isLevelEndShooterGameOver) return;
+  _isLevelEndShooterGameOver = true;
   engine::Audio::PlayEffect("city_fall");
   OnLevelEndShooterGameOver.Invoke();
   if (levelEndConfetti) levelEndConfetti->Play();

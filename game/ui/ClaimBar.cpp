@@ -5,6 +5,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UITweens.h"
 #include "game/core/GameEconomy.h"
@@ -146,8 +147,13 @@ void ClaimBar::GiveReward(engine::AdResult result, RewardType rewardType) {
   if (BetterButton* button = claimBtn.get()) button->SetInteractable(false);
   const float multiplier = FindMultiplier();
   StopMovement();
-  if (UIManager* ui = UIManager::Instance()) ui->AddMoney(Payout(multiplier, money));
-  else GameEconomy::AdjustPlayerMoney(Payout(multiplier, money));
+  {
+    // The claim replaces the plain reward stored with the win.
+    engine::StoreTransaction payment;
+    if (UIManager* ui = UIManager::Instance()) ui->AddMoney(Payout(multiplier, money));
+    else GameEconomy::AdjustPlayerMoney(Payout(multiplier, money));
+    GameEconomy::ClearPendingReward();
+  }
   engine::Audio::PlayEffect("reward_claim");
   OnRewardedClaim.Invoke();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
@@ -11,7 +12,6 @@
 #include "game/core/UIManager.h"
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/framework/HapticManager.h"
-#include "game/services/AnalyticsManager.h"
 #include "game/ui/ClaimBar.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/StatsBoard.h"
@@ -95,10 +95,7 @@ engine::Routine LevelEndUI::PromptWaiter() {
   if (doesDestroyedTownShow) {
     co_await *BetterWaitForSeconds::Wait(0.4f);
     PlayWonSound();
-    ShowDestroyedTownText();
-    const int towns = PlayerPrefKeys::DestroyedTownCount() + 1;
-    PlayerPrefKeys::SetDestroyedTownCount(towns);
-    AnalyticsManager::LogEvent("Town_" + std::to_string(towns) + "_Completed");
+    ShowDestroyedTownText();  // the city counted the town when it fell
     co_await *BetterWaitForSeconds::Wait(3);
   } else {
     co_await *BetterWaitForSeconds::Wait(0.5f);
@@ -125,8 +122,12 @@ engine::Routine LevelEndUI::OnLoseItButtonDown() {
   if (_isLoseItButtonClickable) co_return;
   _isLoseItButtonClickable = true;
   if (ClaimBar* bar = claimBar.get()) bar->StopMovement();
-  if (UIManager* ui = UIManager::Instance()) ui->AddMoney(_totalCollectedDiamond);
-  else GameEconomy::AdjustPlayerMoney(_totalCollectedDiamond);
+  {
+    engine::StoreTransaction payment;
+    if (UIManager* ui = UIManager::Instance()) ui->AddMoney(_totalCollectedDiamond);
+    else GameEconomy::AdjustPlayerMoney(_totalCollectedDiamond);
+    GameEconomy::ClearPendingReward();
+  }
   RaiseContinue();
   co_await *BetterWaitForSeconds::WaitRealtime(1.5f);
   canPromptClose = true;

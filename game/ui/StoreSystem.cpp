@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -120,6 +121,8 @@ void StoreSystem::Purchase() {
   UnlockableCluster* shown = ShownCluster();
   if (unlockRunning_ || !shown || GetClusterLockedCount(*shown) == 0 || !GameEconomy::HasPlayerEnoughMoney(unlockPrice))
     return;
+  // The money and the item it buys reach the store in one commit.
+  engine::StoreTransaction purchase;
   if (UIManager* ui = UIManager::Instance()) ui->SpendMoney(unlockPrice);
   else GameEconomy::AdjustPlayerMoney(-unlockPrice);
   InitRandomUnlock(true);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -146,6 +147,8 @@ void UpgradeButtonOf<Button>::UpgradeProperty() {
     NotEnoughMoneyButtonAnim();
     return;
   }
+  // The price and the level it buys reach the store in one commit.
+  engine::StoreTransaction purchase;
   if (UIManager* ui = UIManager::Instance()) ui->SpendMoney(upgradeCost);
   else GameEconomy::AdjustPlayerMoney(-upgradeCost);
   RaiseLevel();

@@ -25,6 +25,20 @@ expect 2 --data-dir "$data/file"
 expect 0 --headless --data-dir "$data/run" --frames 5 --seed 7
 [ -f "$data/run/prefs.sqlite" ] || { echo "FAIL: no prefs.sqlite in the data dir"; fail=1; }
 [ -f "$data/run/citysiege.log" ] || { echo "FAIL: no citysiege.log in the data dir"; fail=1; }
+# One process at a time on a data dir: a second is refused with exit 2 and a message, and a
+# killed holder leaves the dir free.
+"$bin" --headless --data-dir "$data/shared" --seconds 100000 >/dev/null 2>&1 &
+holder=$!
+for _ in $(seq 100); do [ -s "$data/shared/instance.lock" ] && break; sleep 0.1; done
+message="$("$bin" --headless --data-dir "$data/shared" --frames 5 2>&1 >/dev/null)"
+got=$?
+if [ "$got" -ne 2 ] || ! grep -q "is in use by another citysiege (process $holder)" <<<"$message"; then
+  echo "FAIL: a second process on one data dir exited $got: $message"
+  fail=1
+fi
+kill -KILL "$holder"
+wait "$holder" 2>/dev/null
+expect 0 --headless --data-dir "$data/shared" --frames 5
 expect 2 --at 3
 expect 2 --headless --data-dir "$data/scene" --scene NoSuchScene --frames 1
 expect 0 --headless --data-dir "$data/scene" --scene Loading --frames 30
