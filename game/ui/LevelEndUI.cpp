@@ -109,7 +109,7 @@ engine::Routine LevelEndUI::PromptWaiter() {
     auto wait = engine::TweenHandle(engine::DOScale(*fullBoardStats, 1.0f, 0.5f)).WaitForCompletion();
     co_await wait;
   }
-  co_await SoundKillRows();
+  StartRoutine(SoundKillRows());  // beside the prompt, which keeps its own pace
   if (engine::Transform* frame = LoseItFrame()) engine::DOScale(*frame, 1.0f, 0.5f).SetDelay(1);
   while (!canPromptClose) co_await engine::NextFrame{};
 }
