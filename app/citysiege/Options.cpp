@@ -23,26 +23,34 @@ constexpr long kMaxLevels = 1000000;
 
 }  // namespace
 
+const char* Version() { return "citysiege " CITYSIEGE_VERSION "\n"; }
+
 const char* Usage() {
-  return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
-         "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay [--buy-upgrades]]\n"
-         "                 [--levels N] [--verbose] [--summary] [--ads fill|nofill|skip|fail] [--scene NAME]\n"
-         "                 [--level-scene NAME]\n"
+  return "usage: citysiege [-h|--help] [--version] [--headless] [--data-dir DIR] [--seed N]\n"
+         "                 [--frames N] [--seconds S] [--input FILE] [--screenshot FILE [--at S]]\n"
+         "                 [--gles] [--autoplay [--buy-upgrades]] [--levels N] [--verbose] [--summary]\n"
+         "                 [--ads fill|nofill|skip|fail] [--scene NAME] [--level-scene NAME]\n"
+         "  -h, --help       print this and exit\n"
+         "  --version        print the version and exit\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
          "  --frames N       stop after N frames (at most 600000000)\n"
          "  --seconds S      stop after S simulated seconds (at most 10000000)\n"
-         "  --input FILE     replay pointer events, one a line: <seconds> down|move|up <x> <y>\n"
-         "                   (window pixels of the 540x960 window, from the top-left)\n"
+         "  --input FILE     replay input, one event a line: <seconds> down|move|up <x> <y> (the\n"
+         "                   pointer, in pixels of the 540x960 window from the top-left) or\n"
+         "                   <seconds> key <name> down|up (space, return, escape, tab, backspace,\n"
+         "                   left, right, up, down, a to z, 0 to 9)\n"
          "  --screenshot FILE  render offscreen and write a PNG at simulated second --at S, then exit\n"
          "  --at S           when --screenshot captures (default 0, at most 10000000)\n"
          "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
          "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
          "  --buy-upgrades   with --autoplay: the player also spends its money on the start screen's\n"
          "                   upgrade buttons, the cheapest first\n"
-         "  --levels N       stop after N completed levels (at most 1000000)\n"
-         "  --verbose        also show debug lines (haptic ticks, per-shot values) on stderr\n"
+         "  --levels N       stop after N completed levels, each with its whole flow: its level-end\n"
+         "                   screen, its leaderboard and the next level loaded (at most 1000000)\n"
+         "  --verbose        also show the log's info and debug lines on stderr (the log file in the\n"
+         "                   data dir always has them; by default stderr shows warnings and errors)\n"
          "  --summary        at exit, say what happened: levels won or lost, money, time played,\n"
          "                   where the log and a picture of the last level end are (autoplay\n"
          "                   milestones then go to autoplay.jsonl in the data dir)\n"
@@ -74,7 +82,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       return v;
     };
-    if (flag == "--headless") {
+    if (flag == "-h" || flag == "--help") {
+      o.help = true;
+    } else if (flag == "--version") {
+      o.version = true;
+    } else if (flag == "--headless") {
       o.headless = true;
     } else if (flag == "--data-dir") {
       const char* v = name("a directory");

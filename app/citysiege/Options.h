@@ -8,6 +8,8 @@
 namespace citysiege {
 
 struct Options {
+  bool help = false;     // print the usage and stop
+  bool version = false;  // print the version and stop
   bool headless = false;
   std::string dataDir;  // empty: the default data dir
   std::optional<unsigned> seed;
@@ -19,9 +21,9 @@ struct Options {
   std::string inputFile;  // scripted pointer events; empty: none
   bool autoplay = false;  // the built-in player plays
   bool buyUpgrades = false;  // and spends its money on the upgrade buttons
-  std::optional<int> levels;  // stop after so many completed levels
+  std::optional<int> levels;  // stop after the whole flow of so many completed levels
   engine::AdFill ads = engine::AdFill::Fill;  // what the simulated ad network does
-  bool verbose = false;  // debug lines on stderr too
+  bool verbose = false;  // the log's info and debug lines on stderr too
   std::string scene;  // the first scene; empty: the splash
   bool summary = false;  // a short account of the run at exit, and a picture of the last level end
   std::string levelScene;     // every level plays this scene; empty: the levels' own
@@ -30,5 +32,6 @@ struct Options {
 // Parses argv; on a bad or unknown flag returns nullopt and sets error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* Usage();
+const char* Version();
 
 }  // namespace citysiege

@@ -69,6 +69,10 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
 // A scene that cannot load ends the run: the game cannot go on from there.
 std::string g_failedScene;
 
+// The levels completed so far, and those of them whose whole flow is over (--levels).
+int g_completedLevels = 0;
+int g_levelFlowsDone = 0;
+
 bool SceneFailed() { return !g_failedScene.empty(); }
 
 int ReportFailedScene() {
@@ -79,6 +83,9 @@ int ReportFailedScene() {
 
 // 0 when loaded; 2 for a --scene that does not exist (a bad flag), 1 for a scene that fails.
 int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
+  // A completed level's flow ends when the scene after it has loaded (its level-end screen,
+  // leaderboard and interstitial are behind it): --levels counts whole flows.
+  engine.scenes().sceneLoaded.Add([](engine::Scene&) { g_levelFlowsDone = g_completedLevels; });
   engine.scenes().sceneLoadFailed.Add([](const std::string& name) {
     if (g_failedScene.empty()) g_failedScene = name;
   });
@@ -92,9 +99,8 @@ int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
   return 1;
 }
 
-// The built-in player of --autoplay, and the levels completed so far (--levels).
+// The built-in player of --autoplay.
 game::AutoPlayer* g_autoplay = nullptr;
-int g_completedLevels = 0;
 double g_secondsPlayed = 0;  // simulated, of the headless run
 
 void BeforeFrame() {
@@ -103,7 +109,7 @@ void BeforeFrame() {
 
 // Whether --frames, --seconds, --levels (or the hour-long default of unattended runs) says stop.
 bool LimitReached(const citysiege::Options& o, long frame, double seconds) {
-  if (o.levels && g_completedLevels >= *o.levels) return true;
+  if (o.levels && g_levelFlowsDone >= *o.levels) return true;
   if (o.frames && frame >= *o.frames) return true;
   if (o.seconds && seconds >= *o.seconds - 1e-9) return true;
   return !o.frames && !o.seconds && frame >= 60L * 60 * 60;
@@ -232,6 +238,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citysiege: %s\n%s", error.c_str(), citysiege::Usage());
     return 2;
   }
+  if (options->help || options->version) {
+    std::fputs(options->help ? citysiege::Usage() : citysiege::Version(), stdout);
+    return 0;
+  }
   std::optional<engine::InputScript> script;
   if (!options->inputFile.empty()) {
     script = engine::InputScript::Load(options->inputFile, error);
@@ -262,7 +272,8 @@ int main(int argc, char** argv) {
   }
   g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName};
   engine::Log::OpenFile((dataDir / "citysiege.log").string());
-  engine::Log::SetVerbose(options->verbose);
+  // The terminal gets what needs a look; the file in the data dir gets every line.
+  engine::Log::SetStderrLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
   if (options->seed) engine::Random::InitState(*options->seed);
 
@@ -296,6 +307,10 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   std::unique_ptr<engine::Window> window;
   bool windowed = !options->headless || !options->screenshot.empty();
+  if (windowed && options->screenshot.empty() && !engine::Window::HasDisplay())
+    std::fprintf(stderr,
+                 "citysiege: no display found: the game plays offscreen, on the real clock, showing nothing, "
+                 "until stopped (Ctrl+C, or --seconds S; --headless --autoplay --summary plays a quick run)\n");
   // Sound in a window on the real clock; headless and screenshot runs record the cues.
   std::unique_ptr<engine::AudioBackend> audioDevice;
   if (windowed && options->screenshot.empty()) {

@@ -24,6 +24,8 @@ class Window {
  public:
   // Null, with error set, when no window or no suitable GL context can be had.
   static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  // A display to show a window on; without one, windows open on the offscreen driver.
+  static bool HasDisplay();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
