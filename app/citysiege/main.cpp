@@ -315,8 +315,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::AudioBackend> audioDevice;
   if (windowed && options->screenshot.empty()) {
     audioDevice = engine::OpenAudioDevice(error);
+    // Offscreen, where nobody listens, it is no news worth a warning.
+    const std::string silent = "citysiege: no audio device (" + error + "); playing without sound";
     if (audioDevice) engine::Audio::SetBackend(audioDevice.get());
-    else engine::Log::Warning("citysiege: no audio device (" + error + "); playing without sound");
+    else if (engine::Window::HasDisplay()) engine::Log::Warning(silent);
+    else engine::Log::Info(silent);
   }
   if (windowed) {
     engine::WindowOptions wo;
