@@ -30,6 +30,7 @@ const char* Usage() {
          "                 [--frames N] [--seconds S] [--input FILE] [--screenshot FILE [--at S]]\n"
          "                 [--gles] [--autoplay [--buy-upgrades]] [--levels N] [--verbose] [--summary]\n"
          "                 [--ads fill|nofill|skip|fail] [--scene NAME] [--level-scene NAME]\n"
+         "                 [--record FILE | --replay FILE]\n"
          "  -h, --help       print this and exit\n"
          "  --version        print the version and exit\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
@@ -58,7 +59,11 @@ const char* Usage() {
          "                   nofill (no ad is ever ready), skip (videos are skipped), fail (videos fail)\n"
          "  --scene NAME     start in that scene instead of the splash, to look at one screen\n"
          "                   (the splash's game-wide objects are then missing)\n"
-         "  --level-scene NAME  every level plays content/scenes/NAME.json (a generated level, a sample)\n";
+         "  --level-scene NAME  every level plays content/scenes/NAME.json (a generated level, a sample)\n"
+         "  --record FILE    write the session's pointer and key events, seed and starting store, and\n"
+         "                   each level end's state hash, for a bug report\n"
+         "  --replay FILE    play a recording again from its store (in a fresh data dir) and check\n"
+         "                   every level end against it; exit 1 at the first that differs\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -162,6 +167,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = name("a scene name");
       if (!v) return std::nullopt;
       o.levelScene = v;
+    } else if (flag == "--record" || flag == "--replay") {
+      const char* v = name("a file");
+      if (!v) return std::nullopt;
+      (flag == "--record" ? o.record : o.replay) = v;
     } else if (flag == "--ads") {
       const char* v = value();
       if (!v) return std::nullopt;
@@ -175,6 +184,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown flag: " + flag;
       return std::nullopt;
     }
+  }
+  if (!o.replay.empty()) {
+    // The recording says what the session played from and what it did.
+    const char* clash = !o.record.empty() ? "--record" : !o.inputFile.empty() ? "--input" : o.autoplay ? "--autoplay"
+                        : o.seed ? "--seed" : !o.levelScene.empty() ? "--level-scene" : !o.screenshot.empty() ? "--screenshot"
+                                                                                                            : nullptr;
+    if (clash) {
+      error = std::string("--replay plays what the recording holds; it cannot go with ") + clash;
+      return std::nullopt;
+    }
+  }
+  if (!o.record.empty() && !o.screenshot.empty()) {
+    error = "--record records a played session, not a --screenshot";
+    return std::nullopt;
   }
   if (o.buyUpgrades && !o.autoplay) {
     error = "--buy-upgrades needs --autoplay";

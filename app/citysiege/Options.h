@@ -27,6 +27,8 @@ struct Options {
   std::string scene;  // the first scene; empty: the splash
   bool summary = false;  // a short account of the run at exit, and a picture of the last level end
   std::string levelScene;     // every level plays this scene; empty: the levels' own
+  std::string record;  // a recording of the session to write; empty: none
+  std::string replay;  // a recording to play back and check; empty: none
 };
 
 // Parses argv; on a bad or unknown flag returns nullopt and sets error.

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <optional>
 #include <fstream>
+#include <random>
 
 #include "app/ContentDir.h"
 #include "app/citysiege/Options.h"
+#include "app/citysiege/Recording.h"
 #include "app/citysiege/RunSummary.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioDevice.h"
@@ -107,9 +109,52 @@ void BeforeFrame() {
   if (g_autoplay) g_autoplay->BeforeFrame();
 }
 
+// --record and --replay: the session's recorder, or the check of a replayed one.
+std::unique_ptr<citysiege::SessionRecorder> g_recorder;
+std::unique_ptr<citysiege::SessionReplay> g_replay;
+
+// Called once the run's engine exists, before its first frame.
+void EngineReady(engine::Engine& engine) {
+  if (g_recorder) g_recorder->Attach(engine);
+}
+
+// A replay goes fresh data dir: the one given must hold no store yet, else one is made.
+bool ReplayDataDir(citysiege::Options& options, std::string& error) {
+  if (options.dataDir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "citysiege-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error = "--replay: cannot make a data dir in " + std::filesystem::temp_directory_path().string();
+      return false;
+    }
+    options.dataDir = pattern;
+    std::printf("citysiege: replaying in %s\n", pattern.c_str());
+    return true;
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(options.dataDir) / "prefs.sqlite", ec)) {
+    error = "--replay needs a fresh data dir, and " + options.dataDir + " holds a store (prefs.sqlite)";
+    return false;
+  }
+  return true;
+}
+
+// Takes what the recording says the session played from; the recording itself, or nullopt
+// (and a message) when it cannot be read.
+std::optional<citysiege::Recording> PrepareReplay(citysiege::Options& options, std::string& error) {
+  auto recording = citysiege::Recording::Load(options.replay, error);
+  if (!recording) return std::nullopt;
+  options.seed = recording->seed;
+  options.ads = recording->ads;
+  options.levelScene = recording->levelScene;
+  if (!options.frames && !options.seconds && !options.levels && recording->end) options.seconds = *recording->end;
+  if (!ReplayDataDir(options, error)) return std::nullopt;
+  return recording;
+}
+
 // Whether --frames, --seconds, --levels (or the hour-long default of unattended runs) says stop.
 bool LimitReached(const citysiege::Options& o, long frame, double seconds) {
   if (o.levels && g_levelFlowsDone >= *o.levels) return true;
+  if (g_replay && g_replay->differs()) return true;
   if (o.frames && frame >= *o.frames) return true;
   if (o.seconds && seconds >= *o.seconds - 1e-9) return true;
   return !o.frames && !o.seconds && frame >= 60L * 60 * 60;
@@ -139,6 +184,7 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
   engine::Engine engine(g_engineSettings, std::move(clock));
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
+  EngineReady(engine);
   if (window) {
     window->Attach(engine);
     engine.GetSubsystem<engine::RenderSystem>().SetRenderingEnabled(false);
@@ -197,19 +243,34 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
   return result;
 }
 
-// The real clock; vsync paces the loop, or the target frame rate when there is none.
+// The real clock; vsync paces the loop, or the target frame rate when there is none. A
+// recorded or replayed session steps the game a fixed 60th of a second a frame instead, so
+// that it plays the same in a window and headless.
 int RunWindow(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
-  engine::Engine engine(g_engineSettings);
+  const bool fixedStep = !options.record.empty() || !options.replay.empty();
+  std::unique_ptr<engine::Clock> clock;
+  engine::ManualClock* manual = nullptr;
+  if (fixedStep) {
+    auto stepped = std::make_unique<engine::ManualClock>();
+    manual = stepped.get();
+    clock = std::move(stepped);
+  } else {
+    clock = std::make_unique<engine::SteadyClock>();
+  }
+  engine::Engine engine(g_engineSettings, std::move(clock));
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
+  EngineReady(engine);
   window.Attach(engine);
   engine.GetSubsystem<engine::AudioSystem>();  // decodes the sounds before the first frame
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
     auto next = std::chrono::steady_clock::now();
-    for (long frame = 0; !SceneFailed() && !LimitReached(options, frame, engine::Time::time()); ++frame) {
+    long frame = 0;
+    for (; !SceneFailed() && !LimitReached(options, frame, engine::Time::time()); ++frame) {
       if (!window.PollEvents()) break;  // also feeds the mouse and touches to the input
       BeforeFrame();
+      if (manual) manual->Advance(kHeadlessFrame);
       engine.Frame();
       window.Present();
       int fps = engine::Time::targetFrameRate();
@@ -221,8 +282,8 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
       }
     }
     if (SceneFailed()) result = ReportFailedScene();
+    g_secondsPlayed = manual ? frame * kHeadlessFrame : engine::Time::time();
   }
-  g_secondsPlayed = engine::Time::time();
   window.Detach(engine);
   return result;
 }
@@ -250,6 +311,17 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  std::optional<citysiege::Recording> recording;
+  if (!options->replay.empty()) {
+    recording = PrepareReplay(*options, error);
+    if (!recording) {
+      std::fprintf(stderr, "citysiege: --replay: %s\n", error.c_str());
+      return 2;
+    }
+    script = recording->input;
+  }
+  // A recorded session is seeded, so that its replay draws the same numbers.
+  if (!options->record.empty() && !options->seed) options->seed = std::random_device{}();
   if (!options->levelScene.empty()) {
     std::filesystem::path file = citysiege::ContentDirFromEnvironment() / "scenes" / (options->levelScene + ".json");
     if (!std::filesystem::is_regular_file(file)) {
@@ -277,8 +349,25 @@ int main(int argc, char** argv) {
 
   if (options->seed) engine::Random::InitState(*options->seed);
 
+  if (recording && !recording->remoteConfig.empty() &&
+      !engine::WriteTextFileAtomically((dataDir / "remote_config.json").string(), recording->remoteConfig + "\n", error)) {
+    std::fprintf(stderr, "citysiege: --replay: %s\n", error.c_str());
+    return 2;
+  }
   engine::SqliteStore store((dataDir / "prefs.sqlite").string());
   engine::Prefs::SetStore(&store);
+  if (recording) {
+    citysiege::RestoreStore(*recording);
+    g_replay = std::make_unique<citysiege::SessionReplay>(recording->levelEnds);
+  }
+  if (!options->record.empty()) {
+    g_recorder = citysiege::SessionRecorder::Open(options->record, *options->seed, options->ads, options->levelScene,
+                                                  dataDir, error);
+    if (!g_recorder) {
+      std::fprintf(stderr, "citysiege: %s\n", error.c_str());
+      return 2;
+    }
+  }
   engine::JsonLinesAnalytics analytics(dataDir / "analytics.jsonl");
   engine::Analytics::SetBackend(&analytics);
   engine::JsonRemoteConfig remoteConfig(dataDir / "remote_config.json");
@@ -358,6 +447,10 @@ int main(int argc, char** argv) {
   pictures.reset();
   engine::Audio::SetBackend(nullptr);
   audioDevice.reset();
+  if (g_recorder) g_recorder->Finish(g_secondsPlayed);
+  g_recorder.reset();
+  if (g_replay && exitCode == 0) exitCode = g_replay->Report(stdout);
+  g_replay.reset();
   game::LevelManager::LevelComplete().Remove(levelsId);
   if (autoplay) autoplay->Finish();
   if (milestonesFile) std::fclose(milestonesFile);

@@ -424,8 +424,7 @@ void AutoPlayer::StartLevel(Manager& manager) {
 
 void AutoPlayer::ReportLevelRecord() {
   LevelFigures figures;
-  if (engine::Engine::TryCurrent()) lastTime_ = engine::Time::time();
-  if (ledger_.Close(lastTime_, figures)) Report("level_record", figures.Json());
+  if (ledger_.Close(figures)) Report("level_record", figures.Json());
 }
 
 void AutoPlayer::LookAtScene() {

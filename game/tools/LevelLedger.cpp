@@ -95,7 +95,7 @@ void LevelLedger::SceneLoaded(Manager& manager, int level) {
   phase_ = Phase::StartScreen;
   figures_ = LevelFigures{};
   figures_.level = level;
-  loadedAt_ = engine::Time::time();
+  loadedAt_ = Now();
   balance_ = figures_.moneyBefore = GameEconomy::PlayerMoney();
   manager.OnSwitchToLevelEndShooterGame.Add([this] { CityBegins(); });
   manager.OnSpendMoneyToUpgradeGate.Add([this] { ++figures_.gateBundles; });
@@ -108,7 +108,7 @@ void LevelLedger::SceneLoaded(Manager& manager, int level) {
 
 void LevelLedger::Started() {
   phase_ = Phase::Runner;
-  startedAt_ = engine::Time::time();
+  startedAt_ = Now();
 }
 
 void LevelLedger::CityBegins() {
@@ -133,7 +133,7 @@ void LevelLedger::Ended(bool complete, const std::array<int, 3>& kills) {
   const bool reachedCity = phase_ == Phase::City;
   phase_ = Phase::AfterLevel;
   figures_.complete = complete;
-  figures_.seconds = engine::Time::time() - startedAt_;
+  figures_.seconds = Now() - startedAt_;
   figures_.kills = kills;
   figures_.fireRateLevel = WeaponValues::FireRateLevel;
   figures_.burstLevel = WeaponValues::BulletBurstLevel;
@@ -146,10 +146,15 @@ void LevelLedger::Ended(bool complete, const std::array<int, 3>& kills) {
   if (RandomTownPicker* picker = engine::FindObjectOfType<RandomTownPicker>(true)) figures_.town = picker->TownName();
 }
 
-bool LevelLedger::Close(double now, LevelFigures& figures) {
+double LevelLedger::Now() {
+  if (engine::Engine::TryCurrent()) lastNow_ = engine::Time::unscaledTime();
+  return lastNow_;
+}
+
+bool LevelLedger::Close(LevelFigures& figures) {
   if (!open_ || !ended_) return false;
   open_ = false;
-  figures_.sceneSeconds = now - loadedAt_;
+  figures_.sceneSeconds = Now() - loadedAt_;
   figures_.moneyAfter = GameEconomy::PlayerMoney();
   figures_.townsDestroyed = PlayerPrefKeys::DestroyedTownCount();
   figures_.boughtFireRateLevel = PlayerPrefKeys::CurrentFireRateLevel();

@@ -24,7 +24,8 @@ inline constexpr float kShortestVolleyGap = 1.0f / 60;
 struct LevelFigures {
   int level = 0;
   bool complete = false;
-  double seconds = 0;  // game time from the first tap to the level's end
+  // Seconds of play (the real clock's, which runs on through ads and slow motion):
+  double seconds = 0;  // from the first tap to the level's end
   double sceneSeconds = 0;  // from the scene's load to the next one's: screens and ads too
   int moneyBefore = 0, moneyAfter = 0;
   int earnedRunner = 0, earnedCity = 0, earnedClaim = 0, earnedStore = 0;
@@ -62,20 +63,21 @@ class LevelLedger {
   void Started();
   // Won or lost: the level's own figures are read now.
   void Ended(bool complete, const std::array<int, 3>& kills);
-  // Closes the open record of an ended level at game time now; true when there was one,
-  // in figures.
-  bool Close(double now, LevelFigures& figures);
+  // Closes the open record of an ended level; true when there was one, in figures.
+  bool Close(LevelFigures& figures);
 
  private:
   enum class Phase { StartScreen, Runner, City, AfterLevel };
   void MoneyChanged(int balance);
   void CityBegins();
+  // The real clock's seconds; the last seen once the engine has gone.
+  double Now();
 
   Phase phase_ = Phase::StartScreen;
   bool open_ = false;   // a level was loaded
   bool ended_ = false;  // and it ended
   int balance_ = 0;
-  double loadedAt_ = 0, startedAt_ = 0;
+  double loadedAt_ = 0, startedAt_ = 0, lastNow_ = 0;
   LevelFigures figures_;
   engine::AdsBackend* ads_ = nullptr;  // the network whose impressions are counted
   int moneyId_ = 0, impressionId_ = 0;

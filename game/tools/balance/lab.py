@@ -134,9 +134,12 @@ class Run:
         self.timeout = args.timeout
         self.data_dir = os.path.join(out, "runs", config, f"seed-{seed}")
         self.config_file = config_file
-        # One level more than asked: a level's record is written when the next one loads.
+        # A level's record is written when the next one loads (or the run ends); ten minutes of
+        # play a level is far past any level that ends.
+        self.seconds = min(600 * args.levels, 10000000)
         self.command = [args.game, "--headless", "--autoplay", "--buy-upgrades", "--seed", str(seed),
-                        "--levels", str(args.levels + 1), "--ads", args.ads, "--data-dir", self.data_dir]
+                        "--levels", str(args.levels), "--seconds", str(self.seconds),
+                        "--ads", args.ads, "--data-dir", self.data_dir]
         self.records = []
         self.problem = None  # why the run did not finish, when it did not
 
@@ -192,6 +195,9 @@ class Run:
                 self.problem = f"hung: no level ended within {self.timeout} s after level {len(self.records)}"
             elif code < 0:
                 self.problem = f"crashed (signal {-code}) after {len(self.records)} levels"
+            elif code == 0:
+                self.problem = (f"hung: level {len(self.records) + 1} played on until the game's limit of "
+                                f"{self.seconds} s of play")
             else:
                 self.problem = f"exited with code {code} after {len(self.records)} levels"
         return self
@@ -246,6 +252,7 @@ def main(argv):
           f"({summary['levels_per_minute']} levels a minute, {args.jobs} jobs); wrote {csv_path}")
     for r in failed:
         print(f"  seed {r.seed} ({r.config}) {r.problem}: {r.command_line()}")
+    sys.stdout.flush()
     if not args.no_charts:
         sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
         try:

@@ -5,9 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameEconomy.h"
+#include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
+#include "game/framework/TapFeedbackController.h"
 #include "game/levelend/Building.h"
 #include "game/levelend/LevelEndCityController.h"
 #include "engine/render/Camera.h"
@@ -21,6 +25,7 @@
 #include "game/runner/MoneyStackManager.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/Player.h"
+#include "game/ui/RestartScene.h"
 #include "tests/game/runner/RunnerSceneKit.h"
 
 namespace {
@@ -129,8 +134,36 @@ TEST_P(LevelSceneTest, TheShooterViewShowsEveryBuildingWhereverTheRunnerEnds) {
   }
 }
 
+// What every level's screen carries: a restart button on the in-game panel, ripples where
+// the player taps, and confetti for the end of the city phase.
+class LevelHudTest : public LevelSceneTest {};
+
+TEST_P(LevelHudTest, HasARestartButtonTapRipplesAndConfetti) {
+  ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
+  Step(2);
+  auto* restart = engine::FindObjectOfType<game::RestartScene>(true);
+  ASSERT_NE(restart, nullptr);
+  EXPECT_NE(restart->GetComponent<engine::Button>(), nullptr);
+  EXPECT_NE(restart->GetComponentInParent<game::InGameUI>(true), nullptr);
+  EXPECT_TRUE(restart->gameObject().activeInHierarchy());
+  auto* ripples = engine::FindObjectOfType<game::TapFeedbackController>(true);
+  ASSERT_NE(ripples, nullptr);
+  EXPECT_EQ(ripples->particleList.size(), static_cast<size_t>(game::TapFeedbackController::kRipples));
+  game::Manager* manager = game::Manager::Instance();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(manager->levelEndConfetti);
+  EXPECT_FALSE(manager->levelEndConfetti->isPlaying());
+  manager->LevelEndShooterGameOver();
+  Step();
+  EXPECT_TRUE(manager->levelEndConfetti->isPlaying());
+  EXPECT_GT(manager->levelEndConfetti->particleCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,
                          ::testing::Values("Tutorial1", "Tutorial2", "GameScene1", "GameScene2", "GameScene3",
                                            "GameScene4", "GameScene5"));
+INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelHudTest,
+                         ::testing::Values("Tutorial1", "Tutorial2", "GameScene1", "GameScene2", "GameScene3",
+                                           "GameScene4", "GameScene5", "GeneratedGameScene1"));
 
 }  // namespace
