@@ -36,6 +36,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/tools/AutoPlayer.h"
+#include "game/tools/FrameTimeReadout.h"
 
 namespace {
 
@@ -96,7 +97,10 @@ int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
     std::fprintf(stderr, "citysiege: there is no scene \"%s\" in content/scenes\n", first.c_str());
     return options.scene.empty() ? 1 : 2;
   }
-  if (engine.scenes().LoadScene(first)) return 0;
+  if (engine.scenes().LoadScene(first)) {
+    if (options.fps) game::FrameTimeReadout::Create();
+    return 0;
+  }
   std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", first.c_str());
   return 1;
 }
