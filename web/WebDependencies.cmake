@@ -7,6 +7,8 @@ if(NOT EXISTS "${CITYSIEGE_WEB_LIBS}/lib/libBulletWeb.a")
 endif()
 set(BUILD_TESTING OFF)
 set(BUILD_BENCHMARKS OFF)
+# The page is silent for now: SDL2_mixer and its decoders are not among the web libraries.
+set(CITYSIEGE_AUDIO_DEVICE OFF)
 set(web_lib "${CITYSIEGE_WEB_LIBS}/lib")
 set(web_include "${CITYSIEGE_WEB_LIBS}/include")
 
