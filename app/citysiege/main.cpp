@@ -258,7 +258,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName};
-  engine::Log::OpenFile((dataDir / "citysiege.log").string());
+  if (std::string why; !engine::Log::OpenFile((dataDir / "citysiege.log").string(), &why))
+    std::fprintf(stderr, "citysiege: no log file this run: %s\n", why.c_str());
   engine::Log::SetVerbose(options->verbose);
 
   if (options->seed) engine::Random::InitState(*options->seed);
