@@ -38,6 +38,8 @@ void Manager::RemoveCarriedMoney() {
 }
 
 void Manager::LevelEndShooterGameOver() {
+  if (_isLevelEndShooterGameOver) return;
+  _isLevelEndShooterGameOver = true;
   OnLevelEndShooterGameOver.Invoke();
   if (levelEndConfetti) levelEndConfetti->Play();
   HapticManager::Haptic(HapticType::Success);

@@ -26,8 +26,9 @@ class Manager : public engine::Singleton<Manager> {
   // The final gate was entered; ignored while already shooting. The carried money goes and
   // the cameras move to the shooter view.
   void SwitchToLevelEndShooterGame();
-  // The city phase is over.
+  // The city phase is over, for good: nothing is shot, falls or is counted after it.
   void LevelEndShooterGameOver();
+  bool IsLevelEndShooterGameOver() const { return _isLevelEndShooterGameOver; }
   // Loses the level; for scene bindings.
   void GameFail();
 
@@ -50,6 +51,7 @@ class Manager : public engine::Singleton<Manager> {
   void RemoveCarriedMoney();
 
   GameState _gameState = GameState::RunnerGame;
+  bool _isLevelEndShooterGameOver = false;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/core/UIManager.h"
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/framework/HapticManager.h"
-#include "game/services/AnalyticsManager.h"
 #include "game/ui/ClaimBar.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/StatsBoard.h"
@@ -92,10 +91,7 @@ void LevelEndUI::PreparePrompt() {
 engine::Routine LevelEndUI::PromptWaiter() {
   if (doesDestroyedTownShow) {
     co_await *BetterWaitForSeconds::Wait(0.4f);
-    ShowDestroyedTownText();
-    const int towns = PlayerPrefKeys::DestroyedTownCount() + 1;
-    PlayerPrefKeys::SetDestroyedTownCount(towns);
-    AnalyticsManager::LogEvent("Town_" + std::to_string(towns) + "_Completed");
+    ShowDestroyedTownText();  // the city counted the town when it fell
     co_await *BetterWaitForSeconds::Wait(3);
   } else {
     co_await *BetterWaitForSeconds::Wait(0.5f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -234,8 +236,10 @@ TEST_F(LevelEndUITest, AFallenTownIsAnnouncedBeforeTheBoard) {
   StepSeconds(0.2);
   EXPECT_TRUE(screen->destroyedTown->gameObject().activeSelf());
   EXPECT_EQ(screen->destroyedTown->gameObject().GetComponentInChildren<engine::Label>(true)->text, "Oakridge");
-  EXPECT_EQ(PlayerPrefKeys::DestroyedTownCount(), 5);
-  EXPECT_EQ(analytics().names().back(), "Town_5_Completed");
+  // The city counted the town when it fell; the screen only tells.
+  EXPECT_EQ(PlayerPrefKeys::DestroyedTownCount(), 4);
+  const std::vector<std::string> events = analytics().names();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Town_5_Completed"), 0);
   StepSeconds(2.9);
   EXPECT_FALSE(screen->panel->gameObject().activeSelf());
   StepSeconds(0.2);
