@@ -16,6 +16,8 @@
 #include "app/citysiege/Recording.h"
 #include "app/citysiege/RunSummary.h"
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -264,6 +266,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   EngineReady(engine);
   window.Attach(engine);
+  engine.GetSubsystem<engine::AudioSystem>();  // decodes the sounds before the first frame
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
     auto next = std::chrono::steady_clock::now();
@@ -401,6 +404,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "citysiege: no display found: the game plays offscreen, on the real clock, showing nothing, "
                  "until stopped (Ctrl+C, or --seconds S; --headless --autoplay --summary plays a quick run)\n");
+  // Sound in a window on the real clock; headless and screenshot runs record the cues.
+  std::unique_ptr<engine::AudioBackend> audioDevice;
+  if (windowed && options->screenshot.empty()) {
+    audioDevice = engine::OpenAudioDevice(error);
+    // Offscreen, where nobody listens, it is no news worth a warning.
+    const std::string silent = "citysiege: no audio device (" + error + "); playing without sound";
+    if (audioDevice) engine::Audio::SetBackend(audioDevice.get());
+    else if (engine::Window::HasDisplay()) engine::Log::Warning(silent);
+    else engine::Log::Info(silent);
+  }
   if (windowed) {
     engine::WindowOptions wo;
     wo.title = kAppName;
@@ -436,6 +449,8 @@ int main(int argc, char** argv) {
   }
   window.reset();
   pictures.reset();
+  engine::Audio::SetBackend(nullptr);
+  audioDevice.reset();
   if (g_recorder) g_recorder->Finish(g_secondsPlayed);
   g_recorder.reset();
   if (g_replay && exitCode == 0) exitCode = g_replay->Report(stdout);

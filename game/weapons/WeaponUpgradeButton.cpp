@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Store.h"
 #include "engine/tween/Sequence.h"
@@ -135,6 +136,7 @@ void UpgradeButtonOf<Button>::RaiseLevel() {
   StoreLevels();
   UpgradeButtonAnim();
   HapticManager::Haptic(Button::kHaptic);
+  engine::Audio::PlayEffect("gate_levelup", {.volume = 0.8f});
   if (WeaponUpgradeButton* other = otherButton.get()) other->SetButtonProperty();
   SetButtonProperty();
 }
