@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -61,6 +62,9 @@ Label* Text(GameObject& go, std::string text, float size, glm::vec4 color = glm:
   return label;
 }
 
+constexpr const char* kCardRoot = "AdCard";
+constexpr const char* kBannerRoot = "SimulatedBanner";
+
 // A screen-space canvas root kept across scene loads.
 GameObject* OverlayRoot(const char* name, int sortingOrder, glm::vec2 reference, float match) {
   GameObject* root = CreateUIObject(name);
@@ -68,11 +72,18 @@ GameObject* OverlayRoot(const char* name, int sortingOrder, glm::vec2 reference,
   canvas->sortingOrder = sortingOrder;
   canvas->referenceResolution = reference;
   canvas->matchWidthOrHeight = match;
+  // Placed again for its own reference: it placed itself for the default one when it woke,
+  // and only drawing would place it again (a headless run would keep the first placement).
+  canvas->Refresh(Input::ScreenSize());
   DontDestroyOnLoad(*root);
   return root;
 }
 
 }  // namespace
+
+bool IsAdOverlay(const GameObject& root) {
+  return root.transform().parent() == nullptr && (root.name() == kCardRoot || root.name() == kBannerRoot);
+}
 
 std::optional<AdFill> ParseAdFill(const std::string& text) {
   const auto& names = EnumNames<AdFill>::names;
@@ -82,7 +93,7 @@ std::optional<AdFill> ParseAdFill(const std::string& text) {
 }
 
 AdCard* AdCard::Open(Kind kind, AdFill fill, float seconds, std::function<void(AdResult)> onClosed) {
-  GameObject* root = OverlayRoot("AdCard", kCardSortingOrder, {1080, 1920}, 0.5f);
+  GameObject* root = OverlayRoot(kCardRoot, kCardSortingOrder, {1080, 1920}, 0.5f);
   // The backdrop takes every pointer: nothing of the game can be touched under an ad.
   Fill(*Stretch("Backdrop", root->transform()), {0.03f, 0.04f, 0.08f, 0.97f}, true);
 
@@ -181,7 +192,7 @@ void SimulatedAds::ShowBanner() {
   if (!banner_ || !banner_->activeSelf()) Impression("Banner", 0.002);
   if (!banner_) {
     // The strip fits the game's backdrop: the bottom 250 of 2436 reference units.
-    GameObject* root = OverlayRoot("SimulatedBanner", kBannerSortingOrder, {1125, 2436}, 1);
+    GameObject* root = OverlayRoot(kBannerRoot, kBannerSortingOrder, {1125, 2436}, 1);
     GameObject* strip = Box("Strip", root->transform(), {0.5f, 0}, {0, 125}, {1060, 200});
     Fill(*strip, {0.94f, 0.95f, 0.97f, 1}, true);
     GameObject* badge = Box("Badge", strip->transform(), {0, 0.5f}, {70, 0}, {100, 60});
