@@ -29,7 +29,7 @@ const char* Usage() {
   return "usage: citysiege [-h|--help] [--version] [--headless] [--data-dir DIR] [--seed N]\n"
          "                 [--frames N] [--seconds S] [--input FILE] [--screenshot FILE [--at S]]\n"
          "                 [--gles] [--autoplay [--buy-upgrades]] [--levels N] [--verbose] [--summary]\n"
-         "                 [--ads fill|nofill|skip|fail] [--scene NAME] [--level-scene NAME]\n"
+         "                 [--fps] [--ads fill|nofill|skip|fail] [--scene NAME] [--level-scene NAME]\n"
          "                 [--record FILE | --replay FILE]\n"
          "  -h, --help       print this and exit\n"
          "  --version        print the version and exit\n"
@@ -52,6 +52,8 @@ const char* Usage() {
          "                   screen, its leaderboard and the next level loaded (at most 1000000)\n"
          "  --verbose        also show the log's info and debug lines on stderr (the log file in the\n"
          "                   data dir always has them; by default stderr shows warnings and errors)\n"
+         "  --fps            show the frame time on screen: the mean and the worst frame of each half\n"
+         "                   second of wall-clock time, and the frames per second\n"
          "  --summary        at exit, say what happened: levels won or lost, money, time played,\n"
          "                   where the log and a picture of the last level end are (autoplay\n"
          "                   milestones then go to autoplay.jsonl in the data dir)\n"
@@ -148,6 +150,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.buyUpgrades = true;
     } else if (flag == "--verbose") {
       o.verbose = true;
+    } else if (flag == "--fps") {
+      o.fps = true;
     } else if (flag == "--summary") {
       o.summary = true;
     } else if (flag == "--scene") {

@@ -24,6 +24,7 @@ struct Options {
   std::optional<int> levels;  // stop after the whole flow of so many completed levels
   engine::AdFill ads = engine::AdFill::Fill;  // what the simulated ad network does
   bool verbose = false;  // the log's info and debug lines on stderr too
+  bool fps = false;      // an on-screen readout of the frame time
   std::string scene;  // the first scene; empty: the splash
   bool summary = false;  // a short account of the run at exit, and a picture of the last level end
   std::string levelScene;     // every level plays this scene; empty: the levels' own

@@ -16,6 +16,8 @@
 #include "app/citysiege/Recording.h"
 #include "app/citysiege/RunSummary.h"
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -34,6 +36,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/tools/AutoPlayer.h"
+#include "game/tools/FrameTimeReadout.h"
 
 namespace {
 
@@ -94,7 +97,10 @@ int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
     std::fprintf(stderr, "citysiege: there is no scene \"%s\" in content/scenes\n", first.c_str());
     return options.scene.empty() ? 1 : 2;
   }
-  if (engine.scenes().LoadScene(first)) return 0;
+  if (engine.scenes().LoadScene(first)) {
+    if (options.fps) game::FrameTimeReadout::Create();
+    return 0;
+  }
   std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", first.c_str());
   return 1;
 }
@@ -260,6 +266,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
+  engine.GetSubsystem<engine::AudioSystem>();  // decodes the sounds before the first frame
   EngineReady(engine, true);
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
@@ -398,6 +405,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "citysiege: no display found: the game plays offscreen, on the real clock, showing nothing, "
                  "until stopped (Ctrl+C, or --seconds S; --headless --autoplay --summary plays a quick run)\n");
+  // Sound in a window on the real clock; headless and screenshot runs record the cues.
+  std::unique_ptr<engine::AudioBackend> audioDevice;
+  if (windowed && options->screenshot.empty()) {
+    audioDevice = engine::OpenAudioDevice(error);
+    // Offscreen, where nobody listens, it is no news worth a warning.
+    const std::string silent = "citysiege: no audio device (" + error + "); playing without sound";
+    if (audioDevice) engine::Audio::SetBackend(audioDevice.get());
+    else if (engine::Window::HasDisplay()) engine::Log::Warning(silent);
+    else engine::Log::Info(silent);
+  }
   if (windowed) {
     engine::WindowOptions wo;
     wo.title = kAppName;
@@ -433,6 +450,8 @@ int main(int argc, char** argv) {
   }
   window.reset();
   pictures.reset();
+  engine::Audio::SetBackend(nullptr);
+  audioDevice.reset();
   if (g_recorder) g_recorder->Finish(g_secondsPlayed);
   g_recorder.reset();
   if (g_replay && exitCode == 0) exitCode = g_replay->Report(stdout);

@@ -221,6 +221,8 @@ void Window::Present() {
   SDL_GL_SwapWindow(m.window);
 }
 
+void Window::Finish() { glFinish(); }
+
 std::vector<uint8_t> Window::ReadPixels(int& width, int& height) { return impl_->renderer->ReadPixels(width, height); }
 
 bool Window::SavePng(const std::string& file, std::string& error) {

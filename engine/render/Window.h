@@ -39,6 +39,9 @@ class Window {
   bool PollEvents();
   // Shows the frame the engine drew last.
   void Present();
+  // Waits until the GPU has finished everything asked of it so far, as a real swap does
+  // (timing whole frames on a context whose swap does nothing).
+  void Finish();
   // The frame drawn last: rows top to bottom, RGBA.
   std::vector<uint8_t> ReadPixels(int& width, int& height);
   bool SavePng(const std::string& file, std::string& error);

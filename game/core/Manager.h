@@ -14,6 +14,7 @@ class Manager : public engine::Singleton<Manager> {
 
  public:
   void Reflect(engine::Reflector& r) override { r("levelEndConfetti", levelEndConfetti); }
+  void Start() override;
 
   // Weapon and gates take their values (after the stored weapon levels were loaded).
   void PrepareGame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Store.h"
@@ -19,6 +20,7 @@
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/ParticlePooler.h"
+#include "game/framework/SoundVariation.h"
 #include "game/levelend/BuildingParts.h"
 #include "game/levelend/CityMarkers.h"
 #include "game/levelend/LevelEndCityReference.h"
@@ -157,10 +159,13 @@ void Building::TakeDamage(float damageAmount) {
     _currentHp = 0;
     Die();
     HapticManager::Haptic(HapticType::HeavyImpact);
+    engine::Audio::PlayEffect("building_collapse", {.pan = SoundPan(transform().position())});
     FillFillbar(0);
   } else {
     FillFillbar(_maxHp > 0 ? _currentHp / _maxHp : 0);
     HapticManager::Haptic(HapticType::MediumImpact);
+    engine::Audio::PlayEffect("building_break", {.volume = 0.8f, .pitch = VariedPitch(0.06f),
+                                         .pan = SoundPan(transform().position())});
   }
 }
 

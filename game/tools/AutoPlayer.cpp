@@ -390,7 +390,12 @@ bool AutoPlayer::Assault(Manager& manager) {
   const float degreesX = perPixelX * aim->aimSpeed, degreesY = perPixelY * aim->aimSpeed;
   // Window pixels run downwards; the drag's y runs up.
   glm::vec2 by{degreesX != 0 ? yaw / degreesX : 0, degreesY != 0 ? -pitch / degreesY : 0};
-  by *= 0.5f;  // half the way each frame: no overshoot
+  // Half the way in a sixtieth of a second, no overshoot: the aim turns by the frame's drag
+  // at every physics step, so a longer frame (a window drawing 20 a second) turns it by
+  // more steps and moves the finger less. The 24 px a frame limit then means the same turn
+  // a second at any frame rate.
+  const float dt = engine::Time::unscaledDeltaTime();
+  by *= 0.5f * (dt > 1.0f / 60 ? (1.0f / 60) / dt : 1.0f);
   by = glm::clamp(by, glm::vec2(-24), glm::vec2(24));
   MoveFinger(by);
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Store.h"
 #include "engine/tween/TweenManager.h"
@@ -48,6 +49,8 @@ void ClaimBar::OnEnable() {
     });
   }
   if (engine::RectTransform* c = cursor.get()) c->SetAnchoredPosition({0, kCursorY});
+  zoneSounded_ = nullptr;
+  stopped_ = false;
   StartRoutine(ClaimLoop());
 }
 
@@ -91,6 +94,10 @@ void ClaimBar::CheckPosition() {
       t.SetLocalScale(t.localScale() + (glm::vec3(inside ? 1.0f : 0.0f) - t.localScale()) * f);
     }
     if (inside && claimMoneyText) claimMoneyText->text = std::to_string(Payout(zone.multiplier, money));
+    if (inside && &zone != zoneSounded_) {
+      zoneSounded_ = &zone;
+      engine::Audio::PlayEffect("claim_sweep", {.volume = 0.5f, .pitch = 0.9f + 0.1f * zone.multiplier});
+    }
   }
 }
 
@@ -113,6 +120,8 @@ void ClaimBar::FreezeCursor() {
 }
 
 void ClaimBar::StopMovement() {
+  if (!stopped_) engine::Audio::PlayEffect("claim_stop");
+  stopped_ = true;
   FreezeCursor();
   if (BetterButton* button = claimBtn.get()) button->RemoveAllListener();
 }
@@ -145,6 +154,7 @@ void ClaimBar::GiveReward(engine::AdResult result, RewardType rewardType) {
     else GameEconomy::AdjustPlayerMoney(Payout(multiplier, money));
     GameEconomy::ClearPendingReward();
   }
+  engine::Audio::PlayEffect("reward_claim");
   OnRewardedClaim.Invoke();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Store.h"
@@ -255,6 +256,7 @@ engine::Routine StoreSystem::RandomUnlockRoutine() {
       if (!u || u->status != ContentStatus::Locked) continue;
       anyLocked = true;
       HapticManager::Haptic(HapticType::LightImpact);
+      engine::Audio::PlayEffect("store_roulette", {.volume = 0.6f});
       chosen = u;
       highlighted_ = u;
       Bounce(*u);
@@ -264,6 +266,7 @@ engine::Routine StoreSystem::RandomUnlockRoutine() {
     co_await engine::NextFrame{};
   }
   highlighted_.Reset();
+  if (chosen) engine::Audio::PlayEffect("store_unlock");
   if (chosen) chosen->Select();
   unlockRunning_ = false;
   SetInput(true);

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <functional>
 #include <set>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/nav/NavMeshBox.h"
@@ -170,6 +171,33 @@ TEST_F(CityAssaultTest, AStandingBuildingIsNeverStoredAsFallen) {
 
 // Nothing to shoot and no one to come: the phase ends by itself, and the next level takes
 // the next city.
+TEST_F(CityAssaultTest, EachMomentOfTheAssaultHasItsSound) {
+  MakeLevel({CityJson(1)});
+  struct Moment {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> effects, music;
+  };
+  const Moment moments[] = {
+      {"the phase begins", [&] { Manager()->SwitchToLevelEndShooterGame(); }, {}, {"music_city"}},
+      {"a piece breaks", [&] { BuildingOf(0)->TakeDamage(0.5f); }, {"building_break"}, {}},
+      {"an enemy is hit", [&] { Spawner()->Enemies().front()->TakeDamage(0.1f); }, {"enemy_hit"}, {}},
+      {"a collapse", [&] { BuildingOf(1)->TakeDamage(10); }, {"building_collapse"}, {}},
+      {"the last enemies fall",
+       [&] {
+         for (const auto& enemy : Spawner()->Enemies()) enemy->TakeDamage(100);
+       },
+       {"enemy_death", "city_fall"}, {}},
+  };
+  for (const Moment& m : moments) {
+    audio().Clear();
+    m.act();
+    EXPECT_EQ(audio().effects(), m.effects) << m.what;
+    EXPECT_EQ(audio().music(), m.music) << m.what;
+    StepSeconds(1);  // the enemies walk out; every cue may sound again
+  }
+}
+
 TEST_F(CityAssaultTest, ACityWhoseBuildingsAreAllDownEndsThePhaseOnItsOwn) {
   PlayerPrefKeys::SetBuildingHealth(0, 0);
   PlayerPrefKeys::SetBuildingHealth(1, 0);

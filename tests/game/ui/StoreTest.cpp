@@ -162,7 +162,7 @@ TEST_F(StoreTest, APurchaseReachesTheStoreInOneCommit) {
   store->randomPurchaseUnlockButton->onClick.Invoke();
   const std::string bought = "1_" + std::to_string(SelectedStored(1));
   ASSERT_EQ(commits.commits().size(), 1u);
-  const std::set<std::string>& purchase = commits.commits()[0];
+  const std::set<std::string> purchase = commits.commits()[0];
   EXPECT_TRUE(purchase.count("PlayerMoney"));
   EXPECT_TRUE(purchase.count(bought)) << bought;
   EXPECT_TRUE(purchase.count("1_1")) << "the item worn before is no longer selected";
