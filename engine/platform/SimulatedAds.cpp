@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -72,9 +71,6 @@ GameObject* OverlayRoot(const char* name, int sortingOrder, glm::vec2 reference,
   canvas->sortingOrder = sortingOrder;
   canvas->referenceResolution = reference;
   canvas->matchWidthOrHeight = match;
-  // Placed again for its own reference: it placed itself for the default one when it woke,
-  // and only drawing would place it again (a headless run would keep the first placement).
-  canvas->Refresh(Input::ScreenSize());
   DontDestroyOnLoad(*root);
   return root;
 }
