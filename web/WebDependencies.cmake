@@ -8,7 +8,7 @@ endif()
 set(BUILD_TESTING OFF)
 set(BUILD_BENCHMARKS OFF)
 # The page is silent for now: SDL2_mixer and its decoders are not among the web libraries.
-set(CITYSIEGE_AUDIO_DEVICE OFF)
+set(ENGINE_AUDIO_DEVICE OFF)
 set(web_lib "${CITYSIEGE_WEB_LIBS}/lib")
 set(web_include "${CITYSIEGE_WEB_LIBS}/include")
 
