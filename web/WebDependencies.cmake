@@ -1,4 +1,4 @@
-# The libraries of the web build: Bullet, Recast/Detour, SDL2 and SQLite built by
+# The libraries of the web build: Bullet, Recast/Detour, SDL2, SQLite and FreeType built by
 # scripts/web-libs into CITYSIEGE_WEB_LIBS; the header-only ones (GLM, nlohmann/json,
 # tinygltf, stb) read from Debian's packages in place. GL is Emscripten's WebGL 2.
 set(CITYSIEGE_WEB_LIBS "" CACHE PATH "Prefix of the libraries scripts/web-libs built")
@@ -36,6 +36,9 @@ set(DETOUR_CROWD_LIBRARY "${web_lib}/libDetourCrowd.a")
 add_library(SDL2::SDL2 STATIC IMPORTED)
 set_target_properties(SDL2::SDL2 PROPERTIES IMPORTED_LOCATION "${web_lib}/libSDL2.a"
   INTERFACE_INCLUDE_DIRECTORIES "${web_include};${web_include}/SDL2")
+add_library(Freetype::Freetype STATIC IMPORTED)
+set_target_properties(Freetype::Freetype PROPERTIES IMPORTED_LOCATION "${web_lib}/libfreetype.a"
+  INTERFACE_INCLUDE_DIRECTORIES "${web_include}/freetype2")
 add_library(SQLite::SQLite3 STATIC IMPORTED)
 set_target_properties(SQLite::SQLite3 PROPERTIES IMPORTED_LOCATION "${web_lib}/libsqlite3.a"
   INTERFACE_INCLUDE_DIRECTORIES "${web_include}")

@@ -384,7 +384,7 @@ int RunBrowser(const citysiege::Options& options, engine::Window& window, std::o
   run.limited = options.frames || options.seconds || options.levels || options.autoplay;
   engine::Time::SetTargetFrameRate(60);
   if (script) run.engine->GetSubsystem<engine::Input>().Play(std::move(*script));
-  EngineReady(*run.engine);
+  EngineReady(*run.engine, true);
   window.Attach(*run.engine);
   int result = LoadFirstScene(*run.engine, options);
   if (result != 0) return result;
