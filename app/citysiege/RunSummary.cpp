@@ -9,13 +9,15 @@
 namespace citysiege {
 
 RunSummary::RunSummary(std::filesystem::path dataDir, bool picturesPossible)
-    : dataDir_(std::move(dataDir)), picturesPossible_(picturesPossible) {
+    : dataDir_(std::move(dataDir)), picturesPossible_(picturesPossible) {}
+
+void RunSummary::Follow() {
   startId_ = game::LevelManager::LevelStart().Add([this] { Started(); });
   completeId_ = game::LevelManager::LevelComplete().Add([this] { Ended(true); });
   failId_ = game::LevelManager::LevelFail().Add([this] { Ended(false); });
 }
 
-RunSummary::~RunSummary() {
+void RunSummary::Unfollow() {
   game::LevelManager::LevelStart().Remove(startId_);
   game::LevelManager::LevelComplete().Remove(completeId_);
   game::LevelManager::LevelFail().Remove(failId_);

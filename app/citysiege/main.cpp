@@ -89,7 +89,10 @@ int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
   return 1;
 }
 
-// The built-in player of --autoplay, and the levels completed so far (--levels).
+// The built-in player of --autoplay (where its milestones go), and the levels completed so
+// far (--levels).
+std::FILE* g_autoplayOut = nullptr;
+citysiege::RunSummary* g_summary = nullptr;  // with --summary
 game::AutoPlayer* g_autoplay = nullptr;
 int g_completedLevels = 0;
 double g_secondsPlayed = 0;  // simulated, of the headless run
@@ -97,6 +100,30 @@ double g_secondsPlayed = 0;  // simulated, of the headless run
 void BeforeFrame() {
   if (g_autoplay) g_autoplay->BeforeFrame();
 }
+
+// What the app follows of one engine's game while that engine runs (its events go with it):
+// the levels completed, the summary's account and, with --autoplay, the built-in player,
+// which prints its finished levels when the run ends.
+class GameWatch {
+ public:
+  GameWatch() : levelsId_(game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; })) {
+    if (g_summary) g_summary->Follow();
+    if (g_autoplayOut) autoplay_ = std::make_unique<game::AutoPlayer>(g_autoplayOut);
+    g_autoplay = autoplay_.get();
+  }
+  ~GameWatch() {
+    game::LevelManager::LevelComplete().Remove(levelsId_);
+    if (g_summary) g_summary->Unfollow();
+    if (autoplay_) autoplay_->Finish();
+    g_autoplay = nullptr;
+  }
+  GameWatch(const GameWatch&) = delete;
+  GameWatch& operator=(const GameWatch&) = delete;
+
+ private:
+  int levelsId_;
+  std::unique_ptr<game::AutoPlayer> autoplay_;
+};
 
 // Whether --frames, --seconds, --levels (or the hour-long default of unattended runs) says stop.
 bool LimitReached(const citysiege::Options& o, long frame, double seconds) {
@@ -128,6 +155,7 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
   auto clock = std::make_unique<engine::ManualClock>();
   engine::ManualClock* manual = clock.get();
   engine::Engine engine(g_engineSettings, std::move(clock));
+  GameWatch watch;
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   if (window) {
@@ -161,6 +189,7 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
   auto clock = std::make_unique<engine::ManualClock>();
   engine::ManualClock* manual = clock.get();
   engine::Engine engine(g_engineSettings, std::move(clock));
+  GameWatch watch;
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
@@ -191,6 +220,7 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
 // The real clock; vsync paces the loop, or the target frame rate when there is none.
 int RunWindow(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
   engine::Engine engine(g_engineSettings);
+  GameWatch watch;
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
@@ -251,11 +281,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citysiege: %s\n", error.c_str());
     return 2;
   }
-  g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName};
+  g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName, options->seed};
   engine::Log::OpenFile((dataDir / "citysiege.log").string());
   engine::Log::SetVerbose(options->verbose);
 
-  if (options->seed) engine::Random::InitState(*options->seed);
 
   engine::SqliteStore store((dataDir / "prefs.sqlite").string());
   engine::Prefs::SetStore(&store);
@@ -278,10 +307,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::unique_ptr<game::AutoPlayer> autoplay;
-  if (options->autoplay) autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout);
-  g_autoplay = autoplay.get();
-  int levelsId = game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; });
+  if (options->autoplay) g_autoplayOut = milestonesFile ? milestonesFile : stdout;
 
   int exitCode = 0;
   std::unique_ptr<engine::Window> window;
@@ -311,6 +337,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<citysiege::RunSummary> summary;
   if (options->summary) summary = std::make_unique<citysiege::RunSummary>(dataDir, pictures != nullptr);
+  g_summary = summary.get();
   if (exitCode == 0) {
     if (!options->screenshot.empty())
       exitCode = RunScreenshot(*options, *window, std::move(script));
@@ -321,11 +348,8 @@ int main(int argc, char** argv) {
   }
   window.reset();
   pictures.reset();
-  game::LevelManager::LevelComplete().Remove(levelsId);
-  if (autoplay) autoplay->Finish();
   if (milestonesFile) std::fclose(milestonesFile);
   if (summary && exitCode == 0) summary->Print(stdout, g_secondsPlayed, milestones);
-  g_autoplay = nullptr;
   engine::Ads::SetBackend(nullptr);
   engine::RemoteConfig::SetBackend(nullptr);
   engine::Analytics::SetBackend(nullptr);

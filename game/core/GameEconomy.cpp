@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/SessionState.h"
 #include "engine/platform/Store.h"
 
 namespace game {
@@ -30,8 +31,8 @@ void GameEconomy::AdjustPlayerMoney(int amount) {
 bool GameEconomy::HasPlayerEnoughMoney(int amount) { return PlayerMoney() >= amount; }
 
 engine::Event<int, bool>& GameEconomy::OnPlayerMoneyUpdate() {
-  static engine::Event<int, bool> event;
-  return event;
+  static engine::SessionValue<engine::Event<int, bool>> event;
+  return *event;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Time.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerPrefKeys.h"
@@ -9,8 +10,8 @@
 namespace game {
 
 engine::Event<>& GameManager::OnGameSceneLoaded() {
-  static engine::Event<> event;
-  return event;
+  static engine::SessionValue<engine::Event<>> event;
+  return *event;
 }
 
 void GameManager::Awake() {

@@ -1,21 +1,22 @@
 #include "game/core/LevelManager.h"
 
+#include "engine/core/SessionState.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace game {
 
 engine::Event<>& LevelManager::LevelStart() {
-  static engine::Event<> event;
-  return event;
+  static engine::SessionValue<engine::Event<>> event;
+  return *event;
 }
 engine::Event<>& LevelManager::LevelComplete() {
-  static engine::Event<> event;
-  return event;
+  static engine::SessionValue<engine::Event<>> event;
+  return *event;
 }
 engine::Event<>& LevelManager::LevelFail() {
-  static engine::Event<> event;
-  return event;
+  static engine::SessionValue<engine::Event<>> event;
+  return *event;
 }
 
 bool LevelManager::IsLevelPlaying() { return isLevelPlaying_; }

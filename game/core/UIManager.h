@@ -2,6 +2,7 @@
 // UIManager: parent of the level scene's screens. Finds them on demand, ends the level in
 // success or failure, and after a win runs the queued prompt screens one after another.
 #include "engine/core/Log.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Singleton.h"
 #include "game/core/SortedEnumerator.h"
 
@@ -44,7 +45,7 @@ class UIManager : public engine::Singleton<UIManager> {
   // The level has ended; later ends are ignored.
   bool isContinueOrFailed = false;
   // ReachedLevel from which every level scene asks for a store review.
-  static inline int rateUsShowLevel = 2;
+  static inline engine::SessionValue<int> rateUsShowLevel{2};
 
  private:
   engine::Routine SuccessRoutine();

@@ -63,10 +63,7 @@ TEST_F(TrackSceneTest, ARunCollectsPaysAGateKillsAndReachesTheFinalGate) {
 
 namespace {
 
-class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {
- protected:
-  LevelSceneTest() { runner_testing::ResetWeaponValues(); }
-};
+class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
   ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
