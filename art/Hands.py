@@ -1,5 +1,6 @@
-# The first-person hands: a skin-coloured hand with jointed fingers and a thumb, a short
-# sleeve with a white cuff. HandLeft is open and relaxed; HandRight closes round a grip.
+# The first-person hands: a skin-coloured hand with jointed fingers and a thumb, a white cuff
+# and a sleeve that widens towards the elbow and is long enough to run out of the picture
+# (its open end is never seen). HandLeft is open and relaxed; HandRight closes round a grip.
 import os
 import sys
 
@@ -29,7 +30,7 @@ def hand(name, thumb_side, grip):
                         rot=(-10 if not grip else -40, 0, thumb_side * -28)))
     parts.append(lp.cylinder("Wrist", 0.036, 0.05, (0, 0.06, -0.002), skin, sides=10, rot=(90, 0, 0)))
     parts.append(lp.cylinder("Cuff", 0.048, 0.035, (0, 0.095, -0.002), cuff, sides=12, rot=(90, 0, 0)))
-    parts.append(lp.cylinder("Sleeve", 0.05, 0.30, (0, 0.26, -0.004), sleeve, sides=12, rot=(90, 0, 0), radius2=0.062))
+    parts.append(lp.cylinder("Sleeve", 0.085, 1.3, (0, 0.76, -0.004), sleeve, sides=12, rot=(90, 0, 0), radius2=0.05))
     lp.join(name, parts)
     lp.export(name)
 

@@ -202,6 +202,7 @@ void BM_RenderFrame(benchmark::State& state) {
     for (auto _ : state) {
       e.StepFrame();
       window->Present();
+      window->Finish();  // timed to the finished frame
     }
     state.counters["meshes"] = meshes;
     state.counters["drawCalls"] = e.GetSubsystem<engine::RenderSystem>().stats().drawCalls;
@@ -212,7 +213,7 @@ void BM_RenderFrame(benchmark::State& state) {
   state.SetLabel(window->glVersion());
 }
 // Argument: multisampling (4: what the game uses; 0: none).
-BENCHMARK(BM_RenderFrame)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderFrame)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 

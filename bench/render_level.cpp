@@ -1,7 +1,8 @@
 // Frame time of the renderer on the real first level at its busiest: the built-in player
-// runs level 1 headless to the moment it shoots its way through the burst gate (bullets,
-// enemies, money chain, gate panels and labels, scenery, HUD), then the game is paused
-// there and that frame is drawn over and over at 540x960. Reports draw calls per frame.
+// plays level 1 from a new game to the moment its volley flies at the enemies before the
+// city (bullets with smoke trails, enemies, money, scenery, HUD), then the game is paused
+// there and that frame is drawn over and over at 540x960, each frame waited for until the
+// GPU has finished it. Reports draw calls, and the bullets and enemies in the scene.
 // Set RENDER_LEVEL_PNG to a file name to keep a picture of the frame.
 #include <cstdio>
 #include <cstdlib>
@@ -10,16 +11,20 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Store.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/runner/Enemy.h"
 #include "game/tools/AutoPlayer.h"
+#include "game/weapons/Bullet.h"
+#include "game/weapons/WeaponValues.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
 
-constexpr double kBusiestSecond = 14.2;
+constexpr double kBusiestSecond = 25.0;
 
 void BM_RenderLevel(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
@@ -33,14 +38,23 @@ void BM_RenderLevel(benchmark::State& state) {
     state.SkipWithError(("no GL context: " + error).c_str());
     return;
   }
+  // A new game each run: Google Benchmark runs this more than once in a process.
+  game::WeaponValues::FireRateLevel = game::WeaponValues::BulletBurstLevel = game::WeaponValues::BulletCaliberLevel = 0;
+  engine::Random::InitState(1);
   engine::SqliteStore store(":memory:");
   engine::Prefs::SetStore(&store);
   std::FILE* quiet = std::fopen("/dev/null", "w");
   {
     engine::Engine e(testing_support::HeadlessSettings(), std::make_unique<engine::ManualClock>());
     game::AutoPlayer player(quiet);
+    // Attached from the start: the player steers by what it sees on a screen of the
+    // window's size. Only the held moment is drawn.
+    auto& renderer = e.GetSubsystem<engine::RenderSystem>();
+    window->Attach(e);
+    renderer.SetRenderingEnabled(false);
     if (!e.scenes().LoadScene("GameScene1")) {
       state.SkipWithError("GameScene1 does not load");
+      window->Detach(e);
       return;
     }
     for (int frame = 0; frame < int(kBusiestSecond * 60); ++frame) {
@@ -48,14 +62,17 @@ void BM_RenderLevel(benchmark::State& state) {
       e.StepFrame();
     }
     engine::Time::SetTimeScale(0);  // the moment holds still while it is drawn
-    window->Attach(e);
+    renderer.SetRenderingEnabled(true);
     e.StepFrames(2);
     for (auto _ : state) {
       e.StepFrame();
       window->Present();
+      window->Finish();  // timed to the finished frame
     }
     state.counters["drawCalls"] = e.GetSubsystem<engine::RenderSystem>().stats().drawCalls;
     state.counters["instances"] = e.GetSubsystem<engine::RenderSystem>().stats().instances;
+    state.counters["bullets"] = double(engine::FindObjectsOfType<game::Bullet>().size());
+    state.counters["enemies"] = double(engine::FindObjectsOfType<game::Enemy>().size());
     if (const char* png = std::getenv("RENDER_LEVEL_PNG")) window->SavePng(png, error);
     window->Detach(e);
     engine::Time::SetTimeScale(1);
@@ -64,6 +81,6 @@ void BM_RenderLevel(benchmark::State& state) {
   engine::Prefs::SetStore(nullptr);
   state.SetLabel(window->glVersion());
 }
-BENCHMARK(BM_RenderLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace

@@ -1,15 +1,24 @@
 // citysiege-tools: the authoring program.
 //
 //   citysiege-tools generate --data ASSET --seed N --out content/scenes/NAME.json [field flags]
+//   citysiege-tools balance --levels N --seeds A-B [--out DIR] [--jobs J] [--remote-config FILE]
+//                           [--compare FILE_A FILE_B] [--ads MODE] [--timeout S]
 //
 // runs the level generator on a data asset (a resource path, "levelgen/LevelGeneratorData")
 // and writes a playable level scene. The flags after --data change the asset's fields for
 // this run only. Bad arguments: usage and exit 2; an output that cannot be written: exit 1.
 // The file is written whole or not at all (a temporary file renamed into place).
+//
+// balance is the balance lab (game/tools/balance/lab.py): it plays the game built beside
+// this program, many seeds at once, and writes levels.csv, charts and report.md.
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,6 +41,8 @@ namespace {
 
 const char* kUsage =
     "usage: citysiege-tools generate --data ASSET --seed N --out FILE [options]\n"
+    "       citysiege-tools balance --levels N --seeds A-B [--out DIR] [--jobs J] [--remote-config FILE]\n"
+    "                               [--compare FILE_A FILE_B] [--ads MODE] [--timeout S] (--help: more)\n"
     "  --data ASSET           level generator data, a resource path (levelgen/LevelGeneratorData)\n"
     "  --seed N               random seed (the data's randomSeed)\n"
     "  --out FILE             the level scene to write (content/scenes/NAME.json; play it with\n"
@@ -174,6 +185,24 @@ int Generate(int argc, char** argv) {
   return 0;
 }
 
+// Hands the command line to the lab's script, with the game beside this program to play.
+int Balance(int argc, char** argv) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string game = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / "citysiege";
+  // Debian's python3, whose packages (matplotlib) the setup installs, before any other.
+  const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+  std::vector<std::string> args{python, CITYSIEGE_BALANCE_LAB, "--game", game};
+  for (int i = 2; i < argc; ++i) args.emplace_back(argv[i]);
+  std::vector<char*> cargs;
+  for (std::string& a : args) cargs.push_back(a.data());
+  cargs.push_back(nullptr);
+  std::fflush(stdout);
+  execvp(python, cargs.data());
+  std::fprintf(stderr, "citysiege-tools: balance needs python3: %s\n", std::strerror(errno));
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,6 +211,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return UsageError("a command is needed");
   std::string command = argv[1];
   if (command == "generate") return Generate(argc, argv);
+  if (command == "balance") return Balance(argc, argv);
   if (command == "--help" || command == "-h") {
     std::fputs(kUsage, stdout);
     return 0;

@@ -23,24 +23,37 @@ constexpr long kMaxLevels = 1000000;
 
 }  // namespace
 
+const char* Version() { return "citysiege " CITYSIEGE_VERSION "\n"; }
+
 const char* Usage() {
-  return "usage: citysiege [--headless] [--data-dir DIR] [--seed N] [--frames N] [--seconds S]\n"
-         "                 [--input FILE] [--screenshot FILE [--at S]] [--gles] [--autoplay] [--levels N]\n"
-         "                 [--verbose] [--summary] [--ads fill|nofill|skip|fail] [--scene NAME]\n"
-         "                 [--level-scene NAME]\n"
+  return "usage: citysiege [-h|--help] [--version] [--headless] [--data-dir DIR] [--seed N]\n"
+         "                 [--frames N] [--seconds S] [--input FILE] [--screenshot FILE [--at S]]\n"
+         "                 [--gles] [--autoplay [--buy-upgrades]] [--levels N] [--verbose] [--summary]\n"
+         "                 [--fps] [--ads fill|nofill|skip|fail] [--scene NAME] [--level-scene NAME]\n"
+         "                 [--record FILE | --replay FILE]\n"
+         "  -h, --help       print this and exit\n"
+         "  --version        print the version and exit\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
          "  --data-dir DIR   store, logs and analytics (default $XDG_DATA_HOME/citysiege)\n"
          "  --seed N         seeds the random generator\n"
          "  --frames N       stop after N frames (at most 600000000)\n"
          "  --seconds S      stop after S simulated seconds (at most 10000000)\n"
-         "  --input FILE     replay pointer events, one a line: <seconds> down|move|up <x> <y>\n"
-         "                   (window pixels of the 540x960 window, from the top-left)\n"
+         "  --input FILE     replay input, one event a line: <seconds> down|move|up <x> <y> (the\n"
+         "                   pointer, in pixels of the 540x960 window from the top-left) or\n"
+         "                   <seconds> key <name> down|up (space, return, escape, tab, backspace,\n"
+         "                   left, right, up, down, a to z, 0 to 9)\n"
          "  --screenshot FILE  render offscreen and write a PNG at simulated second --at S, then exit\n"
          "  --at S           when --screenshot captures (default 0, at most 10000000)\n"
          "  --gles           draw with OpenGL ES 3.0 instead of OpenGL 3.3 core\n"
          "  --autoplay       a built-in player plays; it reports on stdout as JSON lines\n"
-         "  --levels N       stop after N completed levels (at most 1000000)\n"
-         "  --verbose        also show debug lines (haptic ticks, per-shot values) on stderr\n"
+         "  --buy-upgrades   with --autoplay: the player also spends its money on the start screen's\n"
+         "                   upgrade buttons, the cheapest first\n"
+         "  --levels N       stop after N completed levels, each with its whole flow: its level-end\n"
+         "                   screen, its leaderboard and the next level loaded (at most 1000000)\n"
+         "  --verbose        also show the log's info and debug lines on stderr (the log file in the\n"
+         "                   data dir always has them; by default stderr shows warnings and errors)\n"
+         "  --fps            show the frame time on screen: the mean and the worst frame of each half\n"
+         "                   second of wall-clock time, and the frames per second\n"
          "  --summary        at exit, say what happened: levels won or lost, money, time played,\n"
          "                   where the log and a picture of the last level end are (autoplay\n"
          "                   milestones then go to autoplay.jsonl in the data dir)\n"
@@ -48,7 +61,11 @@ const char* Usage() {
          "                   nofill (no ad is ever ready), skip (videos are skipped), fail (videos fail)\n"
          "  --scene NAME     start in that scene instead of the splash, to look at one screen\n"
          "                   (the splash's game-wide objects are then missing)\n"
-         "  --level-scene NAME  every level plays content/scenes/NAME.json (a generated level, a sample)\n";
+         "  --level-scene NAME  every level plays content/scenes/NAME.json (a generated level, a sample)\n"
+         "  --record FILE    write the session's pointer and key events, seed and starting store, and\n"
+         "                   each level end's state hash, for a bug report\n"
+         "  --replay FILE    play a recording again from its store (in a fresh data dir) and check\n"
+         "                   every level end against it; exit 1 at the first that differs\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -72,7 +89,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       }
       return v;
     };
-    if (flag == "--headless") {
+    if (flag == "-h" || flag == "--help") {
+      o.help = true;
+    } else if (flag == "--version") {
+      o.version = true;
+    } else if (flag == "--headless") {
       o.headless = true;
     } else if (flag == "--data-dir") {
       const char* v = name("a directory");
@@ -125,8 +146,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.inputFile = v;
     } else if (flag == "--autoplay") {
       o.autoplay = true;
+    } else if (flag == "--buy-upgrades") {
+      o.buyUpgrades = true;
     } else if (flag == "--verbose") {
       o.verbose = true;
+    } else if (flag == "--fps") {
+      o.fps = true;
     } else if (flag == "--summary") {
       o.summary = true;
     } else if (flag == "--scene") {
@@ -146,6 +171,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = name("a scene name");
       if (!v) return std::nullopt;
       o.levelScene = v;
+    } else if (flag == "--record" || flag == "--replay") {
+      const char* v = name("a file");
+      if (!v) return std::nullopt;
+      (flag == "--record" ? o.record : o.replay) = v;
     } else if (flag == "--ads") {
       const char* v = value();
       if (!v) return std::nullopt;
@@ -159,6 +188,24 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown flag: " + flag;
       return std::nullopt;
     }
+  }
+  if (!o.replay.empty()) {
+    // The recording says what the session played from and what it did.
+    const char* clash = !o.record.empty() ? "--record" : !o.inputFile.empty() ? "--input" : o.autoplay ? "--autoplay"
+                        : o.seed ? "--seed" : !o.levelScene.empty() ? "--level-scene" : !o.screenshot.empty() ? "--screenshot"
+                                                                                                            : nullptr;
+    if (clash) {
+      error = std::string("--replay plays what the recording holds; it cannot go with ") + clash;
+      return std::nullopt;
+    }
+  }
+  if (!o.record.empty() && !o.screenshot.empty()) {
+    error = "--record records a played session, not a --screenshot";
+    return std::nullopt;
+  }
+  if (o.buyUpgrades && !o.autoplay) {
+    error = "--buy-upgrades needs --autoplay";
+    return std::nullopt;
   }
   if (sawAt && o.screenshot.empty()) {
     error = "--at needs --screenshot FILE";

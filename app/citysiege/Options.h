@@ -8,6 +8,8 @@
 namespace citysiege {
 
 struct Options {
+  bool help = false;     // print the usage and stop
+  bool version = false;  // print the version and stop
   bool headless = false;
   std::string dataDir;  // empty: the default data dir
   std::optional<unsigned> seed;
@@ -18,16 +20,21 @@ struct Options {
   bool gles = false;              // OpenGL ES 3.0 instead of OpenGL 3.3 core
   std::string inputFile;  // scripted pointer events; empty: none
   bool autoplay = false;  // the built-in player plays
-  std::optional<int> levels;  // stop after so many completed levels
+  bool buyUpgrades = false;  // and spends its money on the upgrade buttons
+  std::optional<int> levels;  // stop after the whole flow of so many completed levels
   engine::AdFill ads = engine::AdFill::Fill;  // what the simulated ad network does
-  bool verbose = false;  // debug lines on stderr too
+  bool verbose = false;  // the log's info and debug lines on stderr too
+  bool fps = false;      // an on-screen readout of the frame time
   std::string scene;  // the first scene; empty: the splash
   bool summary = false;  // a short account of the run at exit, and a picture of the last level end
   std::string levelScene;     // every level plays this scene; empty: the levels' own
+  std::string record;  // a recording of the session to write; empty: none
+  std::string replay;  // a recording to play back and check; empty: none
 };
 
 // Parses argv; on a bad or unknown flag returns nullopt and sets error.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* Usage();
+const char* Version();
 
 }  // namespace citysiege

@@ -9,15 +9,13 @@
 namespace citysiege {
 
 RunSummary::RunSummary(std::filesystem::path dataDir, bool picturesPossible)
-    : dataDir_(std::move(dataDir)), picturesPossible_(picturesPossible) {}
-
-void RunSummary::Follow() {
+    : dataDir_(std::move(dataDir)), picturesPossible_(picturesPossible) {
   startId_ = game::LevelManager::LevelStart().Add([this] { Started(); });
   completeId_ = game::LevelManager::LevelComplete().Add([this] { Ended(true); });
   failId_ = game::LevelManager::LevelFail().Add([this] { Ended(false); });
 }
 
-void RunSummary::Unfollow() {
+RunSummary::~RunSummary() {
   game::LevelManager::LevelStart().Remove(startId_);
   game::LevelManager::LevelComplete().Remove(completeId_);
   game::LevelManager::LevelFail().Remove(failId_);

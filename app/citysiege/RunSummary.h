@@ -14,9 +14,7 @@ class RunSummary {
  public:
   // Pictures go to dataDir; picturesPossible is false when no GL context could be had.
   RunSummary(std::filesystem::path dataDir, bool picturesPossible);
-  // Hears the levels of the current engine's game, until Unfollow (before that engine goes).
-  void Follow();
-  void Unfollow();
+  ~RunSummary();
   RunSummary(const RunSummary&) = delete;
   RunSummary& operator=(const RunSummary&) = delete;
 

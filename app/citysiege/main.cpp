@@ -9,18 +9,22 @@
 #include <filesystem>
 #include <optional>
 #include <fstream>
+#include <random>
 
 #include "app/ContentDir.h"
 #include "app/citysiege/Options.h"
+#include "app/citysiege/Recording.h"
 #include "app/citysiege/RunSummary.h"
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/SimulatedAds.h"
@@ -31,6 +35,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/tools/AutoPlayer.h"
+#include "game/tools/FrameTimeReadout.h"
 
 namespace {
 
@@ -66,6 +71,10 @@ bool PrepareDataDir(const std::filesystem::path& dir, std::string& error) {
 // A scene that cannot load ends the run: the game cannot go on from there.
 std::string g_failedScene;
 
+// The levels completed so far, and those of them whose whole flow is over (--levels).
+int g_completedLevels = 0;
+int g_levelFlowsDone = 0;
+
 bool SceneFailed() { return !g_failedScene.empty(); }
 
 int ReportFailedScene() {
@@ -76,6 +85,9 @@ int ReportFailedScene() {
 
 // 0 when loaded; 2 for a --scene that does not exist (a bad flag), 1 for a scene that fails.
 int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
+  // A completed level's flow ends when the scene after it has loaded (its level-end screen,
+  // leaderboard and interstitial are behind it): --levels counts whole flows.
+  engine.scenes().sceneLoaded.Add([](engine::Scene&) { g_levelFlowsDone = g_completedLevels; });
   engine.scenes().sceneLoadFailed.Add([](const std::string& name) {
     if (g_failedScene.empty()) g_failedScene = name;
   });
@@ -84,50 +96,68 @@ int LoadFirstScene(engine::Engine& engine, const citysiege::Options& options) {
     std::fprintf(stderr, "citysiege: there is no scene \"%s\" in content/scenes\n", first.c_str());
     return options.scene.empty() ? 1 : 2;
   }
-  if (engine.scenes().LoadScene(first)) return 0;
+  if (engine.scenes().LoadScene(first)) {
+    if (options.fps) game::FrameTimeReadout::Create();
+    return 0;
+  }
   std::fprintf(stderr, "citysiege: the first scene \"%s\" could not be loaded\n", first.c_str());
   return 1;
 }
 
-// The built-in player of --autoplay (where its milestones go), and the levels completed so
-// far (--levels).
-std::FILE* g_autoplayOut = nullptr;
-citysiege::RunSummary* g_summary = nullptr;  // with --summary
+// The built-in player of --autoplay.
 game::AutoPlayer* g_autoplay = nullptr;
-int g_completedLevels = 0;
 double g_secondsPlayed = 0;  // simulated, of the headless run
 
 void BeforeFrame() {
   if (g_autoplay) g_autoplay->BeforeFrame();
 }
 
-// What the app follows of one engine's game while that engine runs (its events go with it):
-// the levels completed, the summary's account and, with --autoplay, the built-in player,
-// which prints its finished levels when the run ends.
-class GameWatch {
- public:
-  GameWatch() : levelsId_(game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; })) {
-    if (g_summary) g_summary->Follow();
-    if (g_autoplayOut) autoplay_ = std::make_unique<game::AutoPlayer>(g_autoplayOut);
-    g_autoplay = autoplay_.get();
-  }
-  ~GameWatch() {
-    game::LevelManager::LevelComplete().Remove(levelsId_);
-    if (g_summary) g_summary->Unfollow();
-    if (autoplay_) autoplay_->Finish();
-    g_autoplay = nullptr;
-  }
-  GameWatch(const GameWatch&) = delete;
-  GameWatch& operator=(const GameWatch&) = delete;
+// --record and --replay: the session's recorder, or the check of a replayed one.
+std::unique_ptr<citysiege::SessionRecorder> g_recorder;
+std::unique_ptr<citysiege::SessionReplay> g_replay;
 
- private:
-  int levelsId_;
-  std::unique_ptr<game::AutoPlayer> autoplay_;
-};
+// Called once the run's engine exists, before its first frame.
+void EngineReady(engine::Engine& engine) {
+  if (g_recorder) g_recorder->Attach(engine);
+}
+
+// A replay goes fresh data dir: the one given must hold no store yet, else one is made.
+bool ReplayDataDir(citysiege::Options& options, std::string& error) {
+  if (options.dataDir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "citysiege-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error = "--replay: cannot make a data dir in " + std::filesystem::temp_directory_path().string();
+      return false;
+    }
+    options.dataDir = pattern;
+    std::printf("citysiege: replaying in %s\n", pattern.c_str());
+    return true;
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(options.dataDir) / "prefs.sqlite", ec)) {
+    error = "--replay needs a fresh data dir, and " + options.dataDir + " holds a store (prefs.sqlite)";
+    return false;
+  }
+  return true;
+}
+
+// Takes what the recording says the session played from; the recording itself, or nullopt
+// (and a message) when it cannot be read.
+std::optional<citysiege::Recording> PrepareReplay(citysiege::Options& options, std::string& error) {
+  auto recording = citysiege::Recording::Load(options.replay, error);
+  if (!recording) return std::nullopt;
+  options.seed = recording->seed;
+  options.ads = recording->ads;
+  options.levelScene = recording->levelScene;
+  if (!options.frames && !options.seconds && !options.levels && recording->end) options.seconds = *recording->end;
+  if (!ReplayDataDir(options, error)) return std::nullopt;
+  return recording;
+}
 
 // Whether --frames, --seconds, --levels (or the hour-long default of unattended runs) says stop.
 bool LimitReached(const citysiege::Options& o, long frame, double seconds) {
-  if (o.levels && g_completedLevels >= *o.levels) return true;
+  if (o.levels && g_levelFlowsDone >= *o.levels) return true;
+  if (g_replay && g_replay->differs()) return true;
   if (o.frames && frame >= *o.frames) return true;
   if (o.seconds && seconds >= *o.seconds - 1e-9) return true;
   return !o.frames && !o.seconds && frame >= 60L * 60 * 60;
@@ -155,9 +185,9 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
   auto clock = std::make_unique<engine::ManualClock>();
   engine::ManualClock* manual = clock.get();
   engine::Engine engine(g_engineSettings, std::move(clock));
-  GameWatch watch;
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
+  EngineReady(engine);
   if (window) {
     window->Attach(engine);
     engine.GetSubsystem<engine::RenderSystem>().SetRenderingEnabled(false);
@@ -189,7 +219,6 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
   auto clock = std::make_unique<engine::ManualClock>();
   engine::ManualClock* manual = clock.get();
   engine::Engine engine(g_engineSettings, std::move(clock));
-  GameWatch watch;
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
@@ -217,19 +246,34 @@ int RunScreenshot(const citysiege::Options& options, engine::Window& window, std
   return result;
 }
 
-// The real clock; vsync paces the loop, or the target frame rate when there is none.
+// The real clock; vsync paces the loop, or the target frame rate when there is none. A
+// recorded or replayed session steps the game a fixed 60th of a second a frame instead, so
+// that it plays the same in a window and headless.
 int RunWindow(const citysiege::Options& options, engine::Window& window, std::optional<engine::InputScript> script) {
-  engine::Engine engine(g_engineSettings);
-  GameWatch watch;
+  const bool fixedStep = !options.record.empty() || !options.replay.empty();
+  std::unique_ptr<engine::Clock> clock;
+  engine::ManualClock* manual = nullptr;
+  if (fixedStep) {
+    auto stepped = std::make_unique<engine::ManualClock>();
+    manual = stepped.get();
+    clock = std::move(stepped);
+  } else {
+    clock = std::make_unique<engine::SteadyClock>();
+  }
+  engine::Engine engine(g_engineSettings, std::move(clock));
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
+  EngineReady(engine);
   window.Attach(engine);
+  engine.GetSubsystem<engine::AudioSystem>();  // decodes the sounds before the first frame
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
     auto next = std::chrono::steady_clock::now();
-    for (long frame = 0; !SceneFailed() && !LimitReached(options, frame, engine::Time::time()); ++frame) {
+    long frame = 0;
+    for (; !SceneFailed() && !LimitReached(options, frame, engine::Time::time()); ++frame) {
       if (!window.PollEvents()) break;  // also feeds the mouse and touches to the input
       BeforeFrame();
+      if (manual) manual->Advance(kHeadlessFrame);
       engine.Frame();
       window.Present();
       int fps = engine::Time::targetFrameRate();
@@ -241,8 +285,8 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
       }
     }
     if (SceneFailed()) result = ReportFailedScene();
+    g_secondsPlayed = manual ? frame * kHeadlessFrame : engine::Time::time();
   }
-  g_secondsPlayed = engine::Time::time();
   window.Detach(engine);
   return result;
 }
@@ -258,6 +302,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citysiege: %s\n%s", error.c_str(), citysiege::Usage());
     return 2;
   }
+  if (options->help || options->version) {
+    std::fputs(options->help ? citysiege::Usage() : citysiege::Version(), stdout);
+    return 0;
+  }
   std::optional<engine::InputScript> script;
   if (!options->inputFile.empty()) {
     script = engine::InputScript::Load(options->inputFile, error);
@@ -266,6 +314,17 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  std::optional<citysiege::Recording> recording;
+  if (!options->replay.empty()) {
+    recording = PrepareReplay(*options, error);
+    if (!recording) {
+      std::fprintf(stderr, "citysiege: --replay: %s\n", error.c_str());
+      return 2;
+    }
+    script = recording->input;
+  }
+  // A recorded session is seeded, so that its replay draws the same numbers.
+  if (!options->record.empty() && !options->seed) options->seed = std::random_device{}();
   if (!options->levelScene.empty()) {
     std::filesystem::path file = citysiege::ContentDirFromEnvironment() / "scenes" / (options->levelScene + ".json");
     if (!std::filesystem::is_regular_file(file)) {
@@ -281,13 +340,35 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citysiege: %s\n", error.c_str());
     return 2;
   }
+  std::unique_ptr<engine::DataDirLock> dataDirLock = engine::DataDirLock::Acquire(dataDir, error);
+  if (!dataDirLock) {
+    std::fprintf(stderr, "citysiege: %s\n", error.c_str());
+    return 2;
+  }
   g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName, options->seed};
   engine::Log::OpenFile((dataDir / "citysiege.log").string());
-  engine::Log::SetVerbose(options->verbose);
+  // The terminal gets what needs a look; the file in the data dir gets every line.
+  engine::Log::SetStderrLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 
-
+  if (recording && !recording->remoteConfig.empty() &&
+      !engine::WriteTextFileAtomically((dataDir / "remote_config.json").string(), recording->remoteConfig + "\n", error)) {
+    std::fprintf(stderr, "citysiege: --replay: %s\n", error.c_str());
+    return 2;
+  }
   engine::SqliteStore store((dataDir / "prefs.sqlite").string());
   engine::Prefs::SetStore(&store);
+  if (recording) {
+    citysiege::RestoreStore(*recording);
+    g_replay = std::make_unique<citysiege::SessionReplay>(recording->levelEnds);
+  }
+  if (!options->record.empty()) {
+    g_recorder = citysiege::SessionRecorder::Open(options->record, *options->seed, options->ads, options->levelScene,
+                                                  dataDir, error);
+    if (!g_recorder) {
+      std::fprintf(stderr, "citysiege: %s\n", error.c_str());
+      return 2;
+    }
+  }
   engine::JsonLinesAnalytics analytics(dataDir / "analytics.jsonl");
   engine::Analytics::SetBackend(&analytics);
   engine::JsonRemoteConfig remoteConfig(dataDir / "remote_config.json");
@@ -307,11 +388,29 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (options->autoplay) g_autoplayOut = milestonesFile ? milestonesFile : stdout;
+  std::unique_ptr<game::AutoPlayer> autoplay;
+  if (options->autoplay)
+    autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout, options->buyUpgrades);
+  g_autoplay = autoplay.get();
+  int levelsId = game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; });
 
   int exitCode = 0;
   std::unique_ptr<engine::Window> window;
   bool windowed = !options->headless || !options->screenshot.empty();
+  if (windowed && options->screenshot.empty() && !engine::Window::HasDisplay())
+    std::fprintf(stderr,
+                 "citysiege: no display found: the game plays offscreen, on the real clock, showing nothing, "
+                 "until stopped (Ctrl+C, or --seconds S; --headless --autoplay --summary plays a quick run)\n");
+  // Sound in a window on the real clock; headless and screenshot runs record the cues.
+  std::unique_ptr<engine::AudioBackend> audioDevice;
+  if (windowed && options->screenshot.empty()) {
+    audioDevice = engine::OpenAudioDevice(error);
+    // Offscreen, where nobody listens, it is no news worth a warning.
+    const std::string silent = "citysiege: no audio device (" + error + "); playing without sound";
+    if (audioDevice) engine::Audio::SetBackend(audioDevice.get());
+    else if (engine::Window::HasDisplay()) engine::Log::Warning(silent);
+    else engine::Log::Info(silent);
+  }
   if (windowed) {
     engine::WindowOptions wo;
     wo.title = kAppName;
@@ -337,7 +436,6 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<citysiege::RunSummary> summary;
   if (options->summary) summary = std::make_unique<citysiege::RunSummary>(dataDir, pictures != nullptr);
-  g_summary = summary.get();
   if (exitCode == 0) {
     if (!options->screenshot.empty())
       exitCode = RunScreenshot(*options, *window, std::move(script));
@@ -348,8 +446,17 @@ int main(int argc, char** argv) {
   }
   window.reset();
   pictures.reset();
+  engine::Audio::SetBackend(nullptr);
+  audioDevice.reset();
+  if (g_recorder) g_recorder->Finish(g_secondsPlayed);
+  g_recorder.reset();
+  if (g_replay && exitCode == 0) exitCode = g_replay->Report(stdout);
+  g_replay.reset();
+  game::LevelManager::LevelComplete().Remove(levelsId);
+  if (autoplay) autoplay->Finish();
   if (milestonesFile) std::fclose(milestonesFile);
   if (summary && exitCode == 0) summary->Print(stdout, g_secondsPlayed, milestones);
+  g_autoplay = nullptr;
   engine::Ads::SetBackend(nullptr);
   engine::RemoteConfig::SetBackend(nullptr);
   engine::Analytics::SetBackend(nullptr);

@@ -16,7 +16,7 @@ struct LogState {
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
   bool stderrEnabled = true;
-  bool verbose = false;
+  LogLevel stderrLevel = LogLevel::Info;
   std::ofstream file;
 };
 
@@ -47,7 +47,7 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
   {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    const bool toStderr = s.stderrEnabled && (level != LogLevel::Debug || s.verbose);
+    const bool toStderr = s.stderrEnabled && level >= s.stderrLevel;
     // A line nobody reads costs nothing: debug lines come once a shot.
     if (toStderr || s.file.is_open()) {
       // The context only decorates the human-facing outputs; captured text stays exact.
@@ -81,10 +81,10 @@ void Log::RemoveSink(int id) {
   s.sinks.erase(id);
 }
 
-void Log::SetVerbose(bool verbose) {
+void Log::SetStderrLevel(LogLevel least) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  s.verbose = verbose;
+  s.stderrLevel = least;
 }
 
 void Log::SetStderrEnabled(bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
 // Log: plain text lines at three levels, sent to every registered sink, plus a debug level
-// for chatty per-event values: always in the file and the sinks, on stderr only when verbose.
+// for chatty per-event values. Every line reaches the file and the sinks; stderr shows the
+// levels from its threshold up (Info by default; a program may keep its terminal quieter).
 // The texts game code writes are part of its behaviour; sinks never alter them.
 #include <functional>
 #include <string>
@@ -36,8 +37,8 @@ class Log {
 
   // stderr is on by default; tests turn it off to keep their output readable.
   static void SetStderrEnabled(bool enabled);
-  // Debug lines on stderr too (off by default).
-  static void SetVerbose(bool verbose);
+  // The least level shown on stderr (Info by default).
+  static void SetStderrLevel(LogLevel least);
   // Appends to the file (the app passes a file in its data dir); false when it cannot be opened.
   static bool OpenFile(const std::string& path);
   static void CloseFile();

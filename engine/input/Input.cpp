@@ -65,6 +65,12 @@ void Input::Play(InputScript script) {
   scriptStart_ = e ? e->time().time : 0;
 }
 
+void Input::Record(Recorder recorder) {
+  recorder_ = std::move(recorder);
+  Engine* e = Engine::TryCurrent();
+  recordStart_ = e ? e->time().time : 0;
+}
+
 glm::vec2 Input::ScreenFromWindow(glm::vec2 window) const {
   return {window.x, static_cast<float>(screen_.y) - window.y};
 }
@@ -89,9 +95,15 @@ void Input::Run(FramePhase) {
     }
   }
   applying_.swap(queue_);
+  applyingKeys_.swap(keyQueue_);
+  if (recorder_.pointer && recorder_.key && engine) {
+    const double now = engine->time().time - recordStart_;
+    for (const Queued& e : applying_)
+      if (e.finger == 0) recorder_.pointer({now, e.phase, e.window});
+    for (auto [k, down] : applyingKeys_) recorder_.key({now, k, down});
+  }
   for (const Queued& e : applying_) Apply(e);
   applying_.clear();
-  applyingKeys_.swap(keyQueue_);
   for (auto [k, down] : applyingKeys_) ApplyKey(k, down);
   applyingKeys_.clear();
 }

@@ -12,6 +12,7 @@
 // Fingers are numbered by whoever feeds them (the window gives a new touch the lowest free
 // number); finger 0 is the primary pointer (the first finger, or the left mouse button).
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -63,6 +64,15 @@ class Input : public Subsystem {
 
   glm::vec2 ScreenFromWindow(glm::vec2 window) const;
 
+  // From now on, every event of the primary pointer and every key, as it is applied, with
+  // the seconds of game time since this call: a session in the --input script's terms.
+  // Both handlers are needed; Record({}) stops.
+  struct Recorder {
+    std::function<void(const ScriptedPointerEvent&)> pointer;
+    std::function<void(const ScriptedKeyEvent&)> key;
+  };
+  void Record(Recorder recorder);
+
   // Applies the queued and scripted events.
   static constexpr std::array kPhases{FramePhase::Input};
   void Run(FramePhase) override;
@@ -94,6 +104,8 @@ class Input : public Subsystem {
   std::optional<InputScript> script_;
   size_t nextScripted_ = 0;
   double scriptStart_ = 0;
+  Recorder recorder_;
+  double recordStart_ = 0;
 };
 
 }  // namespace engine

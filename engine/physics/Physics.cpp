@@ -323,7 +323,7 @@ std::vector<Collider*> Overlap(btCollisionShape& shape, const btTransform& pose,
 }  // namespace
 
 LayerMask Physics::DefaultRaycastLayers() {
-  int ignore = Layers::NameToLayer("Ignore Raycast");
+  int ignore = Layers::NameToLayer("NoRaycast");
   LayerMask m = LayerMask::Everything();
   if (ignore >= 0) m.value &= ~(1u << ignore);
   return m;

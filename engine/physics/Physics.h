@@ -33,7 +33,7 @@ class Physics {
   // Casts reach at most this far, however long they are asked to be.
   static constexpr float kMaxCastDistance = 10000.0f;
 
-  // Every layer but "Ignore Raycast".
+  // Every layer but "NoRaycast".
   static LayerMask DefaultRaycastLayers();
   static LayerMask AllLayers() { return LayerMask::Everything(); }
 

@@ -20,6 +20,13 @@ bool IsBusy(int rc) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool IsFull(int rc) { return (rc & 0xff) == SQLITE_FULL; }
+
+// The write-ahead log is copied into the database and cut back once it holds this many
+// pages (the game's store is a few pages): a small disk is never filled by the log.
+constexpr int kLogCheckpointPages = 32;
+constexpr int kLogKeptBytes = 64 * 1024;
+
 }  // namespace
 
 SqliteStore::SqliteStore(const std::string& path, int busyWaitMs) : path_(path), busyWaitMs_(busyWaitMs) {
@@ -100,10 +107,15 @@ SqliteStore::Opened SqliteStore::Open(bool exclusive) {
     return Opened::Unusable;
   }
   readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
-  // WAL + FULL sync: one fsync per commit, and a commit survives a killed process. A file
-  // that cannot take WAL now (read-only, disk full) keeps its journal mode.
+  // A file that cannot take WAL now (read-only, disk full) keeps its journal mode.
   if (!readOnly_) Exec("PRAGMA journal_mode=WAL");
-  Exec("PRAGMA synchronous=FULL");
+  // In WAL a commit is in the log (the system's page cache) when it returns, so a killed
+  // process loses nothing; NORMAL syncs the log only at checkpoints, which a power loss can
+  // cost the commits since the last one, never the file's consistency. A rollback journal
+  // keeps FULL.
+  Exec(JournalMode() == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+  Exec(("PRAGMA wal_autocheckpoint=" + std::to_string(kLogCheckpointPages)).c_str());
+  Exec(("PRAGMA journal_size_limit=" + std::to_string(kLogKeptBytes)).c_str());
   rc = Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
   if (IsCorruption(rc)) return Opened::Corrupt;
   if (rc != SQLITE_OK && !readOnly_) {
@@ -115,10 +127,16 @@ SqliteStore::Opened SqliteStore::Open(bool exclusive) {
   }
   // Without the table (a read-only empty file) nothing is stored yet: every read is a default.
   if (sqlite3_prepare_v2(db_, "SELECT value FROM prefs WHERE key = ?1", -1, &get_, nullptr) != SQLITE_OK) get_ = nullptr;
-  sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                     -1, &set_, nullptr);
-  sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr);
+  // A "prefs" of another shape (a view, no unique key, other columns) is read where it can
+  // be but never written: the reason is said once here and with every change not saved.
+  if (sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                         -1, &set_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK) {
+    unwritable_ = std::string("its table \"prefs\" is not the store's (") + sqlite3_errmsg(db_) + ")";
+    if (!readOnly_)
+      Log::Warning("Store: " + path_ + " cannot be written: " + unwritable_ + "; playing on, changes are kept in memory");
+  }
   return Opened::Ready;
 }
 
@@ -196,15 +214,46 @@ int SqliteStore::GetInt(const std::string& key, int defaultValue) {
   return static_cast<int>(value);
 }
 
-bool SqliteStore::Write(const std::string& key, const std::optional<int64_t>& value) {
+std::string SqliteStore::JournalMode() {
+  sqlite3_stmt* query = nullptr;
+  std::string mode;
+  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(query, 0);
+    if (text) mode = reinterpret_cast<const char*>(text);
+  }
+  sqlite3_finalize(query);
+  return mode;
+}
+
+int SqliteStore::Write(const std::string& key, const std::optional<int64_t>& value, std::string& why) {
   sqlite3_stmt* statement = value ? set_ : delete_;
-  if (!statement) return false;
+  if (!statement) {
+    why = unwritable_;
+    return SQLITE_MISUSE;
+  }
   sqlite3_reset(statement);
   sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   if (value) sqlite3_bind_int64(statement, 2, *value);
   int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) why = sqlite3_errmsg(db_);
   sqlite3_reset(statement);
-  return rc == SQLITE_DONE;
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int SqliteStore::Commit(std::string& why, std::string& failedKey) {
+  int rc = Exec("BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) why = sqlite3_errmsg(db_);
+  for (auto it = unsaved_.begin(); rc == SQLITE_OK && it != unsaved_.end(); ++it) {
+    if (beforeWrite_) beforeWrite_(it->first);
+    rc = Write(it->first, it->second, why);
+    if (rc != SQLITE_OK) failedKey = it->first;
+  }
+  if (rc == SQLITE_OK) {
+    rc = Exec("COMMIT");
+    if (rc != SQLITE_OK) why = sqlite3_errmsg(db_);
+  }
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  return rc;
 }
 
 bool SqliteStore::Flush() {
@@ -212,19 +261,17 @@ bool SqliteStore::Flush() {
   if (!db_) return unsaved_.empty();
   if (unsaved_.empty()) return true;
   // Every waiting change goes in one commit: a change of several keys is all or nothing.
-  bool saved = Exec("BEGIN IMMEDIATE") == SQLITE_OK;
-  std::string failedKey;
-  for (auto it = unsaved_.begin(); saved && it != unsaved_.end(); ++it) {
-    if (beforeWrite_) beforeWrite_(it->first);
-    if (!Write(it->first, it->second)) {
-      saved = false;
-      failedKey = it->first;
-    }
+  std::string why, failedKey;
+  int rc = Commit(why, failedKey);
+  if (IsFull(rc)) {
+    // The disk is full: the log is copied into the database and cut to nothing, which is
+    // often room enough for the change.
+    Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    why.clear();
+    failedKey.clear();
+    rc = Commit(why, failedKey);
   }
-  if (saved) saved = Exec("COMMIT") == SQLITE_OK;
-  if (!saved) {
-    std::string why = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+  if (rc != SQLITE_OK) {
     if (!failing_) {
       std::string what = failedKey.empty() ? std::to_string(unsaved_.size()) + " change(s)"
                                            : "\"" + Excerpt(failedKey, 40) + "\"";
@@ -237,6 +284,7 @@ bool SqliteStore::Flush() {
     return false;
   }
   unsaved_.clear();
+  ++commits_;
   if (failing_) {
     Log::Info("Store: the changes that had waited are saved to " + path_);
     failing_ = false;

@@ -2,8 +2,11 @@
 // The persistent integer key-value store: progress, money, settings.
 //
 // SqliteStore keeps it in <data dir>/prefs.sqlite, table prefs(key TEXT PRIMARY KEY, value
-// INTEGER NOT NULL). Every SetInt and DeleteKey is committed durably before it returns, so a
-// killed process loses nothing that returned.
+// INTEGER NOT NULL). Every SetInt and DeleteKey is committed before it returns, so a killed
+// process loses nothing that returned. The write-ahead log is synced at its checkpoints, not
+// at every commit: a power loss can cost the changes since the last checkpoint (a few dozen
+// at most), never the file. The log is kept small; a commit that finds the disk full cuts
+// the log back and is tried once more.
 //
 // Only a file that is not a database, or fails its integrity check, is corrupt: it is moved
 // aside (renamed with a ".corrupt-<n>" suffix), logged, and replaced by an empty store. A
@@ -78,6 +81,8 @@ class SqliteStore : public KeyValueStore {
   // Tests: called before each row of a commit is written, with its key (to stop a process
   // between the writes of one change).
   void SetBeforeWriteHook(std::function<void(const std::string& key)> hook) { beforeWrite_ = std::move(hook); }
+  // Commits written to the file so far.
+  uint64_t commitCount() const { return commits_; }
 
  private:
   // Unreadable: neither corrupt nor locked, and worth one more try in exclusive locking mode.
@@ -88,7 +93,11 @@ class SqliteStore : public KeyValueStore {
   void MoveAside();
   // Reads the row into the cache; false when the key is missing or its value unusable.
   bool Read(const std::string& key, int64_t& value);
-  bool Write(const std::string& key, const std::optional<int64_t>& value);
+  // One row; SQLITE_OK, or the error with why.
+  int Write(const std::string& key, const std::optional<int64_t>& value, std::string& why);
+  // Writes every unsaved change in one transaction; SQLITE_OK, or the error with why.
+  int Commit(std::string& why, std::string& failedKey);
+  std::string JournalMode();
   void Changed(const std::string& key, std::optional<int64_t> value);
 
   std::string path_;
@@ -96,9 +105,11 @@ class SqliteStore : public KeyValueStore {
   std::string movedAside_;
   sqlite3* db_ = nullptr;
   std::string unreadable_;  // why the first reading failed, when it did
+  std::string unwritable_;  // why the file's table cannot take writes, when it cannot
   bool readOnly_ = false;
   bool failing_ = false;  // the last write failed; retries do not wait on locks
   int transactionDepth_ = 0;
+  uint64_t commits_ = 0;
   std::function<void(const std::string&)> beforeWrite_;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;

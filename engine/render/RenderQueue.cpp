@@ -93,12 +93,16 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
                 batches_.back().receiveShadows == it.receiveShadows;
     if (!join)
       batches_.push_back({it.mesh, it.subMesh, it.material, it.shader, uint32_t(instances_.size()), 0, it.mirrored,
-                          it.receiveShadows});
+                          it.receiveShadows, it.distance});
     instances_.push_back(it.model);
     ++batches_.back().instanceCount;
   }
   if (firstTransparent_ == SIZE_MAX) firstTransparent_ = batches_.size();
   if (firstBackground_ == SIZE_MAX) firstBackground_ = firstTransparent_;
+  // Opaque groups near to far as well (each starts with its nearest instance): what is
+  // drawn first hides what lies behind it from the depth test, before it is shaded.
+  std::stable_sort(batches_.begin(), batches_.begin() + ptrdiff_t(firstBackground_),
+                   [](const DrawBatch& a, const DrawBatch& b) { return a.distance < b.distance; });
 }
 
 }  // namespace engine

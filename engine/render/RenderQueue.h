@@ -2,7 +2,8 @@
 // RenderQueue: what one camera (or the shadow and outline passes) draws this frame, in
 // order and grouped so that every group is one instanced draw call: visible renderers on
 // the layers asked for, culled against the view: opaque things grouped by shader, material
-// and mesh, then the sky (background), then transparent things back to front.
+// and mesh, the groups near to far, then the sky (background), then transparent things
+// back to front.
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct DrawBatch {
   uint32_t instanceCount = 0;
   bool mirrored = false;  // negative scale: the faces wind the other way
   bool receiveShadows = true;
+  float distance = 0.0f;  // from the eye to its nearest instance
 };
 
 enum class RenderPass { Color, ShadowCasters, Silhouette };

@@ -74,7 +74,17 @@ uniform vec3 u_CameraPos;
 uniform vec4 u_FogColor;
 uniform vec2 u_FogRange;
 out vec4 o_Color;
+vec4 MainTexel() {
+#ifdef NO_MAIN_TEX
+  return vec4(1.0);
+#else
+  return texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+#endif
+}
 float ShadowTerm() {
+#ifdef NO_SHADOWS
+  return 1.0;
+#else
   vec3 p = v_Shadow.xyz / v_Shadow.w * 0.5 + 0.5;
   if (u_ShadowStrength <= 0.0 || u_ReceiveShadows < 0.5 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   // Four taps two texels apart, each blending 2x2 texels by the linear depth-compare filter:
@@ -86,9 +96,10 @@ float ShadowTerm() {
             texture(u_ShadowMap, vec3(p.xy + vec2(-1.0, 1.0) * texel, z)) +
             texture(u_ShadowMap, vec3(p.xy + vec2(1.0, 1.0) * texel, z));
   return mix(1.0, s * 0.25, u_ShadowStrength);
+#endif
 }
 void main() {
-  vec4 albedo = _Color * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+  vec4 albedo = _Color * v_Color * MainTexel();
   vec3 n = normalize(v_Normal);
   if (_Flat > 0.5) {
     // Faceted: the triangle's own normal, turned to the side the smooth one faces.
@@ -111,8 +122,15 @@ uniform vec4 _Color;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 out vec4 o_Color;
+vec4 MainTexel() {
+#ifdef NO_MAIN_TEX
+  return vec4(1.0);
+#else
+  return texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+#endif
+}
 void main() {
-  o_Color = _Color * v_Color * texture(_MainTex, v_UV * _MainTex_ST.xy + _MainTex_ST.zw);
+  o_Color = _Color * v_Color * MainTexel();
 }
 )";
 

@@ -73,15 +73,13 @@ std::optional<Key> KeyFromSdl(SDL_Keycode sym) {
   return std::nullopt;
 }
 
-bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
-
 bool InitVideo(bool offscreen, std::string& error) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (offscreen || !HasDisplay()) {
+  if (offscreen || !Window::HasDisplay()) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    if (!HasDisplay()) {
+    if (!Window::HasDisplay()) {
       error = std::string("no display and no offscreen video driver: ") + SDL_GetError();
       return false;
     }
@@ -95,6 +93,8 @@ bool InitVideo(bool offscreen, std::string& error) {
 }
 
 }  // namespace
+
+bool Window::HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
   if (!InitVideo(options.offscreen, error)) return nullptr;
@@ -220,6 +220,8 @@ void Window::Present() {
   m.renderer->PresentTo(m.drawWidth, m.drawHeight, m.gameX, m.gameY, m.gameWidth, m.gameHeight);
   SDL_GL_SwapWindow(m.window);
 }
+
+void Window::Finish() { glFinish(); }
 
 std::vector<uint8_t> Window::ReadPixels(int& width, int& height) { return impl_->renderer->ReadPixels(width, height); }
 

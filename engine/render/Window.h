@@ -24,6 +24,8 @@ class Window {
  public:
   // Null, with error set, when no window or no suitable GL context can be had.
   static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  // A display to show a window on; without one, windows open on the offscreen driver.
+  static bool HasDisplay();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -37,6 +39,9 @@ class Window {
   bool PollEvents();
   // Shows the frame the engine drew last.
   void Present();
+  // Waits until the GPU has finished everything asked of it so far, as a real swap does
+  // (timing whole frames on a context whose swap does nothing).
+  void Finish();
   // The frame drawn last: rows top to bottom, RGBA.
   std::vector<uint8_t> ReadPixels(int& width, int& height);
   bool SavePng(const std::string& file, std::string& error);

@@ -9,6 +9,7 @@ namespace engine {
 void Graphic::Reflect(Reflector& r) {
   r("color", color);
   r("raycastTarget", raycastTarget);
+  r("yieldsToControls", yieldsToControls);
 }
 
 Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(true); }

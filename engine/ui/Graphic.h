@@ -17,6 +17,9 @@ class Graphic : public Behaviour {
 
   glm::vec4 color{1};          // linear RGBA, alpha is the opacity
   bool raycastTarget = true;   // pointers hit this graphic (and stop here)
+  // An unseen hotspot over other screens: a control beneath it (something that takes
+  // clicks) gets the pointer instead; elsewhere the hotspot does.
+  bool yieldsToControls = false;
   glm::vec4 tint{1};           // a button's state colour; not authored
 
   RectTransform* rectTransform() const { return RectTransform::Of(gameObject()); }

@@ -21,7 +21,9 @@ bool Hits(const Canvas& canvas, const RectTransform& rt, glm::vec2 screen) {
 }
 
 // Depth first, later objects overwrite: the last hit is the topmost.
-void RaycastTree(const Canvas& canvas, GameObject& go, glm::vec2 screen, bool blocks, Graphic*& top) {
+// skipHotspots: graphics that yield to controls are looked through.
+void RaycastTree(const Canvas& canvas, GameObject& go, glm::vec2 screen, bool blocks, bool skipHotspots,
+                 Graphic*& top) {
   if (!go.activeInHierarchy()) return;
   RectTransform* rt = RectTransform::Of(go);
   // An object's graphics share its rect: of those that take pointers, the last one is on
@@ -32,7 +34,7 @@ void RaycastTree(const Canvas& canvas, GameObject& go, glm::vec2 screen, bool bl
   for (size_t i = 1; i < components.size(); ++i) {
     Component* c = components[i].get();
     if (auto* g = ComponentCast<Graphic>(c)) {
-      if (g->raycastTarget && g->enabled()) target = g;
+      if (g->raycastTarget && g->enabled() && !(skipHotspots && g->yieldsToControls)) target = g;
     } else if (auto* group = ComponentCast<CanvasGroup>(c)) {
       if (group->enabled()) blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
     } else if (auto* mask = ComponentCast<RectMask>(c)) {
@@ -40,7 +42,8 @@ void RaycastTree(const Canvas& canvas, GameObject& go, glm::vec2 screen, bool bl
     }
   }
   if (target && blocks && rt && Hits(canvas, *rt, screen)) top = target;
-  for (Transform* child : go.transform().children()) RaycastTree(canvas, child->gameObject(), screen, blocks, top);
+  for (Transform* child : go.transform().children())
+    RaycastTree(canvas, child->gameObject(), screen, blocks, skipHotspots, top);
 }
 
 bool Handles(GameObject& go, PointerEventKind kind) {
@@ -79,6 +82,13 @@ const std::vector<Ref<Canvas>>& PointerRouter::RootCanvases() const {
 }
 
 Graphic* PointerRouter::Raycast(glm::vec2 screen) const {
+  Graphic* top = RaycastCanvases(screen, false);
+  if (!top || !top->yieldsToControls) return top;
+  Graphic* beneath = RaycastCanvases(screen, true);
+  return beneath && FindHandler(PointerEventKind::PointerClick, &beneath->gameObject()) ? beneath : top;
+}
+
+Graphic* PointerRouter::RaycastCanvases(glm::vec2 screen, bool skipHotspots) const {
   // Nothing changes the scene during the look: the main camera is found once.
   MainCameraScope camera;
   std::vector<CanvasOrder>& order = canvasOrder_;
@@ -102,7 +112,7 @@ Graphic* PointerRouter::Raycast(glm::vec2 screen) const {
     for (size_t j = i; j > 0 && order[j].Before(order[j - 1]); --j) std::swap(order[j], order[j - 1]);
   for (const CanvasOrder& o : order) {
     Graphic* top = nullptr;
-    RaycastTree(*o.canvas, o.canvas->gameObject(), screen, true, top);
+    RaycastTree(*o.canvas, o.canvas->gameObject(), screen, true, skipHotspots, top);
     if (top) return top;
   }
   return nullptr;

@@ -7,6 +7,9 @@
 // the later one in the scene; inside a canvas the later object in hierarchy order is on
 // top. World-space canvases are tried nearest first along the camera's ray.
 //
+// A hit on a graphic that yields to controls (an unseen hotspot) goes to a control beneath
+// it, an object that takes clicks, when there is one.
+//
 // A press that starts a drag on another object than the one pressed loses its click.
 #include <cstdint>
 #include <utility>
@@ -50,6 +53,7 @@ class PointerRouter : public Subsystem {
     bool dragging = false;
     bool eligibleForClick = false;
   };
+  Graphic* RaycastCanvases(glm::vec2 screen, bool skipHotspots) const;
   // Where a canvas stands in a look: screen space first, the top sorting order first, then
   // the later in the scene; world space nearest first.
   struct CanvasOrder {

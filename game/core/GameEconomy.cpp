@@ -30,6 +30,32 @@ void GameEconomy::AdjustPlayerMoney(int amount) {
 
 bool GameEconomy::HasPlayerEnoughMoney(int amount) { return PlayerMoney() >= amount; }
 
+namespace {
+constexpr const char* kPendingRewardKey = "PendingLevelReward";
+}  // namespace
+
+int GameEconomy::PendingReward() { return std::max(engine::Prefs::GetInt(kPendingRewardKey, 0), 0); }
+
+void GameEconomy::SetPendingReward(int amount) {
+  if (amount > 0) engine::Prefs::SetInt(kPendingRewardKey, amount);
+  else ClearPendingReward();
+}
+
+void GameEconomy::ClearPendingReward() {
+  if (engine::Prefs::HasKey(kPendingRewardKey)) engine::Prefs::DeleteKey(kPendingRewardKey);
+}
+
+bool GameEconomy::PayPendingReward() {
+  if (!engine::Prefs::HasKey(kPendingRewardKey)) return false;
+  const int amount = PendingReward();
+  engine::StoreTransaction payment;
+  AdjustPlayerMoney(amount);
+  ClearPendingReward();
+  engine::Log::Info("The reward of the last won level (" + std::to_string(amount) +
+                    ") was not taken on its level-end screen; paid now");
+  return true;
+}
+
 engine::Event<int, bool>& GameEconomy::OnPlayerMoneyUpdate() {
   static engine::SessionValue<engine::Event<int, bool>> event;
   return *event;

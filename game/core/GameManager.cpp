@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SessionState.h"
 #include "engine/core/Time.h"
+#include "game/core/GameEconomy.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerPrefKeys.h"
 
@@ -20,6 +21,7 @@ void GameManager::Awake() {
   sceneLoadedHandler_ =
       engine::Engine::Current().scenes().sceneLoaded.Add([this](engine::Scene& scene) { SceneLoaded(scene); });
   engine::Time::SetTargetFrameRate(60);
+  GameEconomy::PayPendingReward();
 }
 
 void GameManager::OnDestroy() {

@@ -1,22 +1,24 @@
 #include "game/core/LevelManager.h"
 
-#include "engine/core/SessionState.h"
+#include "engine/platform/Store.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace game {
 
+// Process-wide, unlike the game's other events: the app's record of a run (the autoplayer,
+// the summary, --record and --replay, --levels) follows the levels across its engines.
 engine::Event<>& LevelManager::LevelStart() {
-  static engine::SessionValue<engine::Event<>> event;
-  return *event;
+  static engine::Event<> event;
+  return event;
 }
 engine::Event<>& LevelManager::LevelComplete() {
-  static engine::SessionValue<engine::Event<>> event;
-  return *event;
+  static engine::Event<> event;
+  return event;
 }
 engine::Event<>& LevelManager::LevelFail() {
-  static engine::SessionValue<engine::Event<>> event;
-  return *event;
+  static engine::Event<> event;
+  return event;
 }
 
 bool LevelManager::IsLevelPlaying() { return isLevelPlaying_; }
@@ -32,6 +34,7 @@ void LevelManager::InitLevelComplete(std::optional<int> score) {
   const int level = PlayerPrefKeys::CurrentLevel();
   AnalyticsManager::LogLevelCompleteEvent(level, score);
   LevelComplete().Invoke();
+  engine::StoreTransaction counters;
   if (PlayerPrefKeys::CurrentLevel() >= PlayerPrefKeys::ReachedLevel()) PlayerPrefKeys::SetReachedLevel(level + 1);
   PlayerPrefKeys::SetCurrentLevel(level + 1);
 }

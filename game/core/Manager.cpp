@@ -1,5 +1,6 @@
 #include "game/core/Manager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/PersistentEvent.h"
 #include "game/core/UIManager.h"
 #include "game/framework/HapticManager.h"
@@ -8,6 +9,9 @@
 #include "game/runner/Player.h"
 
 namespace game {
+
+// The start screen and the runner share a track; the city and the level end have their own.
+void Manager::Start() { engine::Audio::PlayMusic("music_runner"); }
 
 void Manager::PrepareGame() { OnPreapareRunnerGame.Invoke(); }
 
@@ -30,6 +34,7 @@ void Manager::SwitchToLevelEndShooterGame() {
   _gameState = GameState::ShooterGame;
   RemoveCarriedMoney();
   if (CameraManager* cameras = CameraManager::Instance()) cameras->SwitchToShooterCam();
+  engine::Audio::PlayMusic("music_city");
 }
 
 void Manager::RemoveCarriedMoney() {
@@ -38,6 +43,9 @@ void Manager::RemoveCarriedMoney() {
 }
 
 void Manager::LevelEndShooterGameOver() {
+  if (_isLevelEndShooterGameOver) return;
+  _isLevelEndShooterGameOver = true;
+  engine::Audio::PlayEffect("city_fall");
   OnLevelEndShooterGameOver.Invoke();
   if (levelEndConfetti) levelEndConfetti->Play();
   HapticManager::Haptic(HapticType::Success);
@@ -46,6 +54,8 @@ void Manager::LevelEndShooterGameOver() {
 void Manager::GameFail() {
   if (UIManager* ui = UIManager::Instance()) ui->FailGame();
   HapticManager::Haptic(HapticType::Failure);
+  engine::Audio::PlayEffect("level_lost");
+  engine::Audio::PlayMusic("");
 }
 
 }  // namespace game

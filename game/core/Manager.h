@@ -14,6 +14,7 @@ class Manager : public engine::Singleton<Manager> {
 
  public:
   void Reflect(engine::Reflector& r) override { r("levelEndConfetti", levelEndConfetti); }
+  void Start() override;
 
   // Weapon and gates take their values (after the stored weapon levels were loaded).
   void PrepareGame();
@@ -26,8 +27,9 @@ class Manager : public engine::Singleton<Manager> {
   // The final gate was entered; ignored while already shooting. The carried money goes and
   // the cameras move to the shooter view.
   void SwitchToLevelEndShooterGame();
-  // The city phase is over.
+  // The city phase is over, for good: nothing is shot, falls or is counted after it.
   void LevelEndShooterGameOver();
+  bool IsLevelEndShooterGameOver() const { return _isLevelEndShooterGameOver; }
   // Loses the level; for scene bindings.
   void GameFail();
 
@@ -50,6 +52,7 @@ class Manager : public engine::Singleton<Manager> {
   void RemoveCarriedMoney();
 
   GameState _gameState = GameState::RunnerGame;
+  bool _isLevelEndShooterGameOver = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/SaveManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Store.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/weapons/WeaponInformation.h"
@@ -31,6 +32,7 @@ void SaveManager::SetGateAndGunProperties() {
 }
 
 void SaveManager::SaveGateAndGunProperties() {
+  engine::StoreTransaction levels;
   PlayerPrefKeys::SetCurrentFireRateLevel(WeaponValues::FireRateLevel);
   PlayerPrefKeys::SetCurrentBulletBurstLevel(WeaponValues::BulletBurstLevel);
   PlayerPrefKeys::SetCurrentBulletCaliberLevel(WeaponValues::BulletCaliberLevel);

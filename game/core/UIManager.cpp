@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Store.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/GameManager.h"
 #include "game/core/InGameUI.h"
@@ -57,7 +58,12 @@ LeaderboardUI* UIManager::GetLeaderboard() { return Screen(leaderboard, "Leaderb
 
 void UIManager::SuccessGame() {
   if (isContinueOrFailed) return;
-  LevelManager::InitLevelComplete();
+  {
+    // The win, its counters and the reward it is owed reach the store together.
+    engine::StoreTransaction win;
+    LevelManager::InitLevelComplete();
+    GameEconomy::SetPendingReward(levelEndUI ? levelEndUI->TotalCollectedDiamond() : 0);
+  }
   isContinueOrFailed = true;
   if (!PromptList.IsNull()) {
     StartRoutine(SuccessRoutine());

@@ -1,5 +1,6 @@
 #include "game/framework/BetterButton.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/HapticManager.h"
@@ -65,6 +66,7 @@ void BetterButton::StartAnimation() {
 
 void BetterButton::PressAnimation() {
   HapticManager::Haptic(HapticType::RigidImpact);
+  engine::Audio::PlayEffect("ui_tap", {.volume = 0.7f});
   ResetScale();
   engine::DOScale(transform(), maxScale, duration / 2).SetLoops(2, engine::LoopType::Yoyo);
 }

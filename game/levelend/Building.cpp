@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Store.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -18,6 +20,7 @@
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/ParticlePooler.h"
+#include "game/framework/SoundVariation.h"
 #include "game/levelend/BuildingParts.h"
 #include "game/levelend/CityMarkers.h"
 #include "game/levelend/LevelEndCityReference.h"
@@ -75,11 +78,9 @@ void Building::Awake() {
     _isCameApart = true;
   }
 
-  if (Manager* manager = Manager::Instance()) {
-    manager->OnLevelEndUIContinueButtonDown.Add(Handler(this, &Building::SaveBuildingsHealths));
-    manager->OnLevelEndUIContinueButtonDown.Add(Handler(this, &Building::SaveHarmedBuildingPartsCount));
+  // The city stores its buildings' state, all of them together (LevelEndCityReference).
+  if (Manager* manager = Manager::Instance())
     manager->OnSwitchToLevelEndShooterGame.Add(Handler(this, &Building::OpenUI));
-  }
 
   for (size_t p = 0; p < _buildingParts.size(); ++p) {
     if (PlayerPrefKeys::GetBuildingPartDestroyed(id, static_cast<int>(p)) == 1 && _buildingParts[p])
@@ -120,7 +121,7 @@ void Building::OpenUI() {
 
 void Building::TakeBullet(WeaponType bulletType, const glm::vec3& hitPoint, const glm::vec3& dir,
                           engine::LayerMask layerMask) {
-  if (_isCameApart) return;
+  if (_isCameApart || PhaseIsOver()) return;
   const int type = static_cast<int>(bulletType);
   if (type < 0 || type >= static_cast<int>(weaponDamages.size())) return;
   if (_completeBuildingReference && _completeBuildingReference->gameObject().activeSelf()) ShowBrokenModel();
@@ -145,6 +146,9 @@ void Building::TakeBullet(WeaponType bulletType, const glm::vec3& hitPoint, cons
 }
 
 void Building::TakeDamage(float damageAmount) {
+  // After the phase a bullet still in flight changes nothing: the city was counted.
+  if (PhaseIsOver()) return;
+  if (_levelEndCityReference) _levelEndCityReference->MarkChanged();
   _currentHp -= damageAmount;
   if (_currentHp <= checkpoint) {
     DiamondAnimationController::DoDiamondAnimation(transform().position() + glm::vec3(0, kBurstUp, kBurstForward));
@@ -155,10 +159,13 @@ void Building::TakeDamage(float damageAmount) {
     _currentHp = 0;
     Die();
     HapticManager::Haptic(HapticType::HeavyImpact);
+    engine::Audio::PlayEffect("building_collapse", {.pan = SoundPan(transform().position())});
     FillFillbar(0);
   } else {
     FillFillbar(_maxHp > 0 ? _currentHp / _maxHp : 0);
     HapticManager::Haptic(HapticType::MediumImpact);
+    engine::Audio::PlayEffect("building_break", {.volume = 0.8f, .pitch = VariedPitch(0.06f),
+                                         .pan = SoundPan(transform().position())});
   }
 }
 
@@ -173,9 +180,17 @@ void Building::FillFillbar(float amount) {
   fillTween_ = engine::TweenHandle(tween);
 }
 
+bool Building::PhaseIsOver() {
+  const Manager* manager = Manager::Instance();
+  return manager && manager->IsLevelEndShooterGameOver();
+}
+
 void Building::Die() {
   if (_isCameApart) return;
   _isCameApart = true;
+  // The collapse, the city's count (and a town's fall) and a won level reach the store in
+  // one commit.
+  engine::StoreTransaction transaction;
   if (LevelEndCityReference* city = _levelEndCityReference.get(); city && !city->OnBuildingDestroyed.empty())
     city->OnBuildingDestroyed.Invoke();
 
@@ -202,20 +217,28 @@ engine::Routine Building::DestroySolids() {
     if (solid) solid->CloseIsKinematic();
 }
 
-void Building::SaveBuildingsHealths() {
+void Building::SaveState() {
   if (_levelEndCityReference && _levelEndCityReference->isDestroyedAllBuildings) return;
+  SaveBuildingsHealths();
+  SaveHarmedBuildingPartsCount();
+}
+
+void Building::SaveBuildingsHealths() {
   // Whole points, cut toward zero; a building still standing keeps at least 1. Saved as 0 it
   // would load fallen without ever having been counted as destroyed: the city could then
   // never be finished, and a city left empty that way gave a level with nothing to fight.
   const int saved = static_cast<int>(std::trunc(_currentHp));
-  PlayerPrefKeys::SetBuildingHealth(id, _isCameApart ? saved : std::max(saved, 1));
+  const int value = _isCameApart ? 0 : std::max(saved, 1);
+  if (!PlayerPrefKeys::HasBuildingHealth(id) || PlayerPrefKeys::GetBuildingHealth(id, _maxHp) != value)
+    PlayerPrefKeys::SetBuildingHealth(id, value);
 }
 
 void Building::SaveHarmedBuildingPartsCount() {
   if (_isCameApart) return;
   for (size_t p = 0; p < _buildingParts.size(); ++p) {
-    if (_buildingParts[p] && _buildingParts[p]->isHitBullet())
-      PlayerPrefKeys::SetBuildingPartDestroyed(id, static_cast<int>(p), 1);
+    const int part = static_cast<int>(p);
+    if (_buildingParts[p] && _buildingParts[p]->isHitBullet() && PlayerPrefKeys::GetBuildingPartDestroyed(id, part) != 1)
+      PlayerPrefKeys::SetBuildingPartDestroyed(id, part, 1);
   }
 }
 

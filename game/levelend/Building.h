@@ -1,9 +1,9 @@
 #pragma once
-// Building: one destructible building of the level-end city. Its health is in proportion to
-// its breakable pieces; a bullet's strike traces a line through it, breaks loose the pieces
-// on the line and takes health off. Every fifth of its health pays a money burst; at zero it
-// collapses and tells its city. Health and broken pieces are stored when the player leaves
-// the level-end screen and restored when the next level scene loads.
+// Building: something in the city to shoot down. Its pieces are what it is made of: each
+// one knocked out costs it health, so bigger buildings last longer, and the money it pays
+// comes in five bursts over its life rather than all at the end. When it falls it tells its
+// city, which keeps the score across levels. What it has lost (health, missing pieces) goes
+// to the store through the city, so the next level shows the same wreck.
 //
 // Layout: the first child is the breakable model (BuildingParts, SolidParts); an object with
 // CompleteBuildingReference is the intact model; a FillBar under a canvas is the health
@@ -53,6 +53,9 @@ class Building : public engine::Behaviour {
   float maxHp() const { return _maxHp; }
   bool isCameApart() const { return _isCameApart; }
   const std::vector<engine::Ref<BuildingPart>>& BuildingParts() const { return _buildingParts; }
+  // Stores this building's health and broken pieces where they differ from the store; a
+  // fallen one keeps health 0 and no pieces. The city calls it for all its buildings at once.
+  void SaveState();
   LevelEndCityReference* City() const { return _levelEndCityReference.get(); }
 
   int32_t id = 0;
@@ -65,6 +68,7 @@ class Building : public engine::Behaviour {
   void FillFillbar(float amount);
   void ShowBrokenModel();
   engine::Routine DestroySolids();
+  static bool PhaseIsOver();
   void SaveBuildingsHealths();
   void SaveHarmedBuildingPartsCount();
 

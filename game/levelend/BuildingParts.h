@@ -52,7 +52,7 @@ class BuildingPart : public FallingPiece {
   void TakeApartBuildingPart();
   bool isHitBullet() const { return _isHitBullet; }
 
-  int32_t layerIndex = 6;
+  int32_t layerIndex = 15;  // "BuildingPart" in Layers.json
 
  private:
   bool _isHitBullet = false;

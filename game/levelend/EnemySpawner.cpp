@@ -43,7 +43,6 @@ void EnemySpawner::Reflect(engine::Reflector& r) {
   r("levelEndCityReference", levelEndCityReference);
   r("_enemySpawnGroups", _enemySpawnGroups);
   r("enemyTarget", enemyTarget);
-  r("arrivalsToLose", arrivalsToLose);
 }
 
 void EnemySpawner::OnEnable() {
@@ -195,9 +194,6 @@ void EnemySpawner::CheckIfGameIsOver() {
 
 void EnemySpawner::EnemyArrived() {
   ++arrivals_;
-  if (arrivalsToLose > 0 && arrivals_ == arrivalsToLose) {
-    if (Manager* manager = Manager::Instance()) manager->GameFail();
-  }
   CheckIfGameIsOver();
 }
 

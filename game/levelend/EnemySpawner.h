@@ -7,8 +7,8 @@
 //
 // The enemy pools grow when the level is created to hold every enemy the groups will send.
 //
-// Arrivals: an enemy that reaches the target leaves the field. When arrivalsToLose is set,
-// that many arrivals lose the level.
+// An enemy that reaches the target leaves the field and costs the player nothing: a phase
+// that every enemy survives is still won (the level's fail panel stays for Manager::GameFail).
 #include <array>
 #include <vector>
 
@@ -69,7 +69,6 @@ class EnemySpawner : public engine::Singleton<EnemySpawner> {
 
   engine::Ref<LevelEndCityReference> levelEndCityReference;
   engine::Ref<EnemyTarget> enemyTarget;
-  int32_t arrivalsToLose = 0;  // 0: arrivals never lose the level
 
  private:
   void SetLevelDifficult();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
+#include "engine/platform/Store.h"
 #include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
@@ -101,7 +102,6 @@ LevelEndCityReference* LevelEndCityController::CreateCity(const engine::PrefabRe
   for (EnemySpawner* spawner : root->GetComponentsInChildren<EnemySpawner>(true))
     spawner->DropGroupsWithoutBuilding(file + ": " + PathOf(spawner->transform(), root->transform()));
 
-  root->SetName(root->name() + "(Clone)");
   engine::ActivateBuilt(roots);
   return reference;
 }
@@ -123,6 +123,7 @@ void LevelEndCityController::SetBuildingsHealthToMaxHP() {
 void LevelEndCityController::ChangeCityInLevelEnd() {
   // The next city starts whole, from the full health of its own buildings: nothing of the
   // finished one is left under the ids it shares with it.
+  engine::StoreTransaction transaction;
   ClearAllBuildingsHealths();
   PlayerPrefKeys::SetDestroyedBuildingCount(0);
   PlayerPrefKeys::DeleteDestroyedBuildingCount();

@@ -3,12 +3,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Store.h"
+#include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/levelend/Building.h"
 #include "game/levelend/CityMarkers.h"
 #include "game/levelend/LevelEndCityController.h"
 #include "game/core/UIManager.h"
 #include "game/framework/Handler.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/ui/LevelEndUI.h"
 
 namespace game {
@@ -20,11 +24,49 @@ void LevelEndCityReference::Awake() {
     skybox.Reset(sky->GetComponent<engine::MeshRenderer>());
   InitializeBuildings();
   OnBuildingDestroyed.Add(Handler(this, &LevelEndCityReference::ControlAllBuildingsAreDestroyed));
+  if (Manager* manager = Manager::Instance()) {
+    manager->OnLevelEndShooterGameOver.Add(Handler(this, &LevelEndCityReference::SaveCity));
+    manager->OnLevelEndUIContinueButtonDown.Add(Handler(this, &LevelEndCityReference::SaveCity));
+  }
 }
 
 void LevelEndCityReference::OnEnable() { SetSkyboxColor(); }
 
-void LevelEndCityReference::Start() { ControlIsSceneEmpty(); }
+void LevelEndCityReference::Start() {
+  RepairDestroyedCount();
+  ControlIsSceneEmpty();
+}
+
+void LevelEndCityReference::LateUpdate() {
+  if (!_changed || engine::Time::time() - _lastSave < kSaveInterval) return;
+  SaveCity();
+}
+
+void LevelEndCityReference::SaveCity() {
+  _changed = false;
+  _lastSave = engine::Time::time();
+  // A finished city left the store to the next one.
+  if (isDestroyedAllBuildings) return;
+  engine::StoreTransaction transaction;
+  for (auto& building : Buildings)
+    if (building) building->SaveState();
+  if (PlayerPrefKeys::GetDestroyedBuildingCount() != destroyedBuildingCount)
+    PlayerPrefKeys::SetDestroyedBuildingCount(destroyedBuildingCount);
+}
+
+void LevelEndCityReference::RepairDestroyedCount() {
+  int fallen = 0;
+  for (auto& building : Buildings)
+    if (building && building->isCameApart()) ++fallen;
+  if (fallen == destroyedBuildingCount) return;
+  engine::Log::Warning(name() + ": the store counts " + std::to_string(destroyedBuildingCount) +
+                           " fallen buildings where " + std::to_string(fallen) + " are stored as fallen; counting " +
+                           std::to_string(fallen),
+                       this);
+  destroyedBuildingCount = fallen;
+  if (fallen == 0) PlayerPrefKeys::DeleteDestroyedBuildingCount();
+  else PlayerPrefKeys::SetDestroyedBuildingCount(fallen);
+}
 
 void LevelEndCityReference::InitializeBuildings() {
   Buildings.clear();
@@ -47,15 +89,26 @@ void LevelEndCityReference::ControlIsSceneEmpty() {
   int fallen = 0;
   for (auto& building : Buildings)
     if (building && building->currentHp() <= 0) ++fallen;
-  if (fallen >= _buildingCount && _levelEndCityController) _levelEndCityController->ChangeCityInLevelEnd();
+  if (fallen < _buildingCount) return;
+  // The store now belongs to the next city: this one saves nothing more.
+  isDestroyedAllBuildings = true;
+  if (_levelEndCityController) _levelEndCityController->ChangeCityInLevelEnd();
 }
 
 void LevelEndCityReference::ControlAllBuildingsAreDestroyed() {
+  engine::StoreTransaction transaction;
   ++destroyedBuildingCount;
-  PlayerPrefKeys::SetDestroyedBuildingCount(destroyedBuildingCount);
-  if (destroyedBuildingCount < _buildingCount) return;
+  if (destroyedBuildingCount < _buildingCount) {
+    SaveCity();
+    return;
+  }
   isDestroyedAllBuildings = true;
   if (_levelEndCityController) _levelEndCityController->ChangeCityInLevelEnd();
+  // The town is counted with the city's change, so no stop between the two can lose it; the
+  // level-end screen announces it.
+  const int towns = PlayerPrefKeys::DestroyedTownCount() + 1;
+  PlayerPrefKeys::SetDestroyedTownCount(towns);
+  AnalyticsManager::LogEvent("Town_" + std::to_string(towns) + "_Completed");
   UIManager* ui = UIManager::Instance();
   if (LevelEndUI* screen = ui ? ui->GetLevelEndUI() : nullptr) screen->doesDestroyedTownShow = true;
 }

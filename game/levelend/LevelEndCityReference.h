@@ -2,6 +2,10 @@
 // LevelEndCityReference: the root of one city template. It knows its buildings, counts the
 // ones that fall (across levels, through the store) and moves the game on to the next city
 // when the last one falls. Each time it is enabled it gives the scene's sky its material.
+//
+// The stored city is always one state of it, whenever the process stops: each collapse
+// (with the count, and a town's fall) is one commit, damage short of a collapse is stored
+// within kSaveInterval of game time, and the state at the end of the phase is final.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -21,9 +25,17 @@ class LevelEndCityReference : public engine::Behaviour {
 
  public:
   void Reflect(engine::Reflector& r) override { r("skyboxColors", skyboxColors); }
+  static constexpr float kSaveInterval = 0.25f;  // s of game time between damage saves
+
   void Awake() override;
   void OnEnable() override;
   void Start() override;
+  void LateUpdate() override;
+
+  // A building was hit: its state goes to the store with the next save.
+  void MarkChanged() { _changed = true; }
+  // Stores every building's health and broken pieces and the fallen count, in one commit.
+  void SaveCity();
 
   // Rebuilds Buildings from the city's children, inactive ones included.
   void InitializeBuildings();
@@ -43,7 +55,13 @@ class LevelEndCityReference : public engine::Behaviour {
   void ControlIsSceneEmpty();
   void ControlAllBuildingsAreDestroyed();
 
+  // The stored fallen count was not what the stored buildings say (a store written before
+  // the city was saved together): the buildings are believed.
+  void RepairDestroyedCount();
+
   int _buildingCount = 0;
+  bool _changed = false;
+  float _lastSave = 0;
   engine::Ref<LevelEndCityController> _levelEndCityController;
 };
 

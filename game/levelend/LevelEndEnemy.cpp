@@ -1,11 +1,13 @@
 #include "game/levelend/LevelEndEnemy.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/ObjectPooler.h"
+#include "game/framework/SoundVariation.h"
 #include "game/levelend/EnemyAnimationController.h"
 #include "game/levelend/EnemyMovement.h"
 #include "game/levelend/EnemySpawner.h"
@@ -39,9 +41,11 @@ void LevelEndEnemy::TakeDamage(float damageAmount) {
     currentHp = 0;
     Die();
     HapticManager::Haptic(HapticType::HeavyImpact);
+    engine::Audio::PlayEffect("enemy_death", {.volume = 0.9f, .pan = SoundPan(transform().position())});
   } else {
     if (EnemyAnimationController* animation = AnimationController()) animation->TakeDamageAnimation();
     HapticManager::Haptic(HapticType::MediumImpact);
+    engine::Audio::PlayEffect("enemy_hit", {.volume = 0.7f, .pan = SoundPan(transform().position())});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/runner/CollectableMoneyCollisionDedector.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -40,6 +41,7 @@ void CollectableMoneyCollisionDedector::LoseTo(const char* particleTag, MoneySta
   if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn(particleTag, transform().position());
   stack.RemoveAtFromLastIndexOfList(_collectableMoney->StackIndex());
   HapticManager::Haptic(HapticType::RigidImpact);
+  engine::Audio::PlayEffect("money_lost", {.volume = 0.8f});
 }
 
 void CollectableMoneyCollisionDedector::OnTriggerEnter(engine::Collider& other) {

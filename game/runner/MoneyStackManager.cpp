@@ -1,8 +1,10 @@
 #include "game/runner/MoneyStackManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -122,6 +124,9 @@ void MoneyStackManager::CollectMoney(CollectableMoney& collectableMoney) {
   collectableMoney.SetCollectedByPlayer();
   SetMoneyIndexes();
   DoMexicanWave();
+  // Up a semitone a note, an octave at most: the taller the stack, the brighter the coin.
+  const float steps = std::min(static_cast<float>(_stackList.size()), 12.0f);
+  engine::Audio::PlayEffect("money_pickup", {.volume = 0.7f, .pitch = std::exp2(steps / 12)});
 }
 
 CollectableMoney* MoneyStackManager::DetachLast() {

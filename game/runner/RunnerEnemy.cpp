@@ -1,9 +1,11 @@
 #include "game/runner/RunnerEnemy.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/ObjectPooler.h"
+#include "game/framework/SoundVariation.h"
 #include "game/levelend/EnemyAnimationController.h"
 #include "game/runner/CameraManager.h"
 #include "game/framework/Lookup.h"
@@ -38,10 +40,12 @@ void RunnerEnemy::TakeDamage(float damageAmount) {
     currentHp = 0;
     Die();
     HapticManager::Haptic(HapticType::HeavyImpact);
+    engine::Audio::PlayEffect("enemy_death", {.volume = 0.9f, .pan = SoundPan(transform().position())});
   } else {
     currentHp = health;
     if (EnemyAnimationController* animation = AnimationController()) animation->TakeDamageAnimation();
     HapticManager::Haptic(HapticType::MediumImpact);
+    engine::Audio::PlayEffect("enemy_hit", {.volume = 0.7f, .pan = SoundPan(transform().position())});
   }
 }
 

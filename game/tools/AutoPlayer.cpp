@@ -41,7 +41,10 @@
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 #include "game/weapons/BulletBurstUpgradeGate.h"
 #include "game/weapons/BulletCaliberUpgradeGate.h"
+#include "game/weapons/FireRateUpgradeButton.h"
+#include "game/weapons/WeaponUpgradeButton.h"
 #include "game/weapons/WeaponValues.h"
+#include "game/tools/StateHash.h"
 
 namespace game {
 
@@ -70,34 +73,6 @@ int GatePreference(BaseWeaponUpgradeGate& gate) {
   if (dynamic_cast<BulletCaliberUpgradeGate*>(&gate)) return 3;
   if (dynamic_cast<BulletBurstUpgradeGate*>(&gate)) return 2;
   return 1;
-}
-
-// A fingerprint of the game's state: every object of the loaded scenes, in order, by name,
-// activity and pose. Two runs with the same seed and input must end a level on the same one.
-std::string StateHash() {
-  uint64_t hash = 1469598103934665603ull;  // FNV-1a
-  auto mix = [&hash](const void* data, size_t size) {
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
-  };
-  std::vector<engine::GameObject*> pending;
-  for (engine::Scene* scene : engine::Engine::Current().scenes().loadedScenes())
-    for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it) pending.push_back(*it);
-  while (!pending.empty()) {
-    engine::GameObject* go = pending.back();
-    pending.pop_back();
-    const glm::vec3 p = go->transform().position();
-    const glm::quat q = go->transform().rotation();
-    const bool active = go->activeSelf();
-    mix(go->name().data(), go->name().size());
-    mix(&active, sizeof active);
-    mix(&p, sizeof p);
-    mix(&q, sizeof q);
-    const auto& children = go->transform().children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(&(*it)->gameObject());
-  }
-  char text[24];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
 }
 
 // Every T of the loaded scenes, inactive ones (pooled copies) too.
@@ -158,7 +133,7 @@ bool AimPointOf(Building& building, const OnScreen& onScreen, std::vector<glm::v
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(std::FILE* out) : out_(out) {
+AutoPlayer::AutoPlayer(std::FILE* out, bool buysUpgrades) : out_(out), buysUpgrades_(buysUpgrades) {
   // A level is booked the moment it is won or lost: a run told to stop after so many levels
   // ends on that very frame.
   completeId_ = LevelManager::LevelComplete().Add([this] {
@@ -177,7 +152,9 @@ AutoPlayer::~AutoPlayer() {
 void AutoPlayer::Report(const std::string& milestone, const std::string& fields) {
   if (std::find(milestones_.begin(), milestones_.end(), milestone) == milestones_.end()) milestones_.push_back(milestone);
   if (!out_) return;
-  std::fprintf(out_, "{\"t\":%s,\"autoplay\":\"%s\"%s%s}\n", Num(engine::Time::time()).c_str(), milestone.c_str(),
+  // The run's last record is written once the engine has gone: it keeps the last time seen.
+  if (engine::Engine::TryCurrent()) lastTime_ = engine::Time::time();
+  std::fprintf(out_, "{\"t\":%s,\"autoplay\":\"%s\"%s%s}\n", Num(lastTime_).c_str(), milestone.c_str(),
                fields.empty() ? "" : ",", fields.c_str());
   std::fflush(out_);
 }
@@ -203,6 +180,7 @@ void AutoPlayer::BeforeFrame() {
   if (!player) return;
   Observe(*player, *manager);
   if (TapEndPanel()) return;
+  if (buysUpgrades_ && !started_ && BuyUpgrade()) return;
   if (!fingerDown_) {
     // The first touch is also the tap that starts the level.
     finger_ = {kWindowWidth / 2, 620};
@@ -264,6 +242,59 @@ bool AutoPlayer::TapEndPanel() {
     tapFrames_ = 0;
     panelFrames_ = 0;
   }
+  return true;
+}
+
+namespace {
+
+// Whether the button's next level still changes the weapon: the burst stops growing, and
+// fire rates past a volley a frame are no faster.
+bool UpgradeHelps(WeaponUpgradeButton& button) {
+  if (dynamic_cast<FireRateUpgradeButton*>(&button)) {
+    const int level = WeaponValues::FireRateLevel;
+    return WeaponInformation::FireRateForLevel(level + 1) > kShortestVolleyGap;
+  }
+  const int level = WeaponValues::BulletBurstLevel;
+  return WeaponInformation::BulletBurstForLevel(level + 1) > WeaponInformation::BulletBurstForLevel(level);
+}
+
+}  // namespace
+
+bool AutoPlayer::BuyUpgrade() {
+  auto& input = engine::Input::Get();
+  if (buyTapFrames_ > 0) {
+    // A press one frame, the release the next, then a look at what it bought.
+    if (++buyTapFrames_ == 2) input.Inject(engine::PointerPhase::Up, tapAt_);
+    if (buyTapFrames_ < 4) return true;
+    buyTapFrames_ = 0;
+    if (GameEconomy::PlayerMoney() >= moneyBeforeBuy_) buyingDone_ = true;  // the press bought nothing
+    return true;
+  }
+  if (buyingDone_ || fingerDown_) return false;
+  // A look at the start screen first: the buttons show their prices once they have started.
+  if (++startScreenFrames_ < kLookFrames) return true;
+  // The cheapest upgrade the money pays for, fire rate first at equal prices.
+  WeaponUpgradeButton* cheapest = nullptr;
+  const int money = GameEconomy::PlayerMoney();
+  ForEachActive(upgradeButtons_, [&](WeaponUpgradeButton& button) {
+    if (button.upgradeCost > money || !UpgradeHelps(button)) return;
+    if (!cheapest || button.upgradeCost < cheapest->upgradeCost) cheapest = &button;
+  });
+  engine::RectTransform* rect = cheapest ? engine::RectTransform::Of(cheapest->gameObject()) : nullptr;
+  if (!rect) {
+    buyingDone_ = true;
+    return false;
+  }
+  glm::vec3 corners[4];
+  rect->GetWorldCorners(corners);
+  const glm::vec2 mid = glm::vec2(corners[0] + corners[2]) * 0.5f;
+  tapAt_ = {mid.x, kWindowHeight - mid.y};
+  moneyBeforeBuy_ = money;
+  buyTapFrames_ = 1;
+  input.Inject(engine::PointerPhase::Down, tapAt_);
+  Report("upgrade_bought", std::string("\"line\":\"") +
+                               (dynamic_cast<FireRateUpgradeButton*>(cheapest) ? "fireRate" : "burst") +
+                               "\",\"price\":" + std::to_string(cheapest->upgradeCost));
   return true;
 }
 
@@ -358,7 +389,12 @@ bool AutoPlayer::Assault(Manager& manager) {
   const float degreesX = perPixelX * aim->aimSpeed, degreesY = perPixelY * aim->aimSpeed;
   // Window pixels run downwards; the drag's y runs up.
   glm::vec2 by{degreesX != 0 ? yaw / degreesX : 0, degreesY != 0 ? -pitch / degreesY : 0};
-  by *= 0.5f;  // half the way each frame: no overshoot
+  // Half the way in a sixtieth of a second, no overshoot: the aim turns by the frame's drag
+  // at every physics step, so a longer frame (a window drawing 20 a second) turns it by
+  // more steps and moves the finger less. The 24 px a frame limit then means the same turn
+  // a second at any frame rate.
+  const float dt = engine::Time::unscaledDeltaTime();
+  by *= 0.5f * (dt > 1.0f / 60 ? (1.0f / 60) / dt : 1.0f);
   by = glm::clamp(by, glm::vec2(-24), glm::vec2(24));
   MoveFinger(by);
   return true;
@@ -373,6 +409,9 @@ void AutoPlayer::StartLevel(Manager& manager) {
   finalReported_ = false;
   assaultReported_ = false;
   panelFrames_ = tapFrames_ = 0;
+  buyTapFrames_ = 0;
+  startScreenFrames_ = 0;
+  buyingDone_ = false;
   lastMoney_ = 0;
   lastKills_ = 0;
   lastLevels_ = WeaponValues::FireRateLevel + WeaponValues::BulletBurstLevel + WeaponValues::BulletCaliberLevel;
@@ -384,6 +423,13 @@ void AutoPlayer::StartLevel(Manager& manager) {
   balanceAtStart_ = GameEconomy::PlayerMoney();
   // What the level-end screen paid after the last level was booked is that level's too.
   if (!finished_.empty()) finished_.back().money += balanceAtStart_ - balanceAtEnd_;
+  ReportLevelRecord();
+  ledger_.SceneLoaded(manager, current_.level);
+}
+
+void AutoPlayer::ReportLevelRecord() {
+  LevelFigures figures;
+  if (ledger_.Close(figures)) Report("level_record", figures.Json());
 }
 
 void AutoPlayer::LookAtScene() {
@@ -395,6 +441,7 @@ void AutoPlayer::LookAtScene() {
   obstacles_ = AllOf<StationaryObstacle>();
   money_ = AllOf<CollectableMoney>();
   gestures_ = AllOf<engine::FingerMovement>();
+  upgradeButtons_ = AllOf<WeaponUpgradeButton>();
   screens_.LookAtScene();
 }
 
@@ -408,6 +455,7 @@ void AutoPlayer::EndLevel(bool complete) {
   current_.money = balanceAtEnd_ - balanceAtStart_;
   current_.seconds = engine::Time::time() - levelStart_;
   finished_.push_back(current_);
+  ledger_.Ended(complete, current_.kills);
   Report("level_end", "\"level\":" + std::to_string(current_.level) + ",\"result\":\"" +
                           (complete ? "complete" : "fail") + "\",\"state\":\"" + StateHash() + "\"");
   started_ = false;
@@ -419,6 +467,7 @@ void AutoPlayer::Observe(Player& player, Manager& manager) {
     // Again once the level runs: what the scene's first frames made is there too.
     LookAtScene();
     levelStart_ = engine::Time::time();
+    ledger_.Started();
     Report("level_started", "\"level\":" + std::to_string(current_.level));
   } else if (started_ && !LevelManager::IsLevelPlaying()) {
     EndLevel(PlayerPrefKeys::CurrentLevel() > current_.level);
@@ -569,6 +618,7 @@ void AutoPlayer::Steer(Player& player) {
 }
 
 void AutoPlayer::Finish() {
+  ReportLevelRecord();
   if (!out_) return;
   for (const LevelRecord& r : finished_) {
     std::fprintf(out_, "{\"level\":%d,\"result\":\"%s\",\"money\":%d,\"kills\":[%d,%d,%d],\"seconds\":%s}\n", r.level,

@@ -2,7 +2,8 @@
 // AutoPlayer: a built-in player for unattended runs and scene tests. It plays the runner
 // phase as a fair player would, from what the scene shows: taps to start, keeps the finger
 // down (so gated running advances), steers toward money, enemies and the gate it wants and
-// away from obstacles, and runs on into the final gate. At the level end it drags the
+// away from obstacles, and runs on into the final gate. Asked to, it spends its money on the
+// start screen's upgrade buttons before the first tap, the cheapest first. At the level end it drags the
 // crosshair onto the enemy closest to the player, else onto the nearest standing building,
 // with the finger kept down so the weapon fires, and it taps the button of the panel that
 // ends the level and of the standings after it. It reports what it saw as JSON lines: {"t":S,"autoplay":"<milestone>",...},
@@ -15,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Object.h"
+#include "game/tools/LevelLedger.h"
 #include "game/tools/ScreenPlayer.h"
 
 namespace engine {
@@ -31,11 +33,13 @@ class Manager;
 class Player;
 class RunnerEnemy;
 class StationaryObstacle;
+class WeaponUpgradeButton;
 class WeaponAimController;
 
 class AutoPlayer {
  public:
-  explicit AutoPlayer(std::FILE* out = stdout);
+  // buysUpgrades: it also spends its money on the start screen's upgrade buttons.
+  explicit AutoPlayer(std::FILE* out = stdout, bool buysUpgrades = false);
   ~AutoPlayer();
   AutoPlayer(const AutoPlayer&) = delete;
   AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -63,6 +67,8 @@ class AutoPlayer {
   // Finds what a player reads off the screen, pooled copies included.
   void LookAtScene();
   void EndLevel(bool complete);
+  // The "level_record" line of the last level, once its screens are done.
+  void ReportLevelRecord();
   void Observe(Player& player, Manager& manager);
   void Steer(Player& player);
   // The level-end phase: aim and fire. False while there is no level-end weapon to aim.
@@ -70,11 +76,15 @@ class AutoPlayer {
   // Taps the button of an open success or fail panel or of the standings after a won
   // level; true while one is up.
   bool TapEndPanel();
+  // On the start screen: taps the cheapest upgrade button the money pays for, while the
+  // upgrade still makes the weapon better; true while it is busy with that.
+  bool BuyUpgrade();
   void MoveFinger(glm::vec2 by);
   float TargetX(Player& player) const;
   void Report(const std::string& milestone, const std::string& fields = "");
 
   std::FILE* out_;
+  bool buysUpgrades_;
   int completeId_ = 0;
   int failId_ = 0;
   engine::Ref<Manager> manager_;
@@ -83,6 +93,10 @@ class AutoPlayer {
   bool started_ = false;
   bool finalReported_ = false;
   bool assaultReported_ = false;
+  int buyTapFrames_ = 0;  // frames into a tap on an upgrade button
+  int moneyBeforeBuy_ = 0;
+  int startScreenFrames_ = 0;  // frames the start screen has been looked at
+  bool buyingDone_ = false;  // for this level scene
   int panelFrames_ = 0;   // frames an end panel has been looked at
   int tapFrames_ = 0;     // frames into a tap
   glm::vec2 tapAt_{0};
@@ -92,6 +106,7 @@ class AutoPlayer {
   int balanceAtStart_ = 0;
   int balanceAtEnd_ = 0;
   double levelStart_ = 0;
+  double lastTime_ = 0;  // of the last report
   LevelRecord current_;
   std::vector<LevelRecord> finished_;
   std::vector<std::string> milestones_;
@@ -103,7 +118,9 @@ class AutoPlayer {
   std::vector<engine::Ref<StationaryObstacle>> obstacles_;
   std::vector<engine::Ref<CollectableMoney>> money_;
   std::vector<engine::Ref<engine::FingerMovement>> gestures_;
+  std::vector<engine::Ref<WeaponUpgradeButton>> upgradeButtons_;
   std::vector<glm::vec3> aimPoints_;  // scratch of the look for where to shoot a building
+  LevelLedger ledger_;
   // The level-end screen's choice and the ad cards; a reward it sees paid counts to the
   // level just finished.
   ScreenPlayer screens_{[this](const std::string& m, const std::string& f) { Report(m, f); },

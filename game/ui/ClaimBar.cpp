@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UITweens.h"
 #include "game/core/GameEconomy.h"
@@ -47,6 +49,8 @@ void ClaimBar::OnEnable() {
     });
   }
   if (engine::RectTransform* c = cursor.get()) c->SetAnchoredPosition({0, kCursorY});
+  zoneSounded_ = nullptr;
+  stopped_ = false;
   StartRoutine(ClaimLoop());
 }
 
@@ -90,6 +94,10 @@ void ClaimBar::CheckPosition() {
       t.SetLocalScale(t.localScale() + (glm::vec3(inside ? 1.0f : 0.0f) - t.localScale()) * f);
     }
     if (inside && claimMoneyText) claimMoneyText->text = std::to_string(Payout(zone.multiplier, money));
+    if (inside && &zone != zoneSounded_) {
+      zoneSounded_ = &zone;
+      engine::Audio::PlayEffect("claim_sweep", {.volume = 0.5f, .pitch = 0.9f + 0.1f * zone.multiplier});
+    }
   }
 }
 
@@ -112,6 +120,8 @@ void ClaimBar::FreezeCursor() {
 }
 
 void ClaimBar::StopMovement() {
+  if (!stopped_) engine::Audio::PlayEffect("claim_stop");
+  stopped_ = true;
   FreezeCursor();
   if (BetterButton* button = claimBtn.get()) button->RemoveAllListener();
 }
@@ -137,8 +147,14 @@ void ClaimBar::GiveReward(engine::AdResult result, RewardType rewardType) {
   if (BetterButton* button = claimBtn.get()) button->SetInteractable(false);
   const float multiplier = FindMultiplier();
   StopMovement();
-  if (UIManager* ui = UIManager::Instance()) ui->AddMoney(Payout(multiplier, money));
-  else GameEconomy::AdjustPlayerMoney(Payout(multiplier, money));
+  {
+    // The claim replaces the plain reward stored with the win.
+    engine::StoreTransaction payment;
+    if (UIManager* ui = UIManager::Instance()) ui->AddMoney(Payout(multiplier, money));
+    else GameEconomy::AdjustPlayerMoney(Payout(multiplier, money));
+    GameEconomy::ClearPendingReward();
+  }
+  engine::Audio::PlayEffect("reward_claim");
   OnRewardedClaim.Invoke();
 }
 

@@ -83,6 +83,8 @@ class ClaimBar : public engine::Behaviour {
   float CursorX() const;
 
   int rewardId_ = 0;
+  const ClaimData* zoneSounded_ = nullptr;  // the zone whose tick sounded last
+  bool stopped_ = false;
 };
 
 }  // namespace game

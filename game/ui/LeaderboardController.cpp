@@ -109,6 +109,7 @@ void LeaderboardController::FirstPlaceAction() {
   const int count = static_cast<int>(leagues.leagues.size());
   const int current = PlayerPrefKeys::CurrentLeague();
   const int next = current >= count - 1 || current < 0 ? 0 : current + 1;
+  engine::StoreTransaction promotion;
   PlayerPrefKeys::SetCurrentLeague(next);
   engine::Prefs::SetInt(placementString, leagues.leagues[next].numberOfPlayers - 2);
 }

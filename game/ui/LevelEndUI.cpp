@@ -1,6 +1,10 @@
 #include "game/ui/LevelEndUI.h"
 
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
@@ -8,7 +12,6 @@
 #include "game/core/UIManager.h"
 #include "game/framework/BetterWaitForSeconds.h"
 #include "game/framework/HapticManager.h"
-#include "game/services/AnalyticsManager.h"
 #include "game/ui/ClaimBar.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/StatsBoard.h"
@@ -91,13 +94,12 @@ void LevelEndUI::PreparePrompt() {
 engine::Routine LevelEndUI::PromptWaiter() {
   if (doesDestroyedTownShow) {
     co_await *BetterWaitForSeconds::Wait(0.4f);
-    ShowDestroyedTownText();
-    const int towns = PlayerPrefKeys::DestroyedTownCount() + 1;
-    PlayerPrefKeys::SetDestroyedTownCount(towns);
-    AnalyticsManager::LogEvent("Town_" + std::to_string(towns) + "_Completed");
+    PlayWonSound();
+    ShowDestroyedTownText();  // the city counted the town when it fell
     co_await *BetterWaitForSeconds::Wait(3);
   } else {
     co_await *BetterWaitForSeconds::Wait(0.5f);
+    PlayWonSound();
   }
   PreparePrompt();
   co_await *BetterWaitForSeconds::Wait(0.5f);
@@ -107,6 +109,7 @@ engine::Routine LevelEndUI::PromptWaiter() {
     auto wait = engine::TweenHandle(engine::DOScale(*fullBoardStats, 1.0f, 0.5f)).WaitForCompletion();
     co_await wait;
   }
+  StartRoutine(SoundKillRows());  // beside the prompt, which keeps its own pace
   if (engine::Transform* frame = LoseItFrame()) engine::DOScale(*frame, 1.0f, 0.5f).SetDelay(1);
   while (!canPromptClose) co_await engine::NextFrame{};
 }
@@ -119,8 +122,12 @@ engine::Routine LevelEndUI::OnLoseItButtonDown() {
   if (_isLoseItButtonClickable) co_return;
   _isLoseItButtonClickable = true;
   if (ClaimBar* bar = claimBar.get()) bar->StopMovement();
-  if (UIManager* ui = UIManager::Instance()) ui->AddMoney(_totalCollectedDiamond);
-  else GameEconomy::AdjustPlayerMoney(_totalCollectedDiamond);
+  {
+    engine::StoreTransaction payment;
+    if (UIManager* ui = UIManager::Instance()) ui->AddMoney(_totalCollectedDiamond);
+    else GameEconomy::AdjustPlayerMoney(_totalCollectedDiamond);
+    GameEconomy::ClearPendingReward();
+  }
   RaiseContinue();
   co_await *BetterWaitForSeconds::WaitRealtime(1.5f);
   canPromptClose = true;
@@ -136,6 +143,23 @@ engine::Routine LevelEndUI::OnRewardedDiamondButtonDown() {
   if (ClaimBar* bar = claimBar.get()) engine::DOScale(bar->transform(), 0.0f, 0.5f);
   co_await *BetterWaitForSeconds::WaitRealtime(1);
   canPromptClose = true;
+}
+
+// Once the city's fall has rung out a little.
+void LevelEndUI::PlayWonSound() {
+  engine::Audio::PlayEffect("level_won");
+  engine::Audio::PlayMusic("music_levelend");
+}
+
+engine::Routine LevelEndUI::SoundKillRows() {
+  StatsBoard* board = _statsBoard.get();
+  if (!board) co_return;
+  const int rows = std::min(3, board->transform().childCount());
+  for (int i = 0; i < rows; ++i) {
+    if (!board->transform().GetChild(i)->gameObject().activeSelf()) continue;
+    engine::Audio::PlayEffect("levelend_kill", {.volume = 0.8f, .pitch = 1 + 0.12f * static_cast<float>(i)});
+    co_await *BetterWaitForSeconds::Wait(0.15f);
+  }
 }
 
 void LevelEndUI::LevelEndDestroyBulletHaptic(int hapticIndex) {

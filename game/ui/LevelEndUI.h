@@ -35,6 +35,9 @@ class LevelEndUI : public TolmPrompt {
   engine::Routine PromptWaiter() override;
   engine::Routine OnRewardedDiamondButtonDown();
   engine::Routine OnLoseItButtonDown();
+  // A pop for each row of the kill board that shows, one after the other.
+  engine::Routine SoundKillRows();
+  void PlayWonSound();
   void PreparePrompt();
   void ShowDestroyedTownText();
   // 0 light, 1 rigid, 2 heavy impact; for animation events and controls.

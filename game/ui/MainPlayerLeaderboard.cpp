@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Store.h"
@@ -87,6 +88,7 @@ void MainPlayerLeaderboard::UpdateMainPlayerPlacement(int deflectedJumpValue, fl
       self->ticks_ += self->lowestSeen_ - value;
       self->lowestSeen_ = value;
       HapticManager::Haptic(HapticType::RigidImpact);
+      engine::Audio::PlayEffect("leaderboard_tick", {.volume = 0.5f});
     }
   }).SetEase(ease).SetLink(gameObject());
 }
@@ -119,6 +121,7 @@ engine::Routine MainPlayerLeaderboard::ScrollFinishSequence(std::function<void()
   DisableRisingImg();
   co_await StartRoutine(ScaleDownPlayer());
   SpawnStars(starNumber);
+  if (playerPlacement <= 3) engine::Audio::PlayEffect("leaderboard_top");
   DisableOutline();
   if (OnComplete) OnComplete();
 }

@@ -1,10 +1,12 @@
 #include "game/ui/MoneyIconGroup.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/framework/HapticManager.h"
 #include "game/framework/Helper.h"
 #include "game/framework/ObjectPooler.h"
+#include "game/framework/SoundVariation.h"
 #include "game/ui/MoneyIconAnimations.h"
 
 namespace game {
@@ -45,6 +47,7 @@ void MoneyIconGroup::Arrived(MoneyIconAnimations& icon) {
   ResetTargetScaleAfter(0.2f);
   icon.gameObject().SetActive(false);
   HapticManager::Haptic(HapticType::RigidImpact);
+  engine::Audio::PlayEffect("levelend_count", {.volume = 0.6f, .pitch = VariedPitch(0.05f)});
 }
 
 void MoneyIconGroup::ResetTargetScaleAfter(float seconds) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -119,6 +121,8 @@ void StoreSystem::Purchase() {
   UnlockableCluster* shown = ShownCluster();
   if (unlockRunning_ || !shown || GetClusterLockedCount(*shown) == 0 || !GameEconomy::HasPlayerEnoughMoney(unlockPrice))
     return;
+  // The money and the item it buys reach the store in one commit.
+  engine::StoreTransaction purchase;
   if (UIManager* ui = UIManager::Instance()) ui->SpendMoney(unlockPrice);
   else GameEconomy::AdjustPlayerMoney(-unlockPrice);
   InitRandomUnlock(true);
@@ -252,6 +256,7 @@ engine::Routine StoreSystem::RandomUnlockRoutine() {
       if (!u || u->status != ContentStatus::Locked) continue;
       anyLocked = true;
       HapticManager::Haptic(HapticType::LightImpact);
+      engine::Audio::PlayEffect("store_roulette", {.volume = 0.6f});
       chosen = u;
       highlighted_ = u;
       Bounce(*u);
@@ -261,6 +266,7 @@ engine::Routine StoreSystem::RandomUnlockRoutine() {
     co_await engine::NextFrame{};
   }
   highlighted_.Reset();
+  if (chosen) engine::Audio::PlayEffect("store_unlock");
   if (chosen) chosen->Select();
   unlockRunning_ = false;
   SetInput(true);

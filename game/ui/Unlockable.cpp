@@ -69,8 +69,12 @@ void Unlockable::SaveStatus(ContentStatus s) {
 
 void Unlockable::Select() {
   HapticManager::Haptic(HapticType::LightImpact);
-  SaveStatus(ContentStatus::Selected);
-  if (UnlockableCluster* cluster = IncludedCluster()) cluster->AssignNewSelected(this);
+  {
+    // The new choice and the old one given up reach the store together.
+    engine::StoreTransaction selection;
+    SaveStatus(ContentStatus::Selected);
+    if (UnlockableCluster* cluster = IncludedCluster()) cluster->AssignNewSelected(this);
+  }
   OnSelected().Invoke();
 }
 

@@ -207,12 +207,14 @@ void UnlockableCluster::Hide() {
 
 void UnlockableCluster::UnlockCluster() {
   status = ContentStatus::Unlocked;
+  engine::StoreTransaction unlock;
   engine::Prefs::SetInt(id, 0);
   AssignButtonState();
   ToggleNotificationBadge(true);
 }
 
 void UnlockableCluster::StoreSelection(const Unlockable& u) const {
+  engine::StoreTransaction selection;
   for (const auto& other : unlockables_)
     if (other && other.get() != &u && other->status == ContentStatus::Selected)
       engine::Prefs::SetInt(other->id, static_cast<int>(ContentStatus::Unlocked));

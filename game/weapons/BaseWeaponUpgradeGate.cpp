@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -47,6 +48,7 @@ void BaseWeaponUpgradeGate::Pay(float& nextUpgradeCost, float worth, const char*
   } else {
     HapticManager::Haptic(kPartialPaymentHaptic);
     nextUpgradeCost -= worth;
+    engine::Audio::PlayEffect("gate_tick", {.volume = 0.6f});
     SetGateProperties();
   }
   if (Manager* manager = Manager::Instance()) manager->SpendMoneyToUpgradeGate();
@@ -75,6 +77,8 @@ void BaseWeaponUpgradeGate::PlayLevelUpParticle() {
 }
 
 void BaseWeaponUpgradeGate::AnnounceWeaponUpgrade() {
+  // A run of cheap levels in a row rings once, not as a stutter.
+  engine::Audio::PlayEffect("gate_levelup", {.interval = 0.3f});
   if (Manager* manager = Manager::Instance()) manager->OnWeaponUpgrade.Invoke();
 }
 

@@ -1,7 +1,9 @@
 #include "game/weapons/Bullet.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/ParticlePooler.h"
+#include "game/framework/SoundVariation.h"
 #include "game/levelend/CrosshairManager.h"
 
 namespace game {
@@ -25,6 +27,7 @@ void Bullet::StopFlight() {
 void Bullet::HitPlayer() {
   if (bulletTrail) bulletTrail->Clear();
   if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn("HitParticle", transform().position());
+  engine::Audio::PlayEffect("bullet_hit", {.volume = 0.6f, .pan = SoundPan(transform().position())});
   gameObject().SetActive(false);
   if (CrosshairManager* crosshair = CrosshairManager::Instance()) crosshair->PlayHitCrosshair();
 }

@@ -108,6 +108,8 @@ engine::Routine WeaponInformation::StartShooting() {
   if (!controller || controller->IsRunnerWeapon()) co_return;
   if (WeaponAnimationController* animation = controller->AnimationController()) animation->StartShootingAnimation();
   co_await *BetterWaitForSeconds::WaitRealtime(1.0f);
+  // A phase that ended within that second (a city with nothing to fight) stays ended.
+  if (Manager* manager = Manager::Instance(); manager && manager->IsLevelEndShooterGameOver()) co_return;
   _isShooting = true;
   _didShooterGameStart = true;
   weaponRange = _weaponStartRange;

@@ -1,5 +1,6 @@
 #include "game/weapons/WeaponShootController.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
@@ -9,6 +10,7 @@
 #include "game/framework/Helper.h"
 #include "game/framework/ObjectPooler.h"
 #include "game/framework/ParticlePooler.h"
+#include "game/framework/SoundVariation.h"
 #include "game/framework/TweenExtension.h"
 #include "game/runner/CameraManager.h"
 #include "game/runner/InputValue.h"
@@ -65,6 +67,13 @@ glm::vec3 WeaponShootController::SetBulletThrowAngle(int index, int, float spaci
   return base + side * spacing * static_cast<float>((index + 1) / 2);
 }
 
+void WeaponShootController::PlayShotSound(WeaponType type) {
+  // A little pitch wander, so that a volley does not sound like one sample looping.
+  engine::Audio::PlayEffect(WeaponShotSound(type), {.volume = 0.8f, .pitch = VariedPitch(0.04f)});
+  if (type == WeaponType::CROSS_BOW) engine::Audio::PlayEffect("crossbow_flight", {.volume = 0.5f});
+  if (type == WeaponType::ROCKET_GUN) engine::Audio::PlayEffect("rocket_flight", {.volume = 0.6f});
+}
+
 void WeaponShootController::ThrowBullet() {
   game::WeaponController* controller = WeaponController();
   WeaponInformation* info = controller->Information();
@@ -105,6 +114,7 @@ void WeaponShootController::ThrowBullet() {
   }
   if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn(tag, barrel->position(), *barrel);
   HapticManager::Haptic(HapticType::LightImpact);
+  PlayShotSound(info->GetWeaponType());
   _bullets.clear();
 }
 

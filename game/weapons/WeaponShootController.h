@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "game/weapons/WeaponType.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ class WeaponShootController : public engine::Behaviour {
   engine::Routine TakeFire();
   bool MayFire();
   void ThrowBullet();
+  void PlayShotSound(WeaponType type);
 
   engine::Ref<game::WeaponController> _weaponController;
   engine::RoutineHandle _fireRoutine;

@@ -32,6 +32,12 @@ const std::string& WeaponPoolTag(WeaponType type) {
   return Known(type) ? tags[static_cast<size_t>(type)] : none;
 }
 
+const char* WeaponShotSound(WeaponType type) {
+  static constexpr const char* kSounds[kWeaponTypeCount] = {
+      "shot_axe", "shot_cross_bow", "shot_pirate_shotgun", "shot_m1", "shot_m4a1", "shot_minigun", "shot_rocket_gun"};
+  return Known(type) ? kSounds[static_cast<size_t>(type)] : "";
+}
+
 float BulletDamage(WeaponType type) { return Known(type) ? kRows[static_cast<size_t>(type)].damage : 0.0f; }
 
 int BuildingHitsPerStrike(WeaponType type) {

@@ -30,6 +30,8 @@ namespace game {
 
 // The pool tag of the type's bullets and muzzle effect; empty for a value outside the seven.
 const std::string& WeaponPoolTag(WeaponType type);
+// The sound of one shot of this type ("shot_axe"...); a silent name outside the seven.
+const char* WeaponShotSound(WeaponType type);
 // Health one bullet takes from an enemy; 0 for a value outside the seven.
 float BulletDamage(WeaponType type);
 // Ray hits a building counts for one strike of this type; 0 outside the seven.

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Store.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -134,6 +136,7 @@ void UpgradeButtonOf<Button>::RaiseLevel() {
   StoreLevels();
   UpgradeButtonAnim();
   HapticManager::Haptic(Button::kHaptic);
+  engine::Audio::PlayEffect("gate_levelup", {.volume = 0.8f});
   if (WeaponUpgradeButton* other = otherButton.get()) other->SetButtonProperty();
   SetButtonProperty();
 }
@@ -144,6 +147,8 @@ void UpgradeButtonOf<Button>::UpgradeProperty() {
     NotEnoughMoneyButtonAnim();
     return;
   }
+  // The price and the level it buys reach the store in one commit.
+  engine::StoreTransaction purchase;
   if (UIManager* ui = UIManager::Instance()) ui->SpendMoney(upgradeCost);
   else GameEconomy::AdjustPlayerMoney(-upgradeCost);
   RaiseLevel();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line: bad flags and unusable data dirs exit 2, a short headless run exits 0,
-# a screenshot exits 0 with its PNG written (or 3 without a usable GL context).
+# help and version exit 0, the terminal stays quiet but for warnings, --levels waits for
+# the whole flow, a screenshot exits 0 with its PNG written (or 3 without a usable GL context).
 set -u
 bin="$1"
 fail=0
@@ -25,6 +26,20 @@ expect 2 --data-dir "$data/file"
 expect 0 --headless --data-dir "$data/run" --frames 5 --seed 7
 [ -f "$data/run/prefs.sqlite" ] || { echo "FAIL: no prefs.sqlite in the data dir"; fail=1; }
 [ -f "$data/run/citysiege.log" ] || { echo "FAIL: no citysiege.log in the data dir"; fail=1; }
+# One process at a time on a data dir: a second is refused with exit 2 and a message, and a
+# killed holder leaves the dir free.
+"$bin" --headless --data-dir "$data/shared" --seconds 100000 >/dev/null 2>&1 &
+holder=$!
+for _ in $(seq 100); do [ -s "$data/shared/instance.lock" ] && break; sleep 0.1; done
+message="$("$bin" --headless --data-dir "$data/shared" --frames 5 2>&1 >/dev/null)"
+got=$?
+if [ "$got" -ne 2 ] || ! grep -q "is in use by another citysiege (process $holder)" <<<"$message"; then
+  echo "FAIL: a second process on one data dir exited $got: $message"
+  fail=1
+fi
+kill -KILL "$holder"
+wait "$holder" 2>/dev/null
+expect 0 --headless --data-dir "$data/shared" --frames 5
 expect 2 --at 3
 expect 2 --headless --data-dir "$data/scene" --scene NoSuchScene --frames 1
 expect 0 --headless --data-dir "$data/scene" --scene Loading --frames 30
@@ -37,6 +52,43 @@ esac
 if printf '%s\n' "$out" | grep -q '^{'; then echo "FAIL: --summary left JSON on stdout"; fail=1; fi
 grep -q '"autoplay":"level_started"' "$data/summary/autoplay.jsonl" ||
   { echo "FAIL: no milestones in autoplay.jsonl"; fail=1; }
+# The first minute at the terminal: help and version on stdout, exit 0, nothing on stderr.
+for flag in --help -h --version; do
+  out="$("$bin" "$flag" 2>"$data/err")"
+  got=$?
+  case "$flag:$out" in
+    --version:"citysiege "[0-9]*) ;;
+    -*:"usage: citysiege"*"--input FILE"*"key <name> down|up"*"--levels N"*"whole flow"*) ;;
+    *) echo "FAIL: citysiege $flag printed: $out"; fail=1 ;;
+  esac
+  [ "$got" -eq 0 ] && [ ! -s "$data/err" ] || { echo "FAIL: citysiege $flag exited $got, stderr: $(cat "$data/err")"; fail=1; }
+done
+# With no display a plain run says in one line that it plays offscreen and how to stop it.
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --data-dir "$data/bare" --seconds 0.2 >/dev/null 2>"$data/err"
+if [ "$(grep -c . "$data/err")" -ne 1 ] || ! grep -q "plays offscreen.*Ctrl+C" "$data/err"; then
+  echo "FAIL: a run without a display said: $(cat "$data/err")"
+  fail=1
+fi
+# The terminal shows warnings and errors; the game's own lines go to the log file (and to
+# stderr with --verbose).
+"$bin" --headless --autoplay --data-dir "$data/quiet" --seconds 40 >/dev/null 2>"$data/err"
+if grep -q '^\[info\]\|^\[debug\]' "$data/err" || ! grep -q 'Prompt Added\|ReachedLevel Set' "$data/quiet/citysiege.log"; then
+  echo "FAIL: a plain run wrote to stderr: $(head -3 "$data/err")"
+  fail=1
+fi
+"$bin" --headless --autoplay --verbose --data-dir "$data/loud" --seconds 5 >/dev/null 2>"$data/err"
+grep -q '^\[info\]' "$data/err" || { echo "FAIL: --verbose showed no info lines"; fail=1; }
+# --levels 1 stops once the level's whole flow is over: won, its reward paid, its
+# leaderboard placed, the next level loaded.
+"$bin" --headless --autoplay --levels 1 --data-dir "$data/one" >"$data/one.out" 2>/dev/null
+held="$(python3 -c '
+import sqlite3, sys
+v = dict(sqlite3.connect(sys.argv[1]).execute("SELECT key, value FROM prefs").fetchall())
+print(v.get("CurrentLevel"), "playerPlacement" in v)' "$data/one/prefs.sqlite")"
+if [ "$held" != "2 True" ] || [ "$(grep -c '"level_end"' "$data/one.out")" -ne 1 ]; then
+  echo "FAIL: --levels 1 left the store at: $held"
+  fail=1
+fi
 expect 2 --screenshot
 expect 2 --screenshot "$data/shot.png" --at -1
 # A context too old for the renderer is exit code 3, never a crash.

@@ -8,11 +8,15 @@ EngineFixture::EngineFixture() {
   engine::Ads::SetBackend(&ads_);
   engine::Analytics::SetBackend(&analytics_);
   engine::Social::SetBackend(&social_);
+  engine::Audio::SetBackend(&audio_);
+  engine::Audio::SetEffectsEnabled(true);
+  engine::Audio::SetMusicEnabled(true);
   headless_ = std::make_unique<HeadlessEngine>();
 }
 
 EngineFixture::~EngineFixture() {
   headless_.reset();
+  engine::Audio::SetBackend(nullptr);
   engine::Social::SetBackend(nullptr);
   engine::Analytics::SetBackend(nullptr);
   engine::Ads::SetBackend(nullptr);

@@ -1,10 +1,11 @@
 #pragma once
 // A headless engine for tests: manual clock, in-memory store, captured log, recording ads,
-// analytics and social backends.
+// analytics, social and audio backends (sound and music switched on).
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/RecordingAudio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/RecordingAds.h"
@@ -27,6 +28,7 @@ class EngineFixture : public ::testing::Test {
   engine::RecordingAds& ads() { return ads_; }
   engine::RecordingAnalytics& analytics() { return analytics_; }
   engine::RecordingSocial& social() { return social_; }
+  engine::RecordingAudio& audio() { return audio_; }
 
   void Step(int frames = 1) { engine().StepFrames(frames); }
   void StepSeconds(double s) { engine().StepSeconds(s); }
@@ -35,6 +37,7 @@ class EngineFixture : public ::testing::Test {
   engine::RecordingAds ads_;
   engine::RecordingAnalytics analytics_;
   engine::RecordingSocial social_;
+  engine::RecordingAudio audio_;
   std::unique_ptr<engine::LogCapture> log_;
   std::unique_ptr<HeadlessEngine> headless_;
 };

@@ -90,15 +90,15 @@ void PoolFree(void* block) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-#define CITYSIEGE_ADDRESS_SANITIZER 1
+#define ENGINE_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define CITYSIEGE_ADDRESS_SANITIZER 1
+#define ENGINE_ADDRESS_SANITIZER 1
 #endif
 #endif
 
 void UsePoolForBullet() {
-#if !defined(CITYSIEGE_ADDRESS_SANITIZER)
+#if !defined(ENGINE_ADDRESS_SANITIZER)
   static const bool installed = [] {
     btAlignedAllocSetCustomAligned(BulletAllocate, PoolFree);
     return true;

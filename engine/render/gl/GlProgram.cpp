@@ -26,8 +26,9 @@ GLuint Compile(GLenum stage, const std::string& text, std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<GlProgram> GlProgram::Build(const ShaderSource& source, bool gles, std::string& error) {
-  std::string prelude = ShaderPrelude(gles);
+std::unique_ptr<GlProgram> GlProgram::Build(const ShaderSource& source, bool gles, const std::string& defines,
+                                            std::string& error) {
+  std::string prelude = ShaderPrelude(gles) + defines;
   GLuint vs = Compile(GL_VERTEX_SHADER, prelude + source.vertex, error);
   if (!vs) return nullptr;
   GLuint fs = Compile(GL_FRAGMENT_SHADER, prelude + source.fragment, error);

@@ -22,8 +22,10 @@ class GlProgram {
     int unit = -1;  // samplers
   };
 
-  // Null with error set when the shader does not compile or link.
-  static std::unique_ptr<GlProgram> Build(const ShaderSource& source, bool gles, std::string& error);
+  // Null with error set when the shader does not compile or link. defines: lines put
+  // after the version line, choosing a variant of the source.
+  static std::unique_ptr<GlProgram> Build(const ShaderSource& source, bool gles, const std::string& defines,
+                                          std::string& error);
   ~GlProgram();
 
   GLuint id() const { return id_; }

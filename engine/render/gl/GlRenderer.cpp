@@ -105,18 +105,28 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &whiteTexture_);
 }
 
-const GlProgram* GlRenderer::Program(const std::string& shader) {
-  if (auto it = programs_.find(shader); it != programs_.end()) return it->second.get();
-  if (failedPrograms_.count(shader)) return nullptr;
+const GlProgram* GlRenderer::Program(const std::string& shader, unsigned variant) {
+  ProgramVariants& variants = programs_[shader];
+  if (variants.programs[variant] || variants.failed[variant]) return variants.programs[variant].get();
   const ShaderSource* source = FindShader(shader);
   std::string error = "unknown shader";
-  std::unique_ptr<GlProgram> program = source ? GlProgram::Build(*source, gles_, error) : nullptr;
-  if (!program) {
-    Log::Error("Shader \"" + shader + "\" cannot be used: " + error);
-    failedPrograms_[shader] = true;
-    return nullptr;
+  std::string defines;
+  if (variant & kUntextured) defines += "#define NO_MAIN_TEX\n";
+  if (variant & kUnshadowed) defines += "#define NO_SHADOWS\n";
+  variants.programs[variant] = source ? GlProgram::Build(*source, gles_, defines, error) : nullptr;
+  if (!variants.programs[variant]) {
+    if (!variants.failed[0] && !variants.failed[variant]) Log::Error("Shader \"" + shader + "\" cannot be used: " + error);
+    variants.failed[variant] = true;
   }
-  return (programs_[shader] = std::move(program)).get();
+  return variants.programs[variant].get();
+}
+
+unsigned GlRenderer::VariantFor(const Material& material, bool receiveShadows) const {
+  // Leaving out what a pixel would only multiply by one: the white texture, the lit
+  // side of no shadow.
+  unsigned v = material.GetTexture() ? 0u : kUntextured;
+  if (!receiveShadows || light_.shadowStrength <= 0.0f) v |= kUnshadowed;
+  return v;
 }
 
 void GlRenderer::SetState(bool blend, bool depthTest, bool depthWrite, bool cull) {
@@ -132,14 +142,20 @@ void GlRenderer::RenderFrame(RenderSystem& system) {
   instances_ = 0;
   glm::ivec2 screenSize = Input::ScreenSize();
   int w = screenSize.x, h = screenSize.y;
-  main_.Resize(w, h, samples_);
-  resolved_.Resize(w, h, 0, false);
+  // Without multisampling the scene is drawn straight into the picture: nothing to copy.
+  if (samples_ > 0) {
+    main_.Resize(w, h, samples_);
+    resolved_.Resize(w, h, 0, false);
+  } else {
+    resolved_.Resize(w, h, 0, true);
+  }
+  GlTarget& scene = samples_ > 0 ? main_ : resolved_;
 
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   PrepareLight(system, Camera::main());
 
-  glBindFramebuffer(GL_FRAMEBUFFER, main_.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
@@ -150,9 +166,11 @@ void GlRenderer::RenderFrame(RenderSystem& system) {
   canvases_ = CanvasMesher::Build({w, h}, Camera::main());
   for (Camera* c : cameras)
     if (!c->targetTexture) RenderCamera(system, *c, true);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.fbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
-  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (samples_ > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.fbo);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   // Screen-space canvases over everything, in screen pixels, after the resolve: flat
   // rectangles and text gain nothing from multisampling.
   glBindFramebuffer(GL_FRAMEBUFFER, resolved_.fbo);
@@ -217,7 +235,7 @@ void GlRenderer::PrepareLight(RenderSystem& system, const Camera* main) {
 }
 
 void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScreen) {
-  GlTarget& target = camera.targetTexture ? resources_->Target(*camera.targetTexture) : main_;
+  GlTarget& target = camera.targetTexture ? resources_->Target(*camera.targetTexture) : samples_ > 0 ? main_ : resolved_;
   glm::vec4 r = camera.pixelRect();
   glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
   glViewport(GLint(r.x), GLint(r.y), GLsizei(r.z), GLsizei(r.w));
@@ -272,7 +290,7 @@ void GlRenderer::DrawQueue(const RenderQueue& queue, const View& view, const GlP
 }
 
 void GlRenderer::DrawBatch(const engine::DrawBatch& batch, const View& view, const GlProgram* override, bool depthTest) {
-  const GlProgram* p = override ? override : Program(batch.shader->name);
+  const GlProgram* p = override ? override : Program(batch.shader->name, VariantFor(*batch.material, batch.receiveShadows));
   if (!p) return;
   SubMesh sub = batch.mesh->GetSubMesh(batch.subMesh);
   if (sub.indexStart + uint64_t(sub.indexCount) > batch.mesh->indices.size() || sub.indexCount == 0) return;
@@ -387,7 +405,7 @@ void GlRenderer::DrawCanvas(const CanvasDrawList& list, const View& view) {
       }
     }
     m.SetTexture("_MainTex", d.texture);
-    const GlProgram* p = Program(m.shader());
+    const GlProgram* p = Program(m.shader(), VariantFor(m, false));
     if (!p) continue;
     glUseProgram(p->id());
     BindFrameUniforms(*p, view);
@@ -481,11 +499,17 @@ void GlRenderer::PresentTo(int windowWidth, int windowHeight, int x, int y, int 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, windowWidth, windowHeight);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Black bars only where the picture leaves some.
+  bool covers = resolved_.fbo && x <= 0 && y <= 0 && x + w >= windowWidth && y + h >= windowHeight;
+  if (!covers) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   if (!resolved_.fbo) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.fbo);
-  glBlitFramebuffer(0, 0, resolved_.width, resolved_.height, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // Pixel for pixel at the picture's own size: nothing to filter.
+  GLenum filter = w == resolved_.width && h == resolved_.height ? GL_NEAREST : GL_LINEAR;
+  glBlitFramebuffer(0, 0, resolved_.width, resolved_.height, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, filter);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

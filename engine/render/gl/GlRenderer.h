@@ -51,7 +51,15 @@ class GlRenderer : public RenderBackend {
     glm::vec2 fogRange;
   };
 
-  const GlProgram* Program(const std::string& shader);
+  // Variants of a shader, by the lines its source tests with #ifdef.
+  static constexpr unsigned kUntextured = 1;  // NO_MAIN_TEX: no texture in _MainTex
+  static constexpr unsigned kUnshadowed = 2;  // NO_SHADOWS: no shadow map to sample
+  struct ProgramVariants {
+    std::unique_ptr<GlProgram> programs[4];
+    bool failed[4] = {};
+  };
+  const GlProgram* Program(const std::string& shader, unsigned variant = 0);
+  unsigned VariantFor(const Material& material, bool receiveShadows) const;
   void PrepareLight(RenderSystem& system, const Camera* main);
   void RenderCamera(RenderSystem& system, Camera& camera, bool toScreen);
   // override: one program for every batch (depth-only passes), materials ignored.
@@ -78,10 +86,9 @@ class GlRenderer : public RenderBackend {
   GLuint whiteTexture_ = 0;
   int shadowSize_ = 1024;
   std::unique_ptr<GlResources> resources_;
-  std::map<std::string, std::unique_ptr<GlProgram>> programs_;
-  std::map<std::string, bool> failedPrograms_;
-  GlTarget main_;      // multisampled
-  GlTarget resolved_;  // what the window and screenshots show
+  std::map<std::string, ProgramVariants> programs_;
+  GlTarget main_;      // multisampled scene (unused without multisampling)
+  GlTarget resolved_;  // what the window and screenshots show; the scene itself without multisampling
   GlTarget mask_;      // outline silhouettes
   RenderQueue queue_;
   std::vector<CanvasDrawList> canvases_;

@@ -15,33 +15,36 @@ std::string ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
-// Debug lines always reach the file and the sinks; stderr shows them only when verbose.
-TEST(Log, DebugLinesReachStderrOnlyWhenVerbose) {
+// Every line reaches the file and the sinks; stderr shows the levels from its threshold up.
+TEST(Log, StderrShowsTheLevelsFromItsThresholdUp) {
   auto file = std::filesystem::temp_directory_path() / "citysiege-log-test.log";
   std::filesystem::remove(file);
   engine::Log::SetStderrEnabled(true);
   ASSERT_TRUE(engine::Log::OpenFile(file.string()));
   engine::LogCapture capture;
   struct Case {
-    bool verbose;
-    bool onStderr;
-  } cases[] = {{false, false}, {true, true}};
+    engine::LogLevel least;
+    bool debugShown, infoShown;
+  } cases[] = {{engine::LogLevel::Info, false, true}, {engine::LogLevel::Debug, true, true},
+               {engine::LogLevel::Warning, false, false}};
   for (const Case& c : cases) {
-    engine::Log::SetVerbose(c.verbose);
+    engine::Log::SetStderrLevel(c.least);
     testing::internal::CaptureStderr();
     engine::Log::Debug("tick");
     engine::Log::Info("said");
+    engine::Log::Warning("careful");
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.find("[debug] tick") != std::string::npos, c.onStderr) << err;
-    EXPECT_NE(err.find("[info] said"), std::string::npos);
+    EXPECT_EQ(err.find("[debug] tick") != std::string::npos, c.debugShown) << err;
+    EXPECT_EQ(err.find("[info] said") != std::string::npos, c.infoShown) << err;
+    EXPECT_NE(err.find("careful"), std::string::npos) << err;
   }
-  engine::Log::SetVerbose(false);
+  engine::Log::SetStderrLevel(engine::LogLevel::Info);
   engine::Log::SetStderrEnabled(false);  // as the engine fixture leaves it
   engine::Log::CloseFile();
-  EXPECT_EQ(capture.Count("tick"), 2);
+  EXPECT_EQ(capture.Count("tick"), 3);
   EXPECT_EQ(capture.entries().front().level, engine::LogLevel::Debug);
   std::string written = ReadFile(file);
-  EXPECT_NE(written.find("[debug] tick\n[info] said\n[debug] tick\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("[debug] tick\n[info] said\n[warning] careful\n[debug] tick\n"), std::string::npos) << written;
   std::filesystem::remove(file);
 }
 

@@ -90,8 +90,8 @@ TEST_F(Queries, LayerMasksAndDistanceLimitTheHits) {
   EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, forward, 9.6f)), (std::vector<std::string>{"A", "T", "B"}));
 }
 
-TEST_F(Queries, IgnoreRaycastLayerIsLeftOutByDefault) {
-  int ignore = engine::Layers::NameToLayer("Ignore Raycast");
+TEST_F(Queries, TheNoRaycastLayerIsLeftOutByDefault) {
+  int ignore = engine::Layers::NameToLayer("NoRaycast");
   ASSERT_GE(ignore, 0);
   engine::GameObject* wall = Object("Wall", {0, 0, 2});
   wall->SetLayer(ignore);

@@ -1,4 +1,6 @@
 #include <sqlite3.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -336,6 +338,89 @@ TEST_F(StoreTest, StoredValuesAreRangeCheckedBeforeTheyBecomeInts) {
   EXPECT_TRUE(log.ContainsPart("\"text\" holds \"abc\", not an integer"));
   EXPECT_TRUE(log.ContainsPart("\"blob\" holds \"\\x00"));
   EXPECT_FALSE(log.ContainsPart("\"fine\""));
+}
+
+// A store whose table has another shape takes no writes and says why, not "not an error".
+TEST_F(StoreTest, AStoreOfAnotherShapeSaysWhyItsChangesAreNotSaved) {
+  struct Case {
+    const char* name;
+    const char* schema;
+    const char* reason;  // part of the warning
+  } cases[] = {
+      {"a view", "CREATE TABLE t(key TEXT PRIMARY KEY, value INTEGER); CREATE VIEW prefs AS SELECT * FROM t",
+       "cannot modify prefs because it is a view"},
+      {"no primary key", "CREATE TABLE prefs(key TEXT, value INTEGER)", "ON CONFLICT clause does not match"},
+      {"another column", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER, owner TEXT NOT NULL)",
+       "NOT NULL constraint failed: prefs.owner"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file);
+    {
+      RawDb db(file);
+      db.Exec(c.schema);
+    }
+    engine::LogCapture log;
+    engine::SqliteStore s(file);
+    s.SetInt("PlayerMoney", 5);
+    EXPECT_EQ(s.unsavedCount(), 1u);
+    EXPECT_EQ(s.GetInt("PlayerMoney"), 5);
+    EXPECT_TRUE(log.ContainsPart(c.reason));
+    EXPECT_FALSE(log.ContainsPart("not an error"));
+    EXPECT_TRUE(NothingMovedAside(dir));
+  }
+}
+
+// The log is cut back as it grows: thousands of changes leave it a fraction of its old
+// unchecked size.
+TEST_F(StoreTest, TheWriteAheadLogStaysSmall) {
+  engine::SqliteStore s(file);
+  for (int i = 0; i < 3000; ++i) s.SetInt("key" + std::to_string(i % 150), i);
+  EXPECT_LT(fs::file_size(file + "-wal"), 200u * 1024u);
+  EXPECT_EQ(s.unsavedCount(), 0u);
+}
+
+// Runs in a child: mounts a tmpfs of 200 KB (in a namespace of its own) and plays three
+// levels' worth of changes on it. Exits 77 when no such mount can be made here.
+[[noreturn]] void SaveOnATinyDisk(const fs::path& mountPoint) {
+  if (unshare(CLONE_NEWNS) != 0) {
+    uid_t uid = getuid();
+    gid_t gid = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(77);
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+  }
+  if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("citysiege-test", mountPoint.c_str(), "tmpfs", 0, "size=200k") != 0)
+    _exit(77);
+  const std::string file = (mountPoint / "prefs.sqlite").string();
+  int saved = 0;
+  {
+    engine::SqliteStore s(file);
+    for (int i = 0; i < 1200; ++i) {
+      s.BeginTransaction();
+      s.SetInt("isBuildingHarmed" + std::to_string(i % 16) + "_" + std::to_string(i % 40), i);
+      s.SetInt("PlayerMoney", i);
+      s.EndTransaction();
+    }
+    saved = s.unsavedCount() == 0 ? 1 : 0;
+  }
+  engine::SqliteStore again(file);
+  _exit(saved && again.GetInt("PlayerMoney") == 1199 ? 0 : 1);
+}
+
+TEST_F(StoreTest, ATinyDiskKeepsEveryChange) {
+  fs::path mountPoint = dir / "tiny";
+  fs::create_directories(mountPoint);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) SaveOnATinyDisk(mountPoint);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no tmpfs can be mounted here (no mount namespace)";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "changes were lost on a 200 KB disk";
 }
 
 }  // namespace

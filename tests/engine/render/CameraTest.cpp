@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -188,8 +189,8 @@ TEST_F(CameraTest, AuthoredFieldsAreReadAndBadValuesReported) {
   EXPECT_TRUE(ctx.errors.empty());
   EXPECT_FLOAT_EQ(cam->fieldOfView, 40);
   EXPECT_EQ(cam->clearFlags, engine::CameraClearFlags::SolidColor);
-  EXPECT_TRUE(cam->cullingMask.Contains(5));
-  EXPECT_FALSE(cam->cullingMask.Contains(8));
+  EXPECT_TRUE(cam->cullingMask.Contains(engine::Layers::NameToLayer("UI")));
+  EXPECT_FALSE(cam->cullingMask.Contains(engine::Layers::NameToLayer("Player")));
 
   engine::ReadFields(*cam, engine::Json::parse(R"({"clearFlags": "Sky"})"), ctx);
   ASSERT_EQ(ctx.errors.size(), 1u);

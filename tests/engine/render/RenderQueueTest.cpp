@@ -60,6 +60,23 @@ TEST_F(RenderQueueTest, SameMeshAndMaterialIsOneInstancedBatch) {
   for (auto& b : queue.batches()) EXPECT_TRUE(b.instanceCount == 50 || b.instanceCount == 30 || b.instanceCount == 20);
 }
 
+TEST_F(RenderQueueTest, OpaqueGroupsComeNearToFarByTheirNearestInstance) {
+  Add("Cube", opaqueA, {0, 0, 40});
+  Add("Sphere", opaqueB, {0, 0, 25});
+  Add("Cube", opaqueB, {0, 0, 60});
+  Add("Cube", opaqueA, {0, 0, 10});  // brings the far cubes' group to the front
+  Add("Quad", glass, {0, 0, 5});
+  Build();
+  ASSERT_EQ(queue.batches().size(), 4u);
+  EXPECT_EQ(queue.batches()[0].material, opaqueA.get());
+  EXPECT_EQ(queue.batches()[0].instanceCount, 2u);
+  EXPECT_FLOAT_EQ(queue.instances()[queue.batches()[0].firstInstance][3].z, 10.0f);
+  EXPECT_EQ(queue.batches()[1].mesh, engine::BuiltinMesh("Sphere").get());
+  EXPECT_EQ(queue.batches()[2].material, opaqueB.get());
+  EXPECT_EQ(queue.batches()[2].mesh, engine::BuiltinMesh("Cube").get());
+  EXPECT_EQ(queue.firstTransparent(), 3u);  // the glass stays last though it is nearest
+}
+
 TEST_F(RenderQueueTest, MirroredObjectsGetTheirOwnBatch) {
   Add("Cube", opaqueA, {0, 0, 10});
   Add("Cube", opaqueA, {1, 0, 10})->transform().SetLocalScale({-1, 1, 1});

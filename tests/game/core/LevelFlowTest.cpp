@@ -217,10 +217,16 @@ TEST_F(LevelFlowTest, ReplayingAnEarlierLevelLeavesTheFurthestLevelAlone) {
   EXPECT_EQ(ActiveScene(), "GameScene2");
 }
 
+// Level 1 asks for the tap as every level does; only its steering hint waits for the
+// tutorial's own (the start screen once hid "TAP TO START" when a button came first).
 TEST_F(LevelFlowTest, TheSecondHintShowsFromLevelTwoOn) {
   StartGame();
   EXPECT_FALSE(inGame().TapToStartPanel()->transform().GetChild(1)->gameObject().activeSelf());
-  EXPECT_TRUE(inGame().TapToStartPanel()->transform().GetChild(0)->gameObject().activeSelf());
+  engine::GameObject& first = inGame().TapToStartPanel()->transform().GetChild(0)->gameObject();
+  EXPECT_TRUE(first.activeSelf());
+  auto* label = first.GetComponent<engine::Label>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "TAP TO START");
   game::GameManager::Instance()->LoadLevelSceneByLevelNo(2, false);
   Step(5);
   ASSERT_EQ(ActiveScene(), "Tutorial2");

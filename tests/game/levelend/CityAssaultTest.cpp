@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/nav/NavMeshBox.h"
@@ -58,8 +61,8 @@ Json BuildingJson(int id, float x) {
                         Json{{"name", "Spawn"}, {"id", "spawn"}, {"transform", {{"position", {0, 0, -2}}}}}})}};
 }
 
-// Two buildings, each sending low-level enemies; arrivals lose after `lose` of them.
-Json CityJson(int low = 2, int lose = 0) {
+// Two buildings, each sending `low` low-level enemies.
+Json CityJson(int low = 2) {
   Json groups = Json::array();
   for (int id = 0; id < 2; ++id)
     groups.push_back({{"building", {{"ref", "b" + std::to_string(id)}, {"component", "Building"}}},
@@ -76,7 +79,6 @@ Json CityJson(int low = 2, int lose = 0) {
                              {"components", Json::array({Json{{"type", "EnemySpawner"},
                                                               {"levelEndCityReference", {{"ref", ""}, {"component", "LevelEndCityReference"}}},
                                                               {"enemyTarget", {{"ref", "target"}, {"component", "EnemyTarget"}}},
-                                                              {"arrivalsToLose", lose},
                                                               {"_enemySpawnGroups", groups}}})}}})}};
 }
 
@@ -169,6 +171,33 @@ TEST_F(CityAssaultTest, AStandingBuildingIsNeverStoredAsFallen) {
 
 // Nothing to shoot and no one to come: the phase ends by itself, and the next level takes
 // the next city.
+TEST_F(CityAssaultTest, EachMomentOfTheAssaultHasItsSound) {
+  MakeLevel({CityJson(1)});
+  struct Moment {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> effects, music;
+  };
+  const Moment moments[] = {
+      {"the phase begins", [&] { Manager()->SwitchToLevelEndShooterGame(); }, {}, {"music_city"}},
+      {"a piece breaks", [&] { BuildingOf(0)->TakeDamage(0.5f); }, {"building_break"}, {}},
+      {"an enemy is hit", [&] { Spawner()->Enemies().front()->TakeDamage(0.1f); }, {"enemy_hit"}, {}},
+      {"a collapse", [&] { BuildingOf(1)->TakeDamage(10); }, {"building_collapse"}, {}},
+      {"the last enemies fall",
+       [&] {
+         for (const auto& enemy : Spawner()->Enemies()) enemy->TakeDamage(100);
+       },
+       {"enemy_death", "city_fall"}, {}},
+  };
+  for (const Moment& m : moments) {
+    audio().Clear();
+    m.act();
+    EXPECT_EQ(audio().effects(), m.effects) << m.what;
+    EXPECT_EQ(audio().music(), m.music) << m.what;
+    StepSeconds(1);  // the enemies walk out; every cue may sound again
+  }
+}
+
 TEST_F(CityAssaultTest, ACityWhoseBuildingsAreAllDownEndsThePhaseOnItsOwn) {
   PlayerPrefKeys::SetBuildingHealth(0, 0);
   PlayerPrefKeys::SetBuildingHealth(1, 0);
@@ -223,23 +252,29 @@ TEST_F(CityAssaultTest, ThePhaseEndsOnceWhenEveryEnemyIsDeadAndTheLevelIsWon) {
   EXPECT_EQ(overs, 1);
 }
 
-TEST_F(CityAssaultTest, EnemiesReachingThePlayerLoseTheLevelAndTheCountersStay) {
-  MakeLevel({CityJson(1, 2)});
+// An enemy that gets through leaves the field and hurts no one: a phase that every enemy
+// survives is won, and only a scene binding of GameFail loses a level.
+TEST_F(CityAssaultTest, APhaseInWhichEveryEnemyArrivesIsStillWon) {
+  MakeLevel({CityJson(3)});
   Manager()->SwitchToLevelEndShooterGame();
-  StepSeconds(1);
-  ASSERT_EQ(Spawner()->Enemies().size(), 2u);
   game::LevelManager::StartLevel();
-  Spawner()->Enemies()[0]->ReachTarget();
-  EXPECT_TRUE(game::LevelManager::IsLevelPlaying());
-  Spawner()->Enemies()[1]->ReachTarget();
+  int overs = 0;
+  Manager()->OnLevelEndShooterGameOver.Add([&] { ++overs; });
+  for (int i = 0; i < 40 && overs == 0; ++i) {
+    StepSeconds(0.25);
+    for (const auto& enemy : Spawner()->Enemies())
+      if (enemy && !enemy->DidReachedTheEnd()) enemy->ReachTarget();
+  }
+  EXPECT_EQ(overs, 1);
+  EXPECT_EQ(Spawner()->Arrivals(), 6);
+  EXPECT_EQ((Spawner()->KillStats()), (std::array<int32_t, 3>{0, 0, 0}));
   EXPECT_FALSE(game::LevelManager::IsLevelPlaying());
-  EXPECT_TRUE(game::UIManager::Instance()->isContinueOrFailed);
-  EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 1);
-  EXPECT_EQ(PlayerPrefKeys::ReachedLevel(), 1);
+  EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 2);
+  EXPECT_FALSE(BuildingOf(0)->isCameApart() || BuildingOf(1)->isCameApart());
 }
 
 TEST_F(CityAssaultTest, EnemiesWalkTheMeshToTheTargetAndArrive) {
-  MakeLevel({CityJson(1, 0)});
+  MakeLevel({CityJson(1)});
   Manager()->SwitchToLevelEndShooterGame();
   StepSeconds(12);
   ASSERT_EQ(Spawner()->Enemies().size(), 2u);
@@ -270,6 +305,10 @@ TEST_P(CityMoveTest, TheLastBuildingToFallMovesTheGameOnToTheNextCity) {
   EXPECT_EQ(PlayerPrefKeys::GetDestroyedBuildingCount(), 0);
   EXPECT_FALSE(PlayerPrefKeys::HasBuildingHealth(0));  // the next city starts whole
   EXPECT_FALSE(PlayerPrefKeys::HasBuildingHealth(7));
+  // The town is counted with the fall, once.
+  EXPECT_EQ(PlayerPrefKeys::DestroyedTownCount(), 1);
+  const std::vector<std::string> events = analytics().names();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Town_1_Completed"), 1);
   // The finished city saves nothing more.
   Manager()->OnLevelEndUIContinueButtonDown.Invoke();
   EXPECT_FALSE(PlayerPrefKeys::HasBuildingHealth(0));

@@ -5,9 +5,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameEconomy.h"
+#include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
+#include "game/framework/TapFeedbackController.h"
 #include "game/levelend/Building.h"
 #include "game/levelend/LevelEndCityController.h"
 #include "engine/render/Camera.h"
@@ -15,12 +20,14 @@
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 #include "engine/core/Time.h"
 #include "game/tools/AutoPlayer.h"
+#include "game/ui/HoldHint.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponValues.h"
 #include "game/runner/MoneyStackManager.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/Player.h"
+#include "game/ui/RestartScene.h"
 #include "tests/game/runner/RunnerSceneKit.h"
 
 namespace {
@@ -57,6 +64,25 @@ TEST_F(TrackSceneTest, ARunCollectsPaysAGateKillsAndReachesTheFinalGate) {
   ASSERT_NE(weapon, nullptr);
   EXPECT_EQ(static_cast<int>(weapon->Information()->GetWeaponType()), game::WeaponValues::BulletCaliberLevel);
   ExpectCleanLog();
+}
+
+// "HOLD" asks for the finger only while the runner waits at a gate on the track: the mover
+// still remembers its gate once the final gate has switched to the city assault.
+TEST_F(TrackSceneTest, TheHoldHintShowsAtAGateAndNotInTheCity) {
+  ASSERT_TRUE(LoadTrack());
+  auto* group = engine::GameObject::Create("HoldHint")->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0;
+  group->gameObject().AddComponent<game::HoldHint>();
+  FingerDown();
+  Step();
+  FingerUp();
+  Mover().SetIsRunningWithInput(true);
+  StepSeconds(0.5f);
+  EXPECT_EQ(group->alpha, 1.0f) << "waiting at a gate";
+  manager->SwitchToLevelEndShooterGame();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(Mover().IsRunningWithInput());
+  EXPECT_EQ(group->alpha, 0.0f) << "in the city";
 }
 
 }  // namespace
@@ -126,8 +152,69 @@ TEST_P(LevelSceneTest, TheShooterViewShowsEveryBuildingWhereverTheRunnerEnds) {
   }
 }
 
+// What every level's screen carries: a restart button on the in-game panel, ripples where
+// the player taps, and confetti for the end of the city phase.
+class LevelHudTest : public LevelSceneTest {};
+
+TEST_P(LevelHudTest, HasARestartButtonTapRipplesAndConfetti) {
+  ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
+  Step(2);
+  auto* restart = engine::FindObjectOfType<game::RestartScene>(true);
+  ASSERT_NE(restart, nullptr);
+  EXPECT_NE(restart->GetComponent<engine::Button>(), nullptr);
+  EXPECT_NE(restart->GetComponentInParent<game::InGameUI>(true), nullptr);
+  EXPECT_TRUE(restart->gameObject().activeInHierarchy());
+  auto* ripples = engine::FindObjectOfType<game::TapFeedbackController>(true);
+  ASSERT_NE(ripples, nullptr);
+  EXPECT_EQ(ripples->particleList.size(), static_cast<size_t>(game::TapFeedbackController::kRipples));
+  game::Manager* manager = game::Manager::Instance();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(manager->levelEndConfetti);
+  EXPECT_FALSE(manager->levelEndConfetti->isPlaying());
+  manager->LevelEndShooterGameOver();
+  Step();
+  EXPECT_TRUE(manager->levelEndConfetti->isPlaying());
+  EXPECT_GT(manager->levelEndConfetti->particleCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,
                          ::testing::Values("Tutorial1", "Tutorial2", "GameScene1", "GameScene2", "GameScene3",
                                            "GameScene4", "GameScene5"));
+INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelHudTest,
+                         ::testing::Values("Tutorial1", "Tutorial2", "GameScene1", "GameScene2", "GameScene3",
+                                           "GameScene4", "GameScene5", "GeneratedGameScene1"));
+
+}  // namespace
+
+namespace {
+
+// The built-in player aims by the time that passed, not by frames: in a window that draws
+// 20 frames a second GameScene1's city falls in 16 s of game time, against 6.7 s at 60 (the
+// weapon fires at most a volley a frame); counting frames, the aim overshot and it took 26.
+class CityAssaultPaceTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  CityAssaultPaceTest() { runner_testing::ResetWeaponValues(); }
+};
+
+TEST_P(CityAssaultPaceTest, TheAutoplayTakesTheCityInTheSameTimeAtAnyFrameRate) {
+  const double dt = 1.0 / GetParam();
+  ASSERT_TRUE(engine().scenes().LoadScene("GameScene1"));
+  game::AutoPlayer autoplay(nullptr);
+  auto saw = [&](const char* m) {
+    return std::find(autoplay.milestones().begin(), autoplay.milestones().end(), m) != autoplay.milestones().end();
+  };
+  double started = -1;
+  for (double t = 0; t < 120 && !saw("level_end"); t += dt) {
+    autoplay.BeforeFrame();
+    engine().StepFrames(1, dt);
+    if (started < 0 && saw("level_end_assault")) started = engine::Time::time();
+  }
+  ASSERT_TRUE(saw("level_end"));
+  ASSERT_GE(started, 0);
+  const double seconds = engine::Time::time() - started;
+  EXPECT_LT(seconds, 20) << "at " << GetParam() << " frames a second";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, CityAssaultPaceTest, ::testing::Values(60, 20));
 
 }  // namespace

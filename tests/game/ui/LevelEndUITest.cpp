@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -16,6 +18,7 @@
 #include "game/runner/FTUEText.h"
 #include "game/ui/StatsBoard.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StoreCommits.h"
 
 namespace {
 
@@ -121,6 +124,50 @@ TEST_F(LevelEndUITest, LoseItPaysThePlainMoneyAndTheNextLevelLoads) {
   EXPECT_EQ(ads().Count("ShowRewardedVideo"), 0);
 }
 
+// The win, its counters and the plain reward it is owed are one commit; the choice that
+// pays is another, which clears what was owed.
+TEST_F(LevelEndUITest, TheWinStoresItsRewardAsOwedAndTheChoicePaysItInOneCommit) {
+  StartLevel();
+  const int before = game::GameEconomy::PlayerMoney();
+  testing_support::StoreCommits commits(store());
+  Win(3, 2, 1);
+  const std::set<std::string> win = {"CurrentLevel", "ReachedLevel", "PendingLevelReward"};
+  EXPECT_EQ(commits.commitsTouching(win), std::vector<std::set<std::string>>{win});
+  EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 4);
+  EXPECT_EQ(game::GameEconomy::PendingReward(), 21);
+  testing_support::StoreCommits choice(store());
+  screen->loseItContinueBtn->onClick.Invoke();
+  const std::set<std::string> payment = {"PlayerMoney", "PendingLevelReward"};
+  EXPECT_EQ(choice.commitsTouching(payment), std::vector<std::set<std::string>>{payment});
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 21);
+  EXPECT_EQ(game::GameEconomy::PendingReward(), 0);
+  EXPECT_FALSE(engine::Prefs::HasKey("PendingLevelReward"));
+}
+
+TEST_F(LevelEndUITest, AClaimReplacesTheOwedRewardInOneCommit) {
+  StartLevel();
+  Win(3, 2, 1);
+  SweepTo(5);
+  const int before = game::GameEconomy::PlayerMoney();
+  bar->ClaimMultiplier();
+  testing_support::StoreCommits commits(store());
+  ads().EndRewarded(AdResult::Finished);
+  const std::set<std::string> payment = {"PlayerMoney", "PendingLevelReward"};
+  EXPECT_EQ(commits.commitsTouching(payment), std::vector<std::set<std::string>>{payment});
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 105);
+  EXPECT_FALSE(engine::Prefs::HasKey("PendingLevelReward"));
+}
+
+// The game was closed on the level-end screen: the next start pays what "no thanks" pays.
+TEST_F(LevelEndUITest, ARewardLeftOnTheLevelEndScreenIsPaidAtTheNextStart) {
+  game::GameEconomy::AdjustPlayerMoney(100);
+  game::GameEconomy::SetPendingReward(21);
+  StartLevel();
+  EXPECT_EQ(game::GameEconomy::PlayerMoney(), 121);
+  EXPECT_FALSE(engine::Prefs::HasKey("PendingLevelReward"));
+  EXPECT_TRUE(log().ContainsPart("was not taken on its level-end screen; paid now"));
+}
+
 TEST_F(LevelEndUITest, AWatchedClaimPaysTheZoneUnderTheFrozenCursor) {
   StartLevel();
   Win(3, 2, 1);
@@ -189,8 +236,10 @@ TEST_F(LevelEndUITest, AFallenTownIsAnnouncedBeforeTheBoard) {
   StepSeconds(0.2);
   EXPECT_TRUE(screen->destroyedTown->gameObject().activeSelf());
   EXPECT_EQ(screen->destroyedTown->gameObject().GetComponentInChildren<engine::Label>(true)->text, "Oakridge");
-  EXPECT_EQ(PlayerPrefKeys::DestroyedTownCount(), 5);
-  EXPECT_EQ(analytics().names().back(), "Town_5_Completed");
+  // The city counted the town when it fell; the screen only tells.
+  EXPECT_EQ(PlayerPrefKeys::DestroyedTownCount(), 4);
+  const std::vector<std::string> events = analytics().names();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Town_5_Completed"), 0);
   StepSeconds(2.9);
   EXPECT_FALSE(screen->panel->gameObject().activeSelf());
   StepSeconds(0.2);

@@ -25,6 +25,7 @@
 #include "game/ui/Unlockable.h"
 #include "game/ui/UnlockableCluster.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StoreCommits.h"
 
 namespace {
 
@@ -150,6 +151,33 @@ TEST_F(StoreTest, APurchaseTakesThePriceOnceAndStopsTheHighlightOnTheUnlockedIte
   EXPECT_EQ(GameEconomy::PlayerMoney(), 4000);
   // Enough money is left: another unlock can follow.
   EXPECT_TRUE(store->randomPurchaseUnlockButton->interactable);
+}
+
+// Stopped at any moment, the store holds the lower balance with the item it bought, or
+// neither.
+TEST_F(StoreTest, APurchaseReachesTheStoreInOneCommit) {
+  StartLevel(1000);
+  TapShop();
+  testing_support::StoreCommits commits(EngineFixture::store());
+  store->randomPurchaseUnlockButton->onClick.Invoke();
+  const std::string bought = "1_" + std::to_string(SelectedStored(1));
+  ASSERT_EQ(commits.commits().size(), 1u);
+  const std::set<std::string> purchase = commits.commits()[0];
+  EXPECT_TRUE(purchase.count("PlayerMoney"));
+  EXPECT_TRUE(purchase.count(bought)) << bought;
+  EXPECT_TRUE(purchase.count("1_1")) << "the item worn before is no longer selected";
+}
+
+// Wearing another item: the new choice and the old one given up, together.
+TEST_F(StoreTest, ASelectionReachesTheStoreInOneCommit) {
+  LeaveLocked(1, 0);
+  StartLevel(0);
+  TapShop();
+  testing_support::StoreCommits commits(EngineFixture::store());
+  Tab(0).Unlockables()[4]->Select();
+  EXPECT_EQ(commits.commitsTouching({"1_1", "1_5"}), (std::vector<std::set<std::string>>{{"1_1", "1_5"}}));
+  EXPECT_EQ(Stored("1_5"), 1);
+  EXPECT_EQ(Stored("1_1"), 0);
 }
 
 TEST_F(StoreTest, WithThreeLockedItemsTheRunMakesFourPassesOfThree) {

@@ -12,6 +12,7 @@
 #include "game/weapons/FireRateUpgradeButton.h"
 #include "game/weapons/WeaponValues.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StoreCommits.h"
 
 namespace {
 
@@ -105,6 +106,16 @@ TEST_F(UpgradeButtonTest, APurchasePaysStoresAndRefreshesBothButtons) {
   fire->UpgradeProperty();  // not enough: nothing happens
   EXPECT_EQ(PlayerPrefKeys::CurrentFireRateLevel(), 2);
   EXPECT_EQ(GameEconomy::PlayerMoney(), 0);
+}
+
+// Stopped at any moment, the store holds the price and the level it bought, or neither.
+TEST_F(UpgradeButtonTest, APurchaseReachesTheStoreInOneCommit) {
+  StartLevel(30);
+  testing_support::StoreCommits commits(store());
+  fire->UpgradeProperty();
+  const std::set<std::string> purchase = {"PlayerMoney", "CurrentFireRateLevel", "CurrentBulletBurstLevel",
+                                          "CurrentBulletCaliberLevel"};
+  EXPECT_EQ(commits.commits(), std::vector<std::set<std::string>>{purchase});
 }
 
 TEST_F(UpgradeButtonTest, PastTheListEveryLevelCostsMaxPrice) {
