@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/SessionState.h"
 #include "engine/platform/Store.h"
 
 namespace game {
@@ -57,8 +56,8 @@ bool GameEconomy::PayPendingReward() {
 }
 
 engine::Event<int, bool>& GameEconomy::OnPlayerMoneyUpdate() {
-  static engine::SessionValue<engine::Event<int, bool>> event;
-  return *event;
+  static engine::Event<int, bool> event;
+  return event;
 }
 
 }  // namespace game

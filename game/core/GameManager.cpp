@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SessionState.h"
 #include "engine/core/Time.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/GameSettings.h"
@@ -11,8 +10,8 @@
 namespace game {
 
 engine::Event<>& GameManager::OnGameSceneLoaded() {
-  static engine::SessionValue<engine::Event<>> event;
-  return *event;
+  static engine::Event<> event;
+  return event;
 }
 
 void GameManager::Awake() {

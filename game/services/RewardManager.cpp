@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/SessionState.h"
 #include "game/core/UIManager.h"
 #include "game/services/RWManager.h"
 #include "game/ui/StoreSystem.h"
@@ -11,8 +10,8 @@
 namespace game {
 
 engine::Event<RewardType, bool>& RewardManager::OnRewardedAdResultCallback() {
-  static engine::SessionValue<engine::Event<RewardType, bool>> event;
-  return *event;
+  static engine::Event<RewardType, bool> event;
+  return event;
 }
 
 void RewardManager::OnEnable() {

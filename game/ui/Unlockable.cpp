@@ -1,7 +1,6 @@
 #include "game/ui/Unlockable.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SessionState.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Button.h"
@@ -79,8 +78,8 @@ void Unlockable::Select() {
 }
 
 engine::Event<>& Unlockable::OnSelected() {
-  static engine::SessionValue<engine::Event<>> event;
-  return *event;
+  static engine::Event<> event;
+  return event;
 }
 
 void Unlockable::AssignButtonState() {

@@ -191,10 +191,7 @@ namespace {
 // The built-in player aims by the time that passed, not by frames: in a window that draws
 // 20 frames a second GameScene1's city falls in 16 s of game time, against 6.7 s at 60 (the
 // weapon fires at most a volley a frame); counting frames, the aim overshot and it took 26.
-class CityAssaultPaceTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {
- protected:
-  CityAssaultPaceTest() { runner_testing::ResetWeaponValues(); }
-};
+class CityAssaultPaceTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CityAssaultPaceTest, TheAutoplayTakesTheCityInTheSameTimeAtAnyFrameRate) {
   const double dt = 1.0 / GetParam();
