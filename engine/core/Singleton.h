@@ -1,10 +1,10 @@
 #pragma once
-// Singleton<T>: the base of scene-wide components (managers).
+// Singleton<T>: a base for the one-per-scene managers, found without wiring.
 //
-// Instance() takes a lock per type, returns the cached instance, or - when none is cached
-// or the cached one has been destroyed - finds the first live object of type T in the
-// loaded scenes (active ones first, then inactive ones), caches and returns it. It returns
-// null when there is none. It never creates an instance and never rejects a second one.
+// Instance() looks the manager up the first time (and again once the remembered one is
+// gone): the first live T in the loaded scenes, active objects before inactive ones. It is
+// only a finder: with no T it answers null, it never makes one, and a second T is allowed
+// (the first found wins). One lock per type keeps the look-up safe off the main thread.
 #include <mutex>
 
 #include "engine/core/Behaviour.h"

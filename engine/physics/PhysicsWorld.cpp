@@ -686,6 +686,7 @@ void FormJoint(WorldState& s, JointProxy& j) {
 }  // namespace
 
 namespace {
+constexpr std::size_t kPoolReserve = 512 * 1024;
 // The current engine's world, so that queries skip the subsystem look-up.
 PhysicsWorld* g_world = nullptr;
 Engine* g_worldEngine = nullptr;
@@ -693,6 +694,8 @@ Engine* g_worldEngine = nullptr;
 
 PhysicsWorld::PhysicsWorld() {
   UsePoolForBullet();  // before the world's first block
+  // A falling city's level takes about 384 KiB of blocks; a world starts with more ready.
+  PoolReserve(kPoolReserve);
   state_ = std::make_unique<WorldState>();
 }
 

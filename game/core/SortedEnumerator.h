@@ -1,6 +1,7 @@
 #pragma once
-// SortedEnumerator: the prompt queue - routines by priority, run lowest first. The map does
-// not exist until the first registration; an empty queue is one without a map.
+// SortedEnumerator: the screens that follow a won level, kept in the order they must play
+// (lower priority first). Nothing is allocated until a screen signs up, so a level without
+// any has an empty queue and skips straight to its plain success panel.
 #include <map>
 #include <optional>
 #include <vector>

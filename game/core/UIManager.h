@@ -1,6 +1,7 @@
 #pragma once
-// UIManager: parent of the level scene's screens. Finds them on demand, ends the level in
-// success or failure, and after a win runs the queued prompt screens one after another.
+// UIManager: owns the screens of a level scene. It finds them when first asked, closes
+// the level as won or lost, and after a win plays the queued screens (level end,
+// leaderboard) strictly one after another before the next level loads.
 #include "engine/core/Log.h"
 #include "engine/core/SessionState.h"
 #include "engine/core/Singleton.h"

@@ -1,7 +1,7 @@
 #pragma once
-// CrosshairManager: the crosshair of the level-end weapon. It opens a moment after the
-// shooter phase starts, flashes a hit mark whenever a bullet strikes something, and can be
-// made bigger or smaller with a short tween (for scene bindings).
+// CrosshairManager: the sight over the city. It appears shortly after the assault begins,
+// blinks a hit mark when a shot lands, so the player feels each hit, and has grow and
+// shrink tweens for scenes to call.
 #include "engine/core/Event.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"

@@ -1,14 +1,15 @@
 #pragma once
-// EnemySpawner: sends the level-end enemies out of the city's standing buildings, one group
-// per building, and ends the phase when every building has fallen or sent out all its
-// enemies and every enemy is dead or has arrived. The kills, by rank, go to the level-end
-// screen and the level is won. The phase ends once; buildings shot down before it began
-// end nothing.
+// EnemySpawner: the city fights back. Each standing building sends out its own group of
+// enemies, a few at a time; a building that falls stops sending, and whatever it still
+// held counts as killed. The fight is over once nothing more can come and nobody is left
+// walking, and then the kills by rank are handed to the level-end screen and the level is
+// won. That happens once: later collapses or deaths change nothing.
 //
-// The enemy pools grow when the level is created to hold every enemy the groups will send.
+// The pools are sized when the level loads, so an enemy still on the field is never
+// recycled into a new one.
 //
-// An enemy that reaches the target leaves the field and costs the player nothing: a phase
-// that every enemy survives is still won (the level's fail panel stays for Manager::GameFail).
+// Enemies that get through simply leave; they do not cost the level (losing stays a
+// scene's choice, through Manager::GameFail).
 #include <array>
 #include <vector>
 

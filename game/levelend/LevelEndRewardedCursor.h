@@ -1,11 +1,11 @@
 #pragma once
-// LevelEndRewardedCursor: a marker that sweeps back and forth over a row of multiplier
-// blocks. The block the marker last entered lights up and sets the multiplier, and the
-// label shows the level's earned money times it. Stopping freezes the marker; the
-// multiplier stays that of the last block entered.
+// LevelEndRewardedCursor: the needle of the claim bar. It swings across the multiplier
+// blocks; whichever block it entered last is lit and decides the multiplier, and the label
+// shows what the reward would become. Stopping it keeps that last block's multiplier, so
+// what the player saw when they tapped is what they get.
 //
-// The marker carries a 2D trigger; each block a 2D collider (see
-// LevelEndRewardedMultiplyBlock).
+// The needle carries a 2D trigger and each block a 2D collider
+// (LevelEndRewardedMultiplyBlock): the blocks are found by touching them.
 #include <cstdint>
 
 #include "engine/core/GameObject.h"

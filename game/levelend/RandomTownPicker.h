@@ -1,7 +1,7 @@
 #pragma once
-// RandomTownPicker: the town label of the in-game town panel. It shows the name of the
-// current city, or of the city just finished when the game moves on to the next one, and
-// hands the same name to the level-end screen.
+// RandomTownPicker: names the town on the in-game panel. Normally that is the city being
+// attacked; when the last building falls it switches to the name of the city just taken,
+// and the level-end screen announces the same name.
 #include <string>
 
 #include "engine/core/Behaviour.h"

@@ -1,9 +1,9 @@
 #pragma once
-// WeaponAimController: aims the level-end weapon by dragging. Each physics step the drag
-// turns a trial pivot from the weapon's direction; a ray from the pivot, as long as the
-// weapon's range, looks for the aiming surface, and when the point it finds lies well inside
-// the screen the weapon takes the pivot's direction and the crosshair moves to the point.
-// The weapon fires along its barrel, so turning it is what steers the shots.
+// WeaponAimController: lets the player point the city weapon with a finger. The shots leave
+// along the barrel, so aiming means turning the weapon: a drag proposes a new direction, and
+// the weapon only takes it when the ground or a building is found that way close enough to
+// the middle of the screen for the crosshair to sit on it. That keeps the crosshair on
+// something worth shooting and off the screen's edges.
 #include <glm/glm.hpp>
 
 #include "engine/core/Behaviour.h"

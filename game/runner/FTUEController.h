@@ -1,8 +1,8 @@
 #pragma once
-// First-time hints of the tutorial levels. FTUEController shows the collect-money hint at
-// the first tap; trigger volumes along the track open the hit-enemy, upgrade-weapon and
-// shoot-the-city hints and a closing volume hides the current one. Nothing is stored: a
-// scene with these objects shows its hints every time it is played.
+// The tutorial levels' hints. FTUEController puts up the first one (collect the money) when
+// the player first taps; volumes along the track bring up the later ones as their moment
+// comes, and a closing volume takes the current one down. The hints are part of the scene,
+// not of the save: replaying a tutorial shows them again.
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"

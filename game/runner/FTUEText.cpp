@@ -24,9 +24,14 @@ void FTUEText::OnTriggerEnter(engine::Collider& other) {
 
 namespace {
 
+// The first object of that name below parent, depth first: a hint may sit inside the card
+// it belongs with.
 engine::GameObject* NamedChild(engine::Transform& parent, const char* name) {
-  engine::Transform* child = parent.Find(name);
-  return child ? &child->gameObject() : nullptr;
+  for (engine::Transform* child : parent.children()) {
+    if (child->gameObject().name() == name) return &child->gameObject();
+    if (engine::GameObject* found = NamedChild(*child, name)) return found;
+  }
+  return nullptr;
 }
 
 void SetActive(engine::GameObject* hint, bool active) {

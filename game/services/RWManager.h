@@ -1,12 +1,12 @@
 #pragma once
-// RWManager: the one place that talks to the ad network. Starts it once analytics is ready,
-// shows the banner once the game has loaded, decides whether an interstitial is due (a
-// level gate, a time gate and the ads switch) and hands every rewarded result, with the
-// purpose it was asked for, to the subscribers of OnRewardedAdResultCallback. Each
-// subscriber acts only on its own RewardType.
+// RWManager: everything to do with ads goes through here, so the rest of the game never
+// talks to the network. It wakes the network up once analytics is running, puts the banner
+// up when the game is ready, rations interstitials (not too early in the game, not too
+// often, never when ads are switched off) and broadcasts each rewarded result together with
+// what it was asked for: every listener checks that purpose and ignores the others'.
 //
-// The stored switch "IsAdsEnable" (0 on, 1 off) turns advertising off: then every rewarded
-// request is granted at once without a video, and no interstitial or banner shows.
+// "IsAdsEnable" in the store is the paid-for switch: at 1 there are no ads at all, and a
+// rewarded request is simply granted.
 #include <cstdint>
 #include <string>
 

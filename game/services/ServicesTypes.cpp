@@ -6,6 +6,7 @@
 #include "game/services/ControllerAdAnalytics.h"
 #include "game/services/CreativeToggle.h"
 #include "game/services/RWManager.h"
+#include "game/services/RecorderData.h"
 #include "game/services/RemoteConfigManager.h"
 #include "game/services/RewardManager.h"
 
@@ -19,6 +20,7 @@ void RegisterServicesTypes() {
   engine::TypeRegistry::RegisterComponent<CreativePanel>();
   engine::TypeRegistry::RegisterComponent<RemoteConfigManager>();
   engine::TypeRegistry::RegisterComponent<RewardManager>();
+  engine::TypeRegistry::RegisterAsset<RecorderData>();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// FillBar: a filled image tweened towards a value relative to a maximum, coloured by a
-// four-corner material (left corners startColor, right ones endColor); raises OnComplete
-// when a fill tween ends at or beyond the maximum.
+// FillBar: a progress bar. The fill glides towards a value out of a maximum, the bar is
+// shaded by a four-corner material (startColor on the left, endColor on the right), and
+// OnComplete fires when a glide finishes at or past the maximum.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Reflect.h"

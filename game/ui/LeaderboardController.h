@@ -1,8 +1,8 @@
 #pragma once
-// LeaderboardController: runs the simulated leaderboard once after a won level. The player's
-// placement is one stored number ("playerPlacement"); each level moves it up by a random
-// amount around the configured jump. With leagues on, the board is the current league's,
-// and first place promotes to the next league (after the last, back to the first).
+// LeaderboardController: the pretend competition after each won level. Only the player's
+// place ("playerPlacement") is stored; each win moves it up by a random step around the
+// configured jump. With leagues, reaching first place moves the player to the next league
+// (and from the last back round to the first), so the climb starts over.
 #include <string>
 
 #include "engine/core/Behaviour.h"

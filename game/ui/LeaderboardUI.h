@@ -1,6 +1,6 @@
 #pragma once
-// LeaderboardUI: the leaderboard as a prompt after a won level: the board pops up and
-// plays, then a continue button scales in; pressing it closes the board.
+// LeaderboardUI: shows the leaderboard among the screens after a won level: the board
+// springs up and plays its climb, then offers a continue button that closes it.
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflect.h"
 #include "game/core/TolmPrompt.h"

@@ -1,13 +1,13 @@
 #pragma once
-// ScrollViewLeaderboard: the leaderboard's rows and their scroll. It draws this level's
-// jump J around the configured one, makes T = J + E rows of opponents around the player's
-// placement P (E = extraPlayers: three above the start, the start, three below the goal),
-// and scrolls the list past the player's row while the placement counts down. A jump that
-// reaches the top three ends at third place, and the player's row climbs the last two
-// places on its own.
+// ScrollViewLeaderboard: the rows of the leaderboard and the scroll that sells the climb.
+// It decides how far the player moves this time (J, jittered around the configured jump),
+// builds just enough opponent rows around the player (T = J + E, E = extraPlayers spread
+// above the start and below the goal) and scrolls them past while the player's number
+// counts down. Near the top the scroll stops at third place and the player's row walks the
+// last two places itself, so first place is seen being taken.
 //
-// Rows stack upward under opponentSection (row 0 lowest); row i shows placement P + h - i
-// with h = E / 2.
+// Rows stack upward under opponentSection (row 0 lowest); row i shows placement P + h - i,
+// with P the player's placement and h = E / 2.
 #include <functional>
 #include <vector>
 

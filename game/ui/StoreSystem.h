@@ -1,8 +1,8 @@
 #pragma once
-// StoreSystem: the store screen. Tabs of up to nine cosmetic items; the random-unlock
-// button unlocks one random locked item of the shown tab, for unlockPrice money or for a
-// rewarded video by the tab's type, after a highlight runs over the locked items for about
-// two seconds. Unlocked items are selected by a tap; a second video button gives money.
+// StoreSystem: the shop. Each tab holds up to nine looks; the big button picks a locked one
+// at random (for money on one tab, for a video on the other), lets a highlight run over the
+// candidates for a couple of seconds so the pick feels earned, and unlocks it. Tapping an
+// unlocked look wears it; a separate video button tops up the money.
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/framework/HapticManager.h"
+#include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponUpgradeButton.h"
 #include "game/weapons/WeaponValues.h"
 
@@ -17,6 +18,7 @@ class BulletBurstUpgradeButton : public UpgradeButtonOf<BulletBurstUpgradeButton
   static constexpr RewardType kRewardType = RewardType::IdleBurstButton;
   static constexpr HapticType kHaptic = HapticType::Selection;
   static constexpr bool kPauseFirst = true;  // pause, then pulse: the two buttons alternate
+  static constexpr int32_t kMaxLevel = WeaponInformation::kMaxBulletBurstLevel;
   static int32_t& Level() { return WeaponValues::BulletBurstLevel; }
   static const std::vector<int32_t>& Prices(const ButtonPrice& p) { return p.buttonPriceListRight; }
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/framework/HapticManager.h"
+#include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponUpgradeButton.h"
 #include "game/weapons/WeaponValues.h"
 
@@ -17,6 +18,7 @@ class FireRateUpgradeButton : public UpgradeButtonOf<FireRateUpgradeButton> {
   static constexpr RewardType kRewardType = RewardType::IdleFireRateButton;
   static constexpr HapticType kHaptic = HapticType::LightImpact;
   static constexpr bool kPauseFirst = false;  // pulse, then pause
+  static constexpr int32_t kMaxLevel = WeaponInformation::kMaxFireRateLevel;
   static int32_t& Level() { return WeaponValues::FireRateLevel; }
   static const std::vector<int32_t>& Prices(const ButtonPrice& p) { return p.buttonPriceListLeft; }
 };

@@ -20,6 +20,10 @@ class WeaponInformation : public engine::Behaviour {
 
   // The pause between volleys for a fire-rate level: 0.1 s less per level down to 0.5 s
   // at level 7, then 0.01 s less per level, with no lower clamp.
+  // The highest levels an upgrade button sells: past them a level gives nothing (the burst
+  // stops growing) or nothing sound (the interval would reach zero).
+  static constexpr int32_t kMaxFireRateLevel = 56;     // 0.01 s between volleys
+  static constexpr int32_t kMaxBulletBurstLevel = 12;  // 12 extra bullets each side
   static float FireRateForLevel(int32_t level);
   // The burst value for a burst level: the level itself, capped at 12.
   static int32_t BulletBurstForLevel(int32_t level);

@@ -119,15 +119,24 @@ void UpgradeButtonOf<Button>::SetButtonProperty() {
   const int32_t level = Button::Level();
   const int32_t price = prices ? prices->PriceAt(Button::Prices(*prices), level) : upgradeCost;
   upgradeCost = price;
-  const bool affordable = GameEconomy::PlayerMoney() >= price;
+  const bool atMax = AtMaxLevel();
+  const bool affordable = !atMax && GameEconomy::PlayerMoney() >= price;
   if (engine::Image* overlay = notAvaliableImage.get()) overlay->gameObject().SetActive(!affordable);
   if (!affordable) {
     _sequence.Kill();
     transform().SetLocalScale(glm::vec3(1));
   }
   if (propertyText) propertyText->text = Button::kPropertyText;
-  if (levelText) levelText->text = FormatLevels(Button::kLevelFormat, level + 1, level + 2);
-  if (costText) costText->text = std::to_string(price);
+  if (levelText)
+    levelText->text = atMax ? "LEVEL " + std::to_string(level + 1) : FormatLevels(Button::kLevelFormat, level + 1, level + 2);
+  if (costText) costText->text = atMax ? "MAX" : std::to_string(price);
+  // Nothing is left to sell, for money or for a video.
+  if (BetterButton* rewarded = betterButton.get(); rewarded && atMax) rewarded->gameObject().SetActive(false);
+}
+
+template <class Button>
+bool UpgradeButtonOf<Button>::AtMaxLevel() const {
+  return Button::Level() >= Button::kMaxLevel;
 }
 
 template <class Button>
@@ -143,7 +152,8 @@ void UpgradeButtonOf<Button>::RaiseLevel() {
 
 template <class Button>
 void UpgradeButtonOf<Button>::UpgradeProperty() {
-  if (GameEconomy::PlayerMoney() < upgradeCost) {
+  // At the top level a press would take the price and give nothing: it takes nothing.
+  if (AtMaxLevel() || GameEconomy::PlayerMoney() < upgradeCost) {
     NotEnoughMoneyButtonAnim();
     return;
   }
@@ -159,7 +169,7 @@ void UpgradeButtonOf<Button>::GiveReward(engine::AdResult result, RewardType rew
   if (SpinnerBtn* s = spinner.get()) s->gameObject().SetActive(true);
   if (rewardType != Button::kRewardType) return;
   isRewardedClicked = false;
-  if (result != engine::AdResult::Finished) return;
+  if (result != engine::AdResult::Finished || AtMaxLevel()) return;
   RaiseLevel();
 }
 

@@ -3,7 +3,8 @@
 // upgrade. It shows the property, the step to the next level and its price from the price
 // list; a press pays from the player's money and stores the levels, and its second control
 // gives the same upgrade for a watched rewarded video. A price the player cannot pay shows
-// the not-available overlay and stops the idle pulse for the rest of the scene.
+// the not-available overlay and stops the idle pulse for the rest of the scene; at the
+// highest level it sells (its kMaxLevel) it shows "MAX", takes no money and offers no video.
 //
 // UpgradeButtonOf<Button> holds what both buttons do; Button supplies its level, list,
 // texts, reward type, haptic and where the pause sits in its pulse.
@@ -76,6 +77,8 @@ class UpgradeButtonOf : public WeaponUpgradeButton {
 
  protected:
   RewardType ButtonRewardType() const override { return Button::kRewardType; }
+  // The level is the highest the button sells.
+  bool AtMaxLevel() const;
 
  private:
   // One level more, stored; then the feedback and both buttons' refresh.

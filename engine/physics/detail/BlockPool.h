@@ -13,6 +13,9 @@ namespace engine::physics_detail {
 
 void* PoolAllocate(std::size_t size, int alignment);
 void PoolFree(void* block);
+// Takes chunks from the heap now until this many bytes wait unused for new blocks, so that
+// a busy moment later (a city falling) finds them ready instead of going to the heap.
+void PoolReserve(std::size_t bytes);
 
 // Routes Bullet's allocations through the pool. Once per process, before Bullet allocates
 // anything; later calls do nothing. Builds with the address sanitizer keep the plain heap,

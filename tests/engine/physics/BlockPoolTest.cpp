@@ -53,4 +53,32 @@ TEST(BlockPool, GivenBackBlocksAreReusedBeforeNewOnes) {
   for (void* p : second) PoolFree(p);
 }
 
+TEST(BlockPool, LargeBlocksGivenBackServeTheNextOfTheirSizeAndAlignment) {
+  // A tree rebuild's leaf array, then a somewhat larger one, then one over-aligned.
+  void* a = PoolAllocate(6000, 16);
+  PoolFree(a);
+  EXPECT_EQ(PoolAllocate(6100, 16), a);
+  void* b = PoolAllocate(6000, 64);
+  EXPECT_NE(b, a);  // a is in use
+  EXPECT_TRUE(AlignedTo(b, 64));
+  PoolFree(b);
+  PoolFree(a);
+  void* c = PoolAllocate(5000, 64);
+  EXPECT_TRUE(AlignedTo(c, 64));
+  std::memset(c, 1, 5000);
+  PoolFree(c);
+}
+
+TEST(BlockPool, ReservedChunksServeNewBlocks) {
+  engine::physics_detail::PoolReserve(256 * 1024);
+  std::vector<void*> held;
+  for (int i = 0; i < 4000; ++i) {  // about three chunks
+    held.push_back(PoolAllocate(48, 16));
+    std::memset(held.back(), i % 251, 48);
+  }
+  // No chunk was handed out twice: every block still holds what was written into it.
+  for (int i = 0; i < 4000; ++i) ASSERT_EQ(static_cast<unsigned char*>(held[i])[47], i % 251);
+  for (void* p : held) PoolFree(p);
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -12,12 +14,16 @@
 #include "game/core/GameEconomy.h"
 #include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
+#include "game/framework/GameEvents.h"
 #include "game/framework/TapFeedbackController.h"
 #include "game/levelend/Building.h"
 #include "game/levelend/LevelEndCityController.h"
 #include "engine/render/Camera.h"
 #include "game/runner/RunnerEnemy.h"
 #include "game/weapons/BaseWeaponUpgradeGate.h"
+#include "game/weapons/BulletBurstUpgradeGate.h"
+#include "game/weapons/BulletCaliberUpgradeGate.h"
+#include "game/weapons/FireRateUpgradeGate.h"
 #include "engine/core/Time.h"
 #include "game/tools/AutoPlayer.h"
 #include "game/ui/HoldHint.h"
@@ -26,6 +32,7 @@
 #include "game/weapons/WeaponValues.h"
 #include "game/runner/MoneyStackManager.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
+#include "game/runner/FTUEText.h"
 #include "game/runner/Player.h"
 #include "game/ui/RestartScene.h"
 #include "tests/game/runner/RunnerSceneKit.h"
@@ -175,11 +182,45 @@ TEST_P(LevelHudTest, HasARestartButtonTapRipplesAndConfetti) {
   Step();
   EXPECT_TRUE(manager->levelEndConfetti->isPlaying());
   EXPECT_GT(manager->levelEndConfetti->particleCount(), 0);
+  // Every gate tells the one level-up event when it levels up.
+  game::VoidEvent* levelUp = engine::Resources::Load<game::VoidEvent>("events/WeaponLevelUp");
+  ASSERT_NE(levelUp, nullptr);
+  int gates = 0;
+  for (auto* gate : engine::FindObjectsOfType<game::FireRateUpgradeGate>(true)) gates += gate->onWeaponUpgrade.get() == levelUp;
+  for (auto* gate : engine::FindObjectsOfType<game::BulletBurstUpgradeGate>(true)) gates += gate->onWeaponUpgrade.get() == levelUp;
+  for (auto* gate : engine::FindObjectsOfType<game::BulletCaliberUpgradeGate>(true)) gates += gate->onWeaponLevelUp.get() == levelUp;
+  EXPECT_EQ(static_cast<size_t>(gates), engine::FindObjectsOfType<game::BaseWeaponUpgradeGate>(true).size());
+  EXPECT_GT(gates, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,
                          ::testing::Values("Tutorial1", "Tutorial2", "GameScene1", "GameScene2", "GameScene3",
                                            "GameScene4", "GameScene5"));
+// The tutorial hints a scene or a control may show: each call finds its own card.
+TEST_F(LevelSceneTest, TheTutorialsHintCardsAnswerTheirCalls) {
+  ASSERT_TRUE(engine().scenes().LoadScene("Tutorial1"));
+  Step();
+  game::FtueUI* hints = game::FtueUI::Instance();
+  ASSERT_NE(hints, nullptr);
+  const struct {
+    const char* name;
+    void (game::FtueUI::*show)(bool);
+  } cards[] = {{"JoystickFtue", &game::FtueUI::JoystickFtue},
+               {"PathDragDropFtue", &game::FtueUI::DragDropFtue},
+               {"DragFtue", &game::FtueUI::DragFtue}};
+  for (const auto& card : cards) {
+    engine::GameObject* found = nullptr;
+    for (engine::GameObject* go : engine::FindObjectsOfType<engine::Transform>(true) | std::views::transform(
+             [](engine::Transform* t) { return &t->gameObject(); }))
+      if (go->name() == card.name) found = go;
+    ASSERT_NE(found, nullptr) << card.name;
+    (hints->*card.show)(true);
+    EXPECT_TRUE(found->activeSelf()) << card.name;
+    (hints->*card.show)(false);
+    EXPECT_FALSE(found->activeSelf()) << card.name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelHudTest,
                          ::testing::Values("Tutorial1", "Tutorial2", "GameScene1", "GameScene2", "GameScene3",
                                            "GameScene4", "GameScene5", "GeneratedGameScene1"));

@@ -10,6 +10,7 @@
 #include "game/weapons/BulletBurstUpgradeButton.h"
 #include "game/weapons/ButtonPrice.h"
 #include "game/weapons/FireRateUpgradeButton.h"
+#include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponValues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StoreCommits.h"
@@ -125,6 +126,34 @@ TEST_F(UpgradeButtonTest, PastTheListEveryLevelCostsMaxPrice) {
   burstButton->UpgradeProperty();
   EXPECT_EQ(PlayerPrefKeys::CurrentBulletBurstLevel(), 4);
   EXPECT_EQ(GameEconomy::PlayerMoney(), 500 - 2 * 99);
+}
+
+// At the highest level a button sells, a press takes nothing and gives nothing; one below
+// it, the last purchase goes through and the button then says so.
+TEST_F(UpgradeButtonTest, AtTheTopLevelNothingIsSoldForMoneyOrForAVideo) {
+  const int topFire = game::WeaponInformation::kMaxFireRateLevel;
+  const int topBurst = game::WeaponInformation::kMaxBulletBurstLevel;
+  StartLevel(1000, topFire - 1, topBurst);
+  EXPECT_EQ(burstButton->costText->text, "MAX");
+  EXPECT_EQ(burstButton->levelText->text, "LEVEL " + std::to_string(topBurst + 1));
+  EXPECT_TRUE(Overlay(burstButton));
+  EXPECT_FALSE(burstButton->betterButton->gameObject().activeSelf());
+  burstButton->UpgradeProperty();
+  EXPECT_EQ(GameEconomy::PlayerMoney(), 1000);
+  EXPECT_EQ(PlayerPrefKeys::CurrentBulletBurstLevel(), topBurst);
+  // A video asked for before the top was reached pays nothing past it.
+  burstButton->GiveReward(engine::AdResult::Finished, game::RewardType::IdleBurstButton);
+  EXPECT_EQ(game::WeaponValues::BulletBurstLevel, topBurst);
+
+  EXPECT_EQ(fire->costText->text, "99");
+  fire->UpgradeProperty();
+  EXPECT_EQ(GameEconomy::PlayerMoney(), 1000 - 99);
+  EXPECT_EQ(PlayerPrefKeys::CurrentFireRateLevel(), topFire);
+  EXPECT_EQ(fire->costText->text, "MAX");
+  fire->UpgradeProperty();
+  EXPECT_EQ(GameEconomy::PlayerMoney(), 1000 - 99);
+  EXPECT_EQ(PlayerPrefKeys::CurrentFireRateLevel(), topFire);
+  EXPECT_GT(game::WeaponInformation::FireRateForLevel(topFire), 0.0f);
 }
 
 TEST_F(UpgradeButtonTest, AWatchedVideoUpgradesForFree) {
