@@ -1,7 +1,8 @@
-// How long a level scene takes to load. A first load in a fresh engine reads and parses
-// every prefab, model and data asset the scene names (cold); loading the same scene again in
-// that engine finds them in its asset cache (warm; this time includes unloading the scene
-// it replaces, as a level retry does).
+// How long a level scene takes to load. A first load in a fresh process reads and parses
+// every prefab, model and data asset the scene names (cold: each run first forgets what the
+// process keeps across engines, the parsed files, decoded models and navigation meshes);
+// loading the same scene again in that engine finds them in its asset cache (warm; this
+// time includes unloading the scene it replaces, as a level retry does).
 //
 // usage: scene_load [runs, default 5] [scene, default GameScene1]
 // stdout: scene_load scene=<name> objects=<n> cold_ms=<c> warm_ms=<w> runs=<r>
@@ -17,6 +18,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SharedFiles.h"
+#include "engine/nav/NavMeshCache.h"
 #include "game/GameTypes.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
   std::vector<double> cold, warm;
   size_t objects = 0;
   for (int i = 0; i < runs; ++i) {
+    engine::ForgetSharedFileProducts();
+    engine::NavMeshCache::Shared().Clear();
     testing_support::HeadlessEngine headless;
     engine::SceneManager& scenes = headless.engine().scenes();
     double t0 = NowMs();

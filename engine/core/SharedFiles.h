@@ -14,9 +14,28 @@
 
 namespace engine {
 
+// Drops every product kept so far (JSON parses, decoded models and textures), so that the
+// next use of each file makes it again as a fresh process would: for measuring first loads.
+void ForgetSharedFileProducts();
+
+namespace shared_files_detail {
+void Track(void* store, void (*forget)(void*));
+}  // namespace shared_files_detail
+
 template <class T>
 class SharedFileProducts {
  public:
+  SharedFileProducts() {
+    shared_files_detail::Track(this, [](void* store) { static_cast<SharedFileProducts*>(store)->Forget(); });
+  }
+  SharedFileProducts(const SharedFileProducts&) = delete;
+  SharedFileProducts& operator=(const SharedFileProducts&) = delete;
+
+  void Forget() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    kept_.clear();
+  }
+
   // make(bytes, error) returns the product, or null with error set; failures are not kept.
   template <class Make>
   std::shared_ptr<const T> Get(const std::string& file, std::string bytes, std::string& error, Make&& make) {

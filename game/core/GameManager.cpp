@@ -6,6 +6,7 @@
 #include "game/core/GameEconomy.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PlayerPrefKeys.h"
+#include "game/core/PlayerSettings.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void GameManager::Awake() {
   sceneLoadedHandler_ =
       engine::Engine::Current().scenes().sceneLoaded.Add([this](engine::Scene& scene) { SceneLoaded(scene); });
   engine::Time::SetTargetFrameRate(60);
+  PlayerSettings::ApplyStored();
   GameEconomy::PayPendingReward();
 }
 

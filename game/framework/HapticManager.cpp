@@ -30,8 +30,13 @@ void HapticManager::Update() {
   }
 }
 
+void HapticManager::SetVibrationOn(bool on) {
+  isVibrationOn = on;
+  if (!on) StopContinuousHaptic();
+}
+
 bool HapticManager::TryLock() {
-  if (isContinuousHapticContinue || isLocked) return false;
+  if (!isVibrationOn || isContinuousHapticContinue || isLocked) return false;
   isLocked = true;
   return true;
 }
@@ -53,7 +58,7 @@ void HapticManager::Haptic(AdvancedHapticType hapticType) {
 }
 
 void HapticManager::StartContinuousHaptic(float intensity, float sharpness, float duration) {
-  if (isContinuousHapticContinue) return;
+  if (!isVibrationOn || isContinuousHapticContinue) return;
   continuousDurationTime = duration;
   isContinuousHapticContinue = true;
   engine::Haptics::backend().StartContinuous(intensity, sharpness, duration, static_cast<int>(HapticType::None));

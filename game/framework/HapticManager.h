@@ -2,7 +2,8 @@
 // HapticManager: the one entry for vibrations. After a vibration has played, requests are
 // dropped until maxTime of real time has passed, and all are dropped while a continuous
 // vibration runs. One HapticManager object (kept across loads) drives the lock's clock;
-// without one, the first request locks for good.
+// without one, the first request locks for good. With vibration switched off (the player's
+// settings) every request is dropped.
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
@@ -60,6 +61,9 @@ class HapticManager : public engine::Behaviour {
   static void StartContinuousHaptic(float intensity, float sharpness, float duration);
   static void StopContinuousHaptic();
 
+  // Off drops every request and ends a continuous vibration.
+  static void SetVibrationOn(bool on);
+  static bool IsVibrationOn() { return isVibrationOn; }
   static bool IsLocked() { return isLocked; }
   static bool IsContinuousHapticContinue() { return isContinuousHapticContinue; }
   // Clears the lock and any continuous vibration, as at the start of a run.
@@ -72,6 +76,7 @@ class HapticManager : public engine::Behaviour {
   // Steps 1 to 3 of every request: false when it is dropped.
   static bool TryLock();
 
+  static inline engine::SessionValue<bool> isVibrationOn{true};
   static inline engine::SessionValue<bool> isLocked{false};
   static inline engine::SessionValue<bool> isContinuousHapticContinue{false};
   static inline engine::SessionValue<float> continuousDurationTime{1};  // s left of the continuous vibration

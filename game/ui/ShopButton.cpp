@@ -1,5 +1,6 @@
 #include "game/ui/ShopButton.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameEconomy.h"
@@ -12,6 +13,7 @@ namespace game {
 void ShopButton::Awake() {
   if (auto* button = GetComponent<engine::Button>()) {
     button->onClick.Add([] {
+      engine::Audio::PlayEffect("ui_tap", {.volume = 0.7f});
       UIManager* ui = UIManager::Instance();
       if (StoreSystem* store = ui ? ui->GetStoreSystem() : nullptr) store->InitStore(0);
     });

@@ -20,6 +20,7 @@
 #include "game/ui/Opponent.h"
 #include "game/ui/RestartScene.h"
 #include "game/ui/ScrollViewLeaderboard.h"
+#include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopButton.h"
 #include "game/ui/SpinnerBtn.h"
 #include "game/ui/StatsBoard.h"
@@ -55,6 +56,9 @@ void RegisterUiTypes() {
   engine::TypeRegistry::RegisterComponent<UnlockableCluster>();
   engine::TypeRegistry::RegisterComponent<Unlockable>();
   engine::TypeRegistry::RegisterComponent<ShopButton>();
+  engine::TypeRegistry::RegisterComponent<SettingsPanel>();
+  engine::TypeRegistry::RegisterComponent<SettingsButton>();
+  engine::TypeRegistry::RegisterComponent<SettingsToggle>();
   engine::TypeRegistry::RegisterComponent<StoreColors>();
   engine::TypeRegistry::RegisterComponent<Content3DRenderSystem>();
   engine::TypeRegistry::RegisterComponent<ContentAnimation>();
