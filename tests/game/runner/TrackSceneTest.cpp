@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/fx/ParticleSystem.h"
@@ -232,7 +233,11 @@ namespace {
 // The built-in player aims by the time that passed, not by frames: in a window that draws
 // 20 frames a second GameScene1's city falls in 16 s of game time, against 6.7 s at 60 (the
 // weapon fires at most a volley a frame); counting frames, the aim overshot and it took 26.
-class CityAssaultPaceTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {};
+class CityAssaultPaceTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  // The draws it was tuned with: the pace is a property of the frame rate.
+  CityAssaultPaceTest() { engine::Random::InitState(1); }
+};
 
 TEST_P(CityAssaultPaceTest, TheAutoplayTakesTheCityInTheSameTimeAtAnyFrameRate) {
   const double dt = 1.0 / GetParam();
@@ -254,5 +259,34 @@ TEST_P(CityAssaultPaceTest, TheAutoplayTakesTheCityInTheSameTimeAtAnyFrameRate) 
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, CityAssaultPaceTest, ::testing::Values(60, 20));
+
+}  // namespace
+
+namespace {
+
+// Steering follows the thumb: one swipe across a third of the screen's width (180 of 540
+// px, in a fifth of a second) moves the runner a lane, the 2.5 m between the money rows;
+// it once took two swipes of three quarters of the width.
+TEST_F(LevelSceneTest, AThirdOfTheWidthInOneSwipeIsALaneChange) {
+  ASSERT_TRUE(engine().scenes().LoadScene("GameScene1"));
+  Step();
+  auto& input = engine::Input::Get();
+  glm::vec2 finger{180, 620};
+  input.Inject(engine::PointerPhase::Down, finger);
+  StepSeconds(0.5);  // the tap starts the run
+  game::Player* player = game::Player::Instance();
+  ASSERT_NE(player, nullptr);
+  const float before = player->transform().position().x;
+  for (int frame = 0; frame < 12; ++frame) {
+    finger.x += 15;
+    input.Inject(engine::PointerPhase::Move, finger);
+    Step();
+  }
+  input.Inject(engine::PointerPhase::Up, finger);
+  StepSeconds(0.3);
+  const float moved = player->transform().position().x - before;
+  EXPECT_GE(moved, 2.3f);
+  EXPECT_LE(moved, 3.5f) << "a lane and more";
+}
 
 }  // namespace
