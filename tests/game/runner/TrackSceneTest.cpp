@@ -262,3 +262,32 @@ TEST_P(CityAssaultPaceTest, TheAutoplayTakesTheCityInTheSameTimeAtAnyFrameRate) 
 INSTANTIATE_TEST_SUITE_P(FrameRates, CityAssaultPaceTest, ::testing::Values(60, 20));
 
 }  // namespace
+
+namespace {
+
+// Steering follows the thumb: one swipe across a third of the screen's width (180 of 540
+// px, in a fifth of a second) moves the runner a lane, the 2.5 m between the money rows;
+// it once took two swipes of three quarters of the width.
+TEST_F(LevelSceneTest, AThirdOfTheWidthInOneSwipeIsALaneChange) {
+  ASSERT_TRUE(engine().scenes().LoadScene("GameScene1"));
+  Step();
+  auto& input = engine::Input::Get();
+  glm::vec2 finger{180, 620};
+  input.Inject(engine::PointerPhase::Down, finger);
+  StepSeconds(0.5);  // the tap starts the run
+  game::Player* player = game::Player::Instance();
+  ASSERT_NE(player, nullptr);
+  const float before = player->transform().position().x;
+  for (int frame = 0; frame < 12; ++frame) {
+    finger.x += 15;
+    input.Inject(engine::PointerPhase::Move, finger);
+    Step();
+  }
+  input.Inject(engine::PointerPhase::Up, finger);
+  StepSeconds(0.3);
+  const float moved = player->transform().position().x - before;
+  EXPECT_GE(moved, 2.3f);
+  EXPECT_LE(moved, 3.5f) << "a lane and more";
+}
+
+}  // namespace
