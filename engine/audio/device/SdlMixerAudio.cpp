@@ -121,10 +121,11 @@ class SdlMixerAudio : public AudioBackend {
     Mix_HaltChannel(voice);  // its pitched buffer may be rewritten below
     if (std::abs(params.pitch - 1) > 0.005f) chunk = Resample(voice, *chunk, params.pitch);
     Mix_Volume(voice, int(std::lround(params.volume * MIX_MAX_VOLUME)));
-    // A balance: the far side fades, the near side stays whole.
+    // A balance: the far side fades, the near side stays whole. 254 at most: 255 on both
+    // sides would unregister the panning effect, and registering it again allocates.
     const float pan = params.pan;
-    Mix_SetPanning(voice, Uint8(std::lround(255 * std::min(1.0f, 1 - pan))),
-                   Uint8(std::lround(255 * std::min(1.0f, 1 + pan))));
+    Mix_SetPanning(voice, Uint8(std::lround(254 * std::min(1.0f, 1 - pan))),
+                   Uint8(std::lround(254 * std::min(1.0f, 1 + pan))));
     Mix_PlayChannel(voice, chunk, 0);
   }
 
