@@ -32,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (settings.contains(module)) particles[module] = settings[module];
   nlohmann::json objects = nlohmann::json::array();
   objects.push_back({{"name", "Effect"}, {"components", nlohmann::json::array({particles})}});
-  if (settings.contains("pools")) {
+  if (settings.contains("pools") && settings["pools"].is_array()) {
+    // Small pools keep each run quick; the size limits themselves have their own tests.
+    for (nlohmann::json& pool : settings["pools"])
+      if (pool.is_object() && pool.contains("Size") && pool["Size"].is_number() && pool["Size"].get<double>() > 8)
+        pool["Size"] = 8;
     objects.push_back({{"name", "ObjectPools"},
                        {"components", nlohmann::json::array({{{"type", "ObjectPooler"}, {"Pools", settings["pools"]}}})}});
     objects.push_back({{"name", "ParticlePools"},
@@ -45,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     auto clock = std::make_unique<engine::ManualClock>();
     engine::ManualClock* manual = clock.get();
-    engine::Engine engine(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)"}, std::move(clock));
+    engine::Engine engine(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)", std::nullopt}, std::move(clock));
     engine.scenes().RegisterScene("Fuzz", file);
     if (engine.scenes().LoadScene("Fuzz")) {
       for (int frame = 0; frame < 10; ++frame) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -102,10 +101,7 @@ TEST_F(TrackSceneTest, TheHoldHintShowsAtAGateAndNotInTheCity) {
 
 namespace {
 
-class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {
- protected:
-  LevelSceneTest() { runner_testing::ResetWeaponValues(); }
-};
+class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
   ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
@@ -240,9 +236,9 @@ TEST_F(LevelSceneTest, TheTutorialsHintCardsAnswerTheirCalls) {
                {"DragFtue", &game::FtueUI::DragFtue}};
   for (const auto& card : cards) {
     engine::GameObject* found = nullptr;
-    for (engine::GameObject* go : engine::FindObjectsOfType<engine::Transform>(true) | std::views::transform(
-             [](engine::Transform* t) { return &t->gameObject(); }))
-      if (go->name() == card.name) found = go;
+    // A plain loop: clang 14's ranges do not take this view of a returned vector.
+    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true))
+      if (t->gameObject().name() == card.name) found = &t->gameObject();
     ASSERT_NE(found, nullptr) << card.name;
     (hints->*card.show)(true);
     EXPECT_TRUE(found->activeSelf()) << card.name;
@@ -264,12 +260,8 @@ namespace {
 // weapon fires at most a volley a frame); counting frames, the aim overshot and it took 26.
 class CityAssaultPaceTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {
  protected:
-  // The same random draws whatever ran before in this process: the pace is a property of
-  // the frame rate, not of what the tests before it drew.
-  CityAssaultPaceTest() {
-    runner_testing::ResetWeaponValues();
-    engine::Random::InitState(1);
-  }
+  // The draws it was tuned with: the pace is a property of the frame rate.
+  CityAssaultPaceTest() { engine::Random::InitState(1); }
 };
 
 TEST_P(CityAssaultPaceTest, TheAutoplayTakesTheCityInTheSameTimeAtAnyFrameRate) {
