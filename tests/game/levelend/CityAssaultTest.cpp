@@ -7,11 +7,14 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Prefab.h"
 #include "engine/nav/NavMeshBox.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameEconomy.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
@@ -21,6 +24,7 @@
 #include "game/levelend/BuildingParts.h"
 #include "game/levelend/CrosshairManager.h"
 #include "game/levelend/EnemySpawner.h"
+#include "game/levelend/EnvironmentExplosion.h"
 #include "game/levelend/LevelEndCityController.h"
 #include "game/levelend/LevelEndCityReference.h"
 #include "game/levelend/LevelEndEnemy.h"
@@ -167,6 +171,54 @@ TEST_F(CityAssaultTest, AStandingBuildingIsNeverStoredAsFallen) {
   Manager()->OnLevelEndUIContinueButtonDown.Invoke();
   EXPECT_EQ(PlayerPrefKeys::GetBuildingHealth(0, 99), 1);
   EXPECT_EQ(PlayerPrefKeys::GetBuildingHealth(1, 99), 1);
+}
+
+// A building pays one unit of money at every fifth of its health on the way down, at most
+// one a hit: 80, 60, 40, 20 and 0 percent of 3.2 are 2.56, 1.92, 1.28, 0.64 and 0.
+TEST_F(CityAssaultTest, ABuildingPaysAUnitAtEachFifthOfItsHealthOneAHit) {
+  MakeLevel({CityJson()});
+  game::Building* building = BuildingOf(0);
+  ASSERT_FLOAT_EQ(building->currentHp(), 3);  // the stored full health, truncated
+  struct Hit {
+    float damage;
+    int paid;  // money after the hit
+  } hits[] = {{0.4f, 0}, {0.1f, 1}, {0.5f, 1}, {0.2f, 2}, {1.5f, 3}, {0.2f, 4}, {5, 5}};
+  for (const Hit& h : hits) {
+    building->TakeDamage(h.damage);
+    EXPECT_EQ(game::GameEconomy::PlayerMoney(), h.paid) << "at health " << building->currentHp();
+  }
+  EXPECT_TRUE(building->isCameApart());
+}
+
+// A fallen building's pieces all fall, its core drops half a second later, and after their
+// time on the ground every piece is hidden and back in its first pose.
+TEST_F(CityAssaultTest, ACollapseDropsEveryPieceThenTheCoreAndPutsThemBack) {
+  Json city = CityJson();
+  Json& broken = city["children"][0]["children"][0];
+  broken["children"].push_back({{"name", "Core"}, {"transform", {{"position", {0, 3, 3}}}},
+                                {"components", Json::array({Json{{"type", "Rigidbody"}, {"isKinematic", true}},
+                                                            Json{{"type", "BoxCollider"}},
+                                                            Json{{"type", "SolidPart"}}})}});
+  MakeLevel({city});
+  game::Building* building = BuildingOf(0);
+  auto* core = building->GetComponentInChildren<game::SolidPart>(true);
+  ASSERT_NE(core, nullptr);
+  auto* coreBody = core->GetComponent<engine::Rigidbody>();
+  const glm::vec3 start = core->transform().position();
+  StrikeAlongRow(*building, game::WeaponType::AXE);  // shows the broken model
+  building->TakeDamage(10);
+  for (const auto& part : building->BuildingParts()) EXPECT_TRUE(part->isHitBullet());
+  StepSeconds(0.3);
+  EXPECT_TRUE(coreBody->isKinematic());  // the core waits
+  StepSeconds(0.4);
+  EXPECT_FALSE(coreBody->isKinematic());
+  StepSeconds(1);
+  EXPECT_LT(core->transform().position().y, start.y);  // it fell
+  StepSeconds(6);
+  EXPECT_FALSE(core->gameObject().activeSelf());
+  EXPECT_TRUE(coreBody->isKinematic());
+  EXPECT_EQ(core->transform().position(), start);
+  for (const auto& part : building->BuildingParts()) EXPECT_FALSE(part->gameObject().activeSelf());
 }
 
 // Nothing to shoot and no one to come: the phase ends by itself, and the next level takes
@@ -469,6 +521,48 @@ TEST_F(CrosshairTest, TheCrosshairOpensAMomentAfterTheShooterPhaseBegins) {
   StepSeconds(0.2);
   EXPECT_TRUE(models->activeSelf());
   EXPECT_EQ(ready, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A stack of four crates: a hit on one frees it and every crate at or above its height,
+// and only the hit one is pushed and moved to the default layer.
+class BreakablePropTest : public testing_support::EngineFixture {};
+
+TEST_F(BreakablePropTest, AHitPieceFallsWithEverythingAboveItAndNothingBelow) {
+  engine::GameObject* prop = engine::GameObject::Create("Crates");
+  prop->SetActive(false);
+  std::vector<engine::Rigidbody*> bodies;
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* crate = engine::GameObject::Create("Crate" + std::to_string(i), &prop->transform());
+    crate->transform().SetPosition({0, 0.5f + static_cast<float>(i), 10});
+    crate->SetLayer(engine::Layers::NameToLayer("Building"));
+    auto* body = crate->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    crate->AddComponent<engine::BoxCollider>();
+    crate->AddComponent<game::EnvironmentExplosionPart>();
+    bodies.push_back(body);
+  }
+  auto* controller = prop->AddComponent<game::EnvironmentExplosionController>();
+  prop->SetActive(true);
+  Step();
+  ASSERT_EQ(controller->Parts().size(), 4u);
+  EXPECT_EQ(controller->Parts().front().get(), bodies[3]);  // highest first
+
+  bodies[1]->GetComponent<game::EnvironmentExplosionPart>()->TakeApartBuildingPart();
+  EXPECT_TRUE(bodies[0]->isKinematic());
+  for (int i = 1; i < 4; ++i) EXPECT_FALSE(bodies[static_cast<size_t>(i)]->isKinematic()) << i;
+  EXPECT_EQ(bodies[1]->gameObject().layer(), 0);
+  EXPECT_EQ(bodies[2]->gameObject().layer(), engine::Layers::NameToLayer("Building"));
+  EXPECT_GT(glm::length(bodies[1]->velocity()), 0.0f);
+  EXPECT_EQ(glm::length(bodies[2]->velocity()), 0.0f);
+  // A second hit changes nothing; a body of no prop is ignored.
+  bodies[1]->GetComponent<game::EnvironmentExplosionPart>()->TakeApartBuildingPart();
+  engine::GameObject* stray = engine::GameObject::Create("Stray");
+  controller->DropThePartsAbove(*stray->AddComponent<engine::Rigidbody>());
+  EXPECT_TRUE(bodies[0]->isKinematic());
 }
 
 }  // namespace

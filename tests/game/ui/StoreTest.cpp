@@ -87,6 +87,25 @@ class StoreTest : public testing_support::EngineFixture {
   StoreSystem* store = nullptr;
 };
 
+// The shop button's warning mark says "you can afford something": it shows from the
+// button's threshold of money on, follows every change of the balance, and pulses.
+TEST_F(StoreTest, TheShopButtonsWarningFollowsTheMoneyAcrossItsThreshold) {
+  StartLevel(1999);
+  auto* shop = engine::FindObjectOfType<game::ShopButton>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->warningIcon);
+  ASSERT_EQ(shop->warningIconMoneyAmount, 2000);
+  engine::GameObject& mark = shop->warningIcon->gameObject();
+  EXPECT_FALSE(mark.activeSelf());
+  GameEconomy::AdjustPlayerMoney(1);
+  EXPECT_TRUE(mark.activeSelf());
+  const glm::vec3 scale = mark.transform().localScale();
+  StepSeconds(0.3);
+  EXPECT_NE(mark.transform().localScale(), scale);  // it pulses
+  GameEconomy::AdjustPlayerMoney(-1);
+  EXPECT_FALSE(mark.activeSelf());
+}
+
 TEST_F(StoreTest, TheShopButtonOpensTheFirstTabAndWritesTheAuthoredStatesOnce) {
   StartLevel(0);
   EXPECT_FALSE(store->gameObject().activeSelf());

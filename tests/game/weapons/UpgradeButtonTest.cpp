@@ -7,6 +7,7 @@
 #include "game/core/PlayerPrefKeys.h"
 #include "game/framework/BetterButton.h"
 #include "game/services/RWManager.h"
+#include "game/ui/SpinnerBtn.h"
 #include "game/weapons/BulletBurstUpgradeButton.h"
 #include "game/weapons/ButtonPrice.h"
 #include "game/weapons/FireRateUpgradeButton.h"
@@ -154,6 +155,28 @@ TEST_F(UpgradeButtonTest, AtTheTopLevelNothingIsSoldForMoneyOrForAVideo) {
   EXPECT_EQ(GameEconomy::PlayerMoney(), 1000 - 99);
   EXPECT_EQ(PlayerPrefKeys::CurrentFireRateLevel(), topFire);
   EXPECT_GT(game::WeaponInformation::FireRateForLevel(topFire), 0.0f);
+}
+
+// The free-upgrade control waits behind a turning spinner until a video is ready: no press,
+// no ad icon; once one is, the spinner goes and the control can be pressed.
+TEST_F(UpgradeButtonTest, TheVideoControlWaitsBehindASpinnerUntilAVideoIsReady) {
+  ads().rewardedAvailable = false;
+  StartLevel(0);
+  game::SpinnerBtn* spinner = fire->spinner.get();
+  ASSERT_NE(spinner, nullptr);
+  game::BetterButton* video = spinner->targetBtn.get();
+  ASSERT_NE(video, nullptr);
+  const glm::quat before = spinner->transform().localRotation();
+  StepSeconds(1);
+  EXPECT_TRUE(spinner->gameObject().activeSelf());
+  EXPECT_FALSE(video->interactable());
+  EXPECT_FALSE(spinner->adsIcon->activeSelf());
+  EXPECT_NE(spinner->transform().localRotation(), before);  // it turns
+  ads().rewardedAvailable = true;
+  StepSeconds(0.25);
+  EXPECT_FALSE(spinner->gameObject().activeSelf());
+  EXPECT_TRUE(video->interactable());
+  EXPECT_TRUE(spinner->adsIcon->activeSelf());
 }
 
 TEST_F(UpgradeButtonTest, AWatchedVideoUpgradesForFree) {
