@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/fx/ParticleSystem.h"
@@ -237,7 +238,12 @@ namespace {
 // weapon fires at most a volley a frame); counting frames, the aim overshot and it took 26.
 class CityAssaultPaceTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {
  protected:
-  CityAssaultPaceTest() { runner_testing::ResetWeaponValues(); }
+  // The same random draws whatever ran before in this process: the pace is a property of
+  // the frame rate, not of what the tests before it drew.
+  CityAssaultPaceTest() {
+    runner_testing::ResetWeaponValues();
+    engine::Random::InitState(1);
+  }
 };
 
 TEST_P(CityAssaultPaceTest, TheAutoplayTakesTheCityInTheSameTimeAtAnyFrameRate) {
