@@ -347,7 +347,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName};
-  engine::Log::OpenFile((dataDir / "citysiege.log").string());
+  if (std::string why; !engine::Log::OpenFile((dataDir / "citysiege.log").string(), &why))
+    std::fprintf(stderr, "citysiege: no log file this run: %s\n", why.c_str());
   // The terminal gets what needs a look; the file in the data dir gets every line.
   engine::Log::SetStderrLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <mutex>
 
 #include "engine/core/Object.h"
+#include "engine/core/Paths.h"
 
 namespace engine {
 namespace {
@@ -17,7 +17,7 @@ struct LogState {
   int nextId = 1;
   bool stderrEnabled = true;
   LogLevel stderrLevel = LogLevel::Info;
-  std::ofstream file;
+  std::FILE* file = nullptr;
 };
 
 LogState& State() {
@@ -49,15 +49,15 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     std::lock_guard lock(s.mutex);
     const bool toStderr = s.stderrEnabled && level >= s.stderrLevel;
     // A line nobody reads costs nothing: debug lines come once a shot.
-    if (toStderr || s.file.is_open()) {
+    if (toStderr || s.file) {
       // The context only decorates the human-facing outputs; captured text stays exact.
       std::string decorated = std::string("[") + LogLevelName(level) + "] ";
       decorated += text;
       if (context) decorated += " (" + context->name() + ")";
       if (toStderr) std::fprintf(stderr, "%s\n", decorated.c_str());
-      if (s.file.is_open()) {
-        s.file << decorated << '\n';
-        s.file.flush();
+      if (s.file) {
+        std::fprintf(s.file, "%s\n", decorated.c_str());
+        std::fflush(s.file);
       }
     }
     for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
@@ -93,18 +93,21 @@ void Log::SetStderrEnabled(bool enabled) {
   s.stderrEnabled = enabled;
 }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, std::string* error) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.file.is_open()) s.file.close();
-  s.file.open(path, std::ios::app);
-  return s.file.is_open();
+  if (s.file) std::fclose(s.file);
+  std::string why;
+  s.file = OpenRegularFile(path, "a", why);
+  if (!s.file && error) *error = why;
+  return s.file != nullptr;
 }
 
 void Log::CloseFile() {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.file.is_open()) s.file.close();
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
 }
 
 LogCapture::LogCapture() {

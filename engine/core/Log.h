@@ -40,7 +40,8 @@ class Log {
   // The least level shown on stderr (Info by default).
   static void SetStderrLevel(LogLevel least);
   // Appends to the file (the app passes a file in its data dir); false when it cannot be opened.
-  static bool OpenFile(const std::string& path);
+  // Appends to a regular file only (a FIFO or a folder there is refused, with error set).
+  static bool OpenFile(const std::string& path, std::string* error = nullptr);
   static void CloseFile();
 };
 

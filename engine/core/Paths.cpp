@@ -8,6 +8,8 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Engine.h"
@@ -23,17 +25,36 @@ std::filesystem::path DefaultDataDir(const std::string& dirName) {
   return std::filesystem::path(home && *home ? home : ".") / ".local/share" / dirName;
 }
 
+std::FILE* OpenRegularFile(const std::string& file, const char* mode, std::string& error) {
+  const bool append = mode[0] == 'a';
+  // Non-blocking, so that opening a FIFO returns at once rather than waiting for its other end.
+  int fd = ::open(file.c_str(), (append ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                  0644);
+  if (fd < 0) {
+    // ENXIO: a FIFO with no reader, opened to write.
+    error = file + (errno == ENXIO ? std::string(": is not a regular file (a pipe or a device); not opened")
+                                   : ": cannot be " + std::string(append ? "written" : "read") + " (" +
+                                         std::strerror(errno) + ")");
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = file + (S_ISDIR(st.st_mode) ? ": is a directory, not a file" : ": is not a regular file (a pipe or a device); not opened");
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, append ? "a" : "rb");
+  if (!f) {
+    error = file + ": cannot be opened (" + std::strerror(errno) + ")";
+    ::close(fd);
+  }
+  return f;
+}
+
 bool ReadTextFile(const std::string& file, std::string& text, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    error = file + ": is a directory, not a file";
-    return false;
-  }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
-  if (!in) {
-    error = file + ": cannot be read (" + std::strerror(errno) + ")";
-    return false;
-  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(OpenRegularFile(file, "rb", error), std::fclose);
+  if (!in) return false;
   text.clear();
   char buffer[65536];
   size_t n = 0;
@@ -55,6 +76,11 @@ bool ReadTextFile(const std::string& file, std::string& text, std::string& error
 bool WriteTextFileAtomically(const std::string& file, const std::string& text, std::string& error) {
   const std::string temp = file + ".tmp-" + std::to_string(::getpid());
   std::error_code ec;
+  // Renaming over a device or a FIFO would replace it with a plain file.
+  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+    error = file + ": is not a regular file; it is left as it is";
+    return false;
+  }
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) {

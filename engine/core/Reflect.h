@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -87,6 +88,30 @@ class Reflector {
   // Whether a field read this value of the object (loading): a key no field read is unknown.
   bool WasRead(const Json& value) const {
     return std::find(readValues_.begin(), readValues_.end(), &value) != readValues_.end();
+  }
+
+  // Loading: refuses the value read for key when it lies outside what the engine can use,
+  // low to high (each component of a vector); the message names the field and the range.
+  template <class T>
+  void Within(const char* key, const T& value, float low, float high) {
+    if (!read_ || readNode_->find(std::string_view(key)) == readNode_->end()) return;
+    bool outside = false;
+    if constexpr (std::is_arithmetic_v<T>) {
+      outside = !(value >= low && value <= high);
+    } else {
+      for (int i = 0; i < T::length(); ++i) outside = outside || !(value[i] >= low && value[i] <= high);
+    }
+    if (!outside) return;
+    read_->fieldStack.emplace_back(key);
+    read_->Fail(readNode_->at(std::string_view(key)).dump() + " is outside " + Number(low) + " to " + Number(high));
+    read_->fieldStack.pop_back();
+  }
+  template <class T>
+  void Limit(const char* key, const T& value, float limit) { Within(key, value, -limit, limit); }
+  static std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
   }
 
   template <class T>

@@ -71,6 +71,8 @@ void Transform::Reflect(Reflector& r) {
   r("rotation", euler);
   if (r.loading() && euler != before) localRotation_ = EulerToQuat(euler);
   r("scale", localScale_);
+  r.Limit("position", localPosition_, kMaxPosition);
+  r.Limit("scale", localScale_, kMaxScale);
   if (r.loading()) MarkDirty();
 }
 

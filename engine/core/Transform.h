@@ -16,6 +16,11 @@ class Transform : public Component {
   ENGINE_COMPONENT(Transform)
 
  public:
+  // The largest authored position (metres from the parent) and scale: past them the physics
+  // and the renderer's arithmetic overflows. Content beyond is refused as it loads.
+  static constexpr float kMaxPosition = 1e6f;
+  static constexpr float kMaxScale = 1e5f;
+
   Transform() = default;
   ~Transform() override;
   void Reflect(Reflector& r) override;

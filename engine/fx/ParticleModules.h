@@ -27,6 +27,10 @@ struct FieldIO<FloatRange> {
 enum class ParticleSimulationSpace { Local, World };
 enum class ParticleShapeType { Sphere, Cone, Box };
 
+// The most particles a system holds, or emits in a burst or a second: each is drawn every
+// frame, and an emission loop runs once per particle.
+constexpr int kMaxParticles = 100000;
+
 struct ParticleMainModule {
   float duration = 5;            // s, one cycle of emission
   bool loop = true;

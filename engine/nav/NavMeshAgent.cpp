@@ -31,6 +31,15 @@ void NavMeshAgent::Reflect(Reflector& r) {
   r("baseOffset", baseOffset);
   r("updatePosition", updatePosition);
   r("updateRotation", updateRotation);
+  // What the crowd can steer: a negative rate stops the agent for good, a radius past a
+  // building's size makes every query search the whole mesh.
+  r.Within("speed", speed, 0, 1000);
+  r.Within("acceleration", acceleration, 0.01f, 1e5f);
+  r.Within("angularSpeed", angularSpeed, 0.01f, 1e5f);
+  r.Within("stoppingDistance", stoppingDistance, 0, 1000);
+  r.Within("radius", radius, 0.01f, 50);
+  r.Within("height", height, 0.01f, 100);
+  r.Limit("baseOffset", baseOffset, 100);
 }
 
 void NavMeshAgent::OnEnable() {

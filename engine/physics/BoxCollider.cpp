@@ -9,6 +9,8 @@ void BoxCollider::Reflect(Reflector& r) {
   Collider::Reflect(r);
   r("center", center_);
   r("size", size_);
+  r.Limit("center", center_, kMaxExtent);
+  r.Limit("size", size_, kMaxExtent);
 }
 
 void BoxCollider::OnValidate() {

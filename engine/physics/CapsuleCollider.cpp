@@ -14,6 +14,9 @@ void CapsuleCollider::Reflect(Reflector& r) {
   r("radius", radius_);
   r("height", height_);
   r("direction", direction_);
+  r.Limit("center", center_, kMaxExtent);
+  r.Limit("radius", radius_, kMaxExtent);
+  r.Limit("height", height_, kMaxExtent);
 }
 
 void CapsuleCollider::OnValidate() {

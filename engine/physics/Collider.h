@@ -36,6 +36,9 @@ struct ColliderShape {
 
 class Collider : public Component {
  public:
+  // The largest authored centre, size, radius or height (metres, before the object's scale).
+  static constexpr float kMaxExtent = 1e5f;
+
   ~Collider() override;
   void Reflect(Reflector& r) override;
 

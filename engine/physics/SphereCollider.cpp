@@ -11,6 +11,8 @@ void SphereCollider::Reflect(Reflector& r) {
   Collider::Reflect(r);
   r("center", center_);
   r("radius", radius_);
+  r.Limit("center", center_, kMaxExtent);
+  r.Limit("radius", radius_, kMaxExtent);
 }
 
 void SphereCollider::OnValidate() {

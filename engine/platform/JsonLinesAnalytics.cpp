@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 namespace engine {
 
@@ -23,8 +24,9 @@ void JsonLinesAnalytics::Fail(const std::string& why) {
 void JsonLinesAnalytics::Log(const AnalyticsEvent& event) {
   if (failed_) return;
   if (!out_) {
-    out_ = std::fopen(file_.string().c_str(), "a");
-    if (!out_) return Fail(std::strerror(errno));
+    std::string error;
+    out_ = OpenRegularFile(file_.string(), "a", error);
+    if (!out_) return Fail(error);
   }
   Json line = {{"event", event.name},
                {"params", event.params.is_object() ? event.params : Json::object()},

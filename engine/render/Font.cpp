@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 // Private copy of the rasteriser: no other file links it.
@@ -119,12 +117,14 @@ Font* Font::Load(const std::string& name) {
   if (auto cached = cache.Find<Font>(name)) return cached.get();
   if (cache.FindFailure<Font>(name)) return nullptr;
   std::string file = (ContentDir() / "fonts" / (name + ".ttf")).string();
-  std::ifstream in(file, std::ios::binary);
-  std::string error = "cannot be opened";
+  std::string bytes, error;
   std::unique_ptr<Font> font;
-  if (in) font = FromData(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), error);
-  if (!font) {
+  if (!ReadTextFile(file, bytes, error)) {
+    error = "Font \"" + name + "\": " + error;
+  } else if (!(font = FromData(std::vector<uint8_t>(bytes.begin(), bytes.end()), error))) {
     error = "Font \"" + name + "\" (" + file + "): " + error;
+  }
+  if (!font) {
     Log::Error(error);
     cache.PutFailure<Font>(name, error);
     return nullptr;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -228,14 +227,11 @@ const Model* Model::Load(const std::string& path, std::string& error) {
   if (auto cached = cache.Find<const Model>(key)) return cached.get();
   if (const std::string* failure = cache.FindFailure<Model>(key)) return error = *failure, nullptr;
   std::string file = (ContentDir() / (key + ".glb")).string();
-  std::ifstream in(file, std::ios::binary);
   std::unique_ptr<Model> model;
-  if (!in) {
-    error = "model \"" + key + "\" (" + file + ") cannot be opened";
+  std::string bytes, unreadable;
+  if (!ReadTextFile(file, bytes, unreadable)) {
+    error = "model \"" + key + "\": " + unreadable;
   } else {
-    std::string bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, size_t(in.gcount()));
     // Decoded once in the process while the file stays the same; never freed, as the GPU
     // id counters its meshes and textures return their ids to may be gone at exit.
     static auto* decoded = new SharedFileProducts<Model>();

@@ -13,6 +13,18 @@ void RectTransform::Reflect(Reflector& r) {
   r("pivot", pivot_);
   r("anchoredPosition", anchoredPosition_);
   r("sizeDelta", sizeDelta_);
+  // Anchors are fractions of the parent's rect (a little past it at times, never ten times);
+  // offsets and sizes are canvas units.
+  r.Limit("anchorMin", anchorMin_, kMaxAnchor);
+  r.Limit("anchorMax", anchorMax_, kMaxAnchor);
+  if (r.loading() && (anchorMin_.x > anchorMax_.x || anchorMin_.y > anchorMax_.y)) {
+    r.readContext()->fieldStack.emplace_back("anchorMax");
+    r.readContext()->Fail("below anchorMin: the rect would be turned inside out");
+    r.readContext()->fieldStack.pop_back();
+  }
+  r.Limit("anchoredPosition", anchoredPosition_, kMaxPosition);
+  r.Limit("sizeDelta", sizeDelta_, kMaxPosition);
+  r.Limit("pivot", pivot_, kMaxScale);
   if (r.loading()) haveWritten_ = false;
 }
 

@@ -24,6 +24,8 @@ class RectTransform : public Transform {
   ENGINE_COMPONENT(RectTransform)
 
  public:
+  // Anchors past this either way are refused as they load.
+  static constexpr float kMaxAnchor = 10;
   void Reflect(Reflector& r) override;
 
   glm::vec2 anchorMin() const { return anchorMin_; }

@@ -6,6 +6,7 @@
 // std::string_view tag)` and `static Item* FromCopy(engine::GameObject&)` (null when the copy
 // cannot serve). The pools are made when the component is created, before any Start runs.
 // Spawning allocates nothing.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ namespace game {
 
 // One authored pool: Size copies of Template under Tag.
 struct PoolRecord {
+  static constexpr int32_t kMaxSize = 10000;
   std::string Tag;
   engine::PrefabRef Template;
   int32_t Size = 0;
@@ -36,8 +38,26 @@ struct PoolRecord {
     r("Tag", Tag);
     r("Template", Template);
     r("Size", Size);
+    r.Within("Size", Size, 0, kMaxSize);
   }
 };
+
+// The most objects the copies of one pool may hold together, the copies' children counted.
+constexpr size_t kMaxPooledObjects = 200000;
+
+inline size_t ObjectsIn(const engine::GameObject& go) {
+  size_t n = 1;
+  const engine::Transform& t = go.transform();
+  for (int i = 0; i < t.childCount(); ++i) n += ObjectsIn(t.GetChild(i)->gameObject());
+  return n;
+}
+
+// The templates whose pools are being filled right now, innermost last: a template that holds
+// a pool of itself would otherwise fill without end.
+inline std::vector<const engine::Prefab*>& TemplatesBeingPooled() {
+  static std::vector<const engine::Prefab*> filling;
+  return filling;
+}
 
 // A fixed ring: spawning moves the head to the tail without touching the heap.
 template <class Item>
@@ -118,6 +138,7 @@ class ObjectPoolerBase : public engine::Singleton<Derived> {
     auto maker = makers_.find(poolTag);
     if (!queue || maker == makers_.end()) return;
     while (static_cast<int64_t>(queue->size()) < count) {
+      if (!queue->empty() && OverBudget(poolTag, queue->size() + 1, ObjectsIn(Place(*queue->At(0)).gameObject()))) return;
       Item* item = MakeCopy(poolTag, maker->second);
       if (!item) return;
       queue->EnqueueNext(item);
@@ -182,7 +203,16 @@ class ObjectPoolerBase : public engine::Singleton<Derived> {
         continue;
       }
       std::shared_ptr<const engine::Prefab> kept = pool.Template.prefab;
+      std::vector<const engine::Prefab*>& filling = TemplatesBeingPooled();
+      if (std::find(filling.begin(), filling.end(), kept.get()) != filling.end()) {
+        engine::Log::Error(this->name() + ": pool \"" + pool.Tag + "\" has a Template that holds this pool itself (" +
+                               kept->path() + "); its copies would make copies without end, so it is skipped",
+                           this);
+        continue;
+      }
+      filling.push_back(kept.get());
       AddCopies(pool.Tag, pool.Size, [kept](engine::Transform* parent) { return engine::Instantiate(*kept, parent); });
+      filling.pop_back();
     }
   }
 
@@ -208,12 +238,23 @@ class ObjectPoolerBase : public engine::Singleton<Derived> {
     }
     PoolQueue<Item> queue;
     for (int32_t i = 0; i < count; ++i) {
+      if (i > 0 && OverBudget(poolTag, static_cast<size_t>(i) + 1, ObjectsIn(Place(*queue.At(0)).gameObject()))) break;
       Item* item = MakeCopy(poolTag, make);
       if (!item) break;
       queue.Enqueue(item);
     }
     poolDictionary_.Add(std::string(poolTag), std::move(queue));
     makers_.emplace(std::string(poolTag), std::move(make));
+  }
+
+  // Whether copies copies of objectsPerCopy objects pass the pool's budget (said once).
+  bool OverBudget(std::string_view poolTag, size_t copies, size_t objectsPerCopy) {
+    if (copies * objectsPerCopy <= kMaxPooledObjects) return false;
+    engine::Log::Error(this->name() + ": pool \"" + std::string(poolTag) + "\" stops at " +
+                           std::to_string(copies - 1) + " copies of " + std::to_string(objectsPerCopy) +
+                           " objects each: a pool holds at most " + std::to_string(kMaxPooledObjects) + " objects",
+                       this);
+    return true;
   }
 
   // An inactive copy under this object; null when the template cannot serve.

@@ -37,6 +37,11 @@ void EnemySpawner::EnemySpawnGroup::Reflect(engine::Reflector& r) {
   r("midLevelEnemySpawnCount", midLevelEnemySpawnCount);
   r("highLevelEnemySpawnCount", highLevelEnemySpawnCount);
   r("enemySpawnDuration", enemySpawnDuration);
+  // Each spawned enemy is a pooled copy with a body and an agent: a city holds tens.
+  r.Within("lowLevelEnemySpawnCount", lowLevelEnemySpawnCount, 0, kMaxSpawnCount);
+  r.Within("midLevelEnemySpawnCount", midLevelEnemySpawnCount, 0, kMaxSpawnCount);
+  r.Within("highLevelEnemySpawnCount", highLevelEnemySpawnCount, 0, kMaxSpawnCount);
+  r.Within("enemySpawnDuration", enemySpawnDuration, 0, 3600);
 }
 
 void EnemySpawner::Reflect(engine::Reflector& r) {

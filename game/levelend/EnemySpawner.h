@@ -29,6 +29,8 @@ class EnemySpawner : public engine::Singleton<EnemySpawner> {
   ENGINE_COMPONENT(EnemySpawner)
 
  public:
+  // The most enemies of one rank a building sends out.
+  static constexpr int32_t kMaxSpawnCount = 1000;
   struct EnemySpawnGroup {
     engine::Ref<Building> building;
     int32_t lowLevelEnemySpawnCount = 0;

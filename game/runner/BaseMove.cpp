@@ -9,6 +9,9 @@ namespace game {
 void BaseMove::Reflect(engine::Reflector& r) {
   r("forwardSpeed", forwardSpeed);
   r("sideSpeed", sideSpeed);
+  // A runner at rest (or backwards) never reaches the end of its level.
+  r.Within("forwardSpeed", forwardSpeed, 0.01f, 10000);
+  r.Within("sideSpeed", sideSpeed, 0, 10000);
   r("_baseAnimatorController", _baseAnimatorController);
 }
 

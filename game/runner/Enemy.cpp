@@ -9,6 +9,9 @@ namespace game {
 void Enemy::Reflect(engine::Reflector& r) {
   r("maxHp", maxHp);
   r("currentHp", currentHp);
+  // Health a weapon can take away within a level.
+  r.Within("maxHp", maxHp, 0, kMaxHp);
+  r.Within("currentHp", currentHp, 0, kMaxHp);
   r("enemyLevel", enemyLevel);
   r("bodyCollider", bodyCollider);
 }

@@ -23,6 +23,7 @@ class Enemy : public engine::Behaviour {
   engine::Rigidbody* Rb();
   bool IsAlive() const { return _isAlive; }
 
+  static constexpr float kMaxHp = 1e6f;
   float maxHp = 0;
   float currentHp = 0;
   EnemyLevel enemyLevel = EnemyLevel::LOW_LEVEL;

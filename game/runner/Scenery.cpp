@@ -17,6 +17,10 @@ void Scenery::Reflect(engine::Reflector& r) {
   r("verge", verge);
   r("houses", houses);
   r("skyline", skyline);
+  // The scenery lines the track: kilometres of it would be tens of thousands of objects.
+  r.Limit("trackStart", trackStart, kMaxTrack);
+  r.Limit("trackEnd", trackEnd, kMaxTrack);
+  r.Within("spacing", spacing, 1, kMaxTrack);
 }
 
 void Scenery::Awake() {

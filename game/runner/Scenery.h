@@ -18,6 +18,7 @@ class Scenery : public engine::Behaviour {
   void Awake() override;
 
   float trackStart = -20;      // z of the first props
+  static constexpr float kMaxTrack = 5000;  // metres either way of the origin
   float trackEnd = 340;        // z where the road ends and the skyline begins
   float roadHalfWidth = 5.5f;  // nothing stands closer to the centre line
   float spacing = 7;           // metres between props on one side, on average

@@ -9,7 +9,11 @@ class StraightPathLimiterXAxis : public engine::Behaviour {
   ENGINE_COMPONENT(StraightPathLimiterXAxis)
 
  public:
-  void Reflect(engine::Reflector& r) override { r("absoluteBorderX", absoluteBorderX); }
+  // 0 or less would pin the runner to nothing; past 1e6 m the check means no limit at all.
+  void Reflect(engine::Reflector& r) override {
+    r("absoluteBorderX", absoluteBorderX);
+    r.Within("absoluteBorderX", absoluteBorderX, 0.01f, 1e6f);
+  }
   void Update() override { CalculateBorder(); }
   void CalculateBorder();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <set>
@@ -192,6 +193,25 @@ Json LevelEndGates() {
 
 }  // namespace
 
+namespace {
+// Whether a prefab (its nested prefabs included, 16 deep) holds a final gate: the runner's
+// part of a level ends only there.
+bool HoldsFinalGate(const Json& node, int nesting = 0) {
+  if (nesting > 16) return false;
+  if (node.is_object()) {
+    if (auto it = node.find("isFinalGate"); it != node.end() && it->is_boolean() && it->get<bool>()) return true;
+    if (auto it = node.find("prefab"); it != node.end() && it->is_string()) {
+      std::shared_ptr<const engine::Prefab> nested = engine::Prefab::Load(it->get<std::string>());
+      if (nested && HoldsFinalGate(nested->root(), nesting + 1)) return true;
+    }
+  }
+  if (node.is_structured())
+    for (const Json& child : node)
+      if (HoldsFinalGate(child, nesting)) return true;
+  return false;
+}
+}  // namespace
+
 std::vector<std::string> LevelDataProblems(const LevelGeneratorSO& data) {
   std::vector<std::string> problems;
   auto need = [&](bool ok, const std::string& problem) {
@@ -200,7 +220,12 @@ std::vector<std::string> LevelDataProblems(const LevelGeneratorSO& data) {
   need(data.numberOfRoadToBeGenerated >= 1 && data.numberOfRoadToBeGenerated <= GeneticAlgorithm::kBredSize,
        "numberOfRoadToBeGenerated must be 1 to 100");
   need(data.roadLenght >= 2, "roadLenght must be at least 2 (the finish line goes on the second-to-last step)");
-  need(data.roadLenght <= 10000, "roadLenght must be at most 10000");
+  // What the game can load and the search can finish in seconds: a step writes about 25 KB
+  // of scene, and every road of the search is built at every generation.
+  need(data.roadLenght <= 1000, "roadLenght must be at most 1000 (a longer level is past what the game loads)");
+  need(static_cast<int64_t>(data.roadLenght) * data.numberOfRoadToBeGenerated <= 20000,
+       "numberOfRoadToBeGenerated x roadLenght must be at most 20000 (the search would take minutes and gigabytes)");
+  need(data.flatStep <= 1000, "flatStep must be at most 1000");
   need(data.roadWidth > 0 && data.roadWidth <= 1000, "roadWidth must be above 0 and at most 1000");
   need(data.flatStep > 0, "flatStep must be above 0");
   need(std::isfinite(data.horizontalStepCurve) && std::isfinite(data.verticalStepCurve),
@@ -211,6 +236,8 @@ std::vector<std::string> LevelDataProblems(const LevelGeneratorSO& data) {
                                                      std::to_string(data.roadLenght) + ")");
   }
   need(static_cast<bool>(data.finishlineTemplate), "finishlineTemplate is not set: the level would have no end");
+  need(!data.finishlineTemplate || HoldsFinalGate(data.finishlineTemplate.get()->root()),
+       "finishlineTemplate holds no final gate (\"isFinalGate\": true): the level would have no end");
   need(data.collectableCount == 0 || data.collectableTemplate, "collectableTemplate is not set");
   need(data.obstacleCount == 0 || data.obstacleTemplate, "obstacleTemplate is not set");
   return problems;

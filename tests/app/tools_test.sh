@@ -30,9 +30,15 @@ expect 2 generate "${data[@]}" --out "$out/a.json" --width nan
 expect 2 generate "${data[@]}" --out "$out/a.json" --obstacle prefabs/none.json
 expect 2 generate --data levelgen/Missing --out "$out/a.json"
 expect 2 generate "${data[@]}" --out "$out/a.json" --base-scene Missing
+expect 2 generate "${data[@]}" --out "$out/a.json" --length 10000 --roads 100  # a level the game cannot load
+expect 2 generate "${data[@]}" --out "$out/a.json" --finish-line resources/GameSettings.json  # no end
 [ -e "$out/a.json" ] && { echo "FAIL: a refused run wrote its output"; fail=1; }
 
 expect 1 generate "${data[@]}" --seed 1 --out /proc/citysiege-no/level.json
+# Only a regular file is written over: a FIFO stays a FIFO.
+mkfifo "$out/fifo"
+expect 1 generate "${data[@]}" --seed 1 --out "$out/fifo"
+[ -p "$out/fifo" ] || { echo "FAIL: the generator replaced a FIFO with a file"; fail=1; }
 mkdir "$out/locked"
 echo "old" > "$out/locked/level.json"
 chmod 555 "$out/locked"

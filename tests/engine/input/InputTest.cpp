@@ -158,9 +158,9 @@ TEST_F(InputTest, BadScriptLinesNameTheFileAndLine) {
   EXPECT_NE(error.find("is a directory"), std::string::npos) << error;
   EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt", error));
   EXPECT_EQ(error, "/nonexistent/input.txt: cannot be read (No such file or directory)");
-  // A device that never ends is refused once it is past what a script could be.
+  // A device is no script: refused before anything is read.
   EXPECT_FALSE(InputScript::Load("/dev/zero", error));
-  EXPECT_EQ(error, "/dev/zero: larger than 64 MB; not read");
+  EXPECT_EQ(error, "/dev/zero: is not a regular file (a pipe or a device); not opened");
 }
 
 TEST_F(InputTest, FingerMovementReportsInTheChosenUnit) {

@@ -10,12 +10,15 @@
 #include "engine/core/Resources.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/RecordingHaptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
 #include "game/framework/GameEvents.h"
+#include "game/framework/HapticManager.h"
 #include "game/framework/TapFeedbackController.h"
 #include "game/levelend/Building.h"
 #include "game/levelend/LevelEndCityController.h"
@@ -35,6 +38,8 @@
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/FTUEText.h"
 #include "game/runner/Player.h"
+#include "game/runner/TrackMarkers.h"
+#include "game/runner/TriggerHandler.h"
 #include "game/ui/RestartScene.h"
 #include "tests/game/runner/RunnerSceneKit.h"
 
@@ -200,6 +205,27 @@ TEST_P(LevelHudTest, HasARestartButtonTapRipplesAndConfetti) {
 INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,
                          ::testing::Values("Tutorial1", "Tutorial2", "GameScene1", "GameScene2", "GameScene3",
                                            "GameScene4", "GameScene5"));
+// The player's track trigger tells the game events what it touches: the final gate is the
+// finish line, and the player's own listener answers it with the finish-line haptic.
+TEST_P(LevelHudTest, TheFinalGateIsTheFinishLineAndItsEventIsAnswered) {
+  engine::RecordingHaptics haptics;
+  game::HapticManager::ResetState();
+  engine::Haptics::SetBackend(&haptics);
+  ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
+  engine::GameObject::Create("Haptics")->AddComponent<game::HapticManager>();
+  Step(2);
+  auto* handler = game::Player::Instance()->GetComponent<game::TriggerHandler>();
+  ASSERT_NE(handler, nullptr);
+  EXPECT_TRUE(handler->onCollectableTriggered && handler->onObstacleTriggered && handler->onFinishlineTriggered);
+  auto* finish = engine::FindObjectOfType<game::Finishline>(true);
+  ASSERT_NE(finish, nullptr);
+  haptics.Clear();
+  handler->OnTriggerEnter(*finish->GetComponent<engine::BoxCollider>());
+  EXPECT_EQ(haptics.impacts(), std::vector<int>{static_cast<int>(game::HapticType::HeavyImpact)});
+  engine::Haptics::SetBackend(nullptr);
+  game::HapticManager::ResetState();
+}
+
 // The tutorial hints a scene or a control may show: each call finds its own card.
 TEST_F(LevelSceneTest, TheTutorialsHintCardsAnswerTheirCalls) {
   ASSERT_TRUE(engine().scenes().LoadScene("Tutorial1"));
