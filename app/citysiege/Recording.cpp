@@ -121,6 +121,11 @@ std::optional<Recording> Recording::Load(const std::string& file, std::string& e
         return fail("expected # level_end LEVEL complete|fail HASH");
       end.complete = result == "complete";
       r.levelEnds.push_back(end);
+    } else if (what == "screen") {
+      glm::ivec2 size;
+      if (!(fields >> size.x >> size.y) || size.x < 1 || size.y < 1 || size.x > 16384 || size.y > 16384)
+        return fail("expected # screen WIDTH HEIGHT (pixels, 1 to 16384)");
+      r.screen = size;
     } else if (what == "end") {
       double seconds = 0;
       if (!(fields >> seconds) || !(seconds >= 0)) return fail("expected # end SECONDS");
@@ -167,6 +172,8 @@ std::unique_ptr<SessionRecorder> SessionRecorder::Open(const std::string& file, 
 SessionRecorder::~SessionRecorder() { std::fclose(out_); }
 
 void SessionRecorder::Attach(engine::Engine& engine) {
+  const glm::ivec2 screen = engine.GetSubsystem<engine::Input>().ScreenSize();
+  std::fprintf(out_, "# screen %d %d\n", screen.x, screen.y);
   engine::Input::Recorder recorder;
   recorder.pointer = [this](const engine::ScriptedPointerEvent& e) {
     std::fprintf(out_, "%.17g %s %.9g %.9g\n", e.time, PhaseName(e.phase), static_cast<double>(e.window.x),
@@ -186,6 +193,10 @@ void SessionRecorder::Ended(const LevelEnd& end) {
 void SessionRecorder::Finish(double seconds) {
   std::fprintf(out_, "# end %.17g\n", seconds);
   std::fflush(out_);
+}
+
+void SessionReplay::Attach(engine::Engine& engine, bool windowed) {
+  if (screen_ && !windowed) engine.GetSubsystem<engine::Input>().SetScreenSize(*screen_);
 }
 
 void SessionReplay::Ended(const LevelEnd& end) {

@@ -10,6 +10,7 @@
 //   # ads fill
 //   # remote_config {"InterFrequency":30}
 //   # store 120 PlayerMoney
+//   # screen 540 960
 //   0.016666666666666666 down 270 620
 //   # level_end 1 complete 2375f7b9179a9154
 //   # end 61.5
@@ -46,6 +47,7 @@ struct Recording {
   engine::InputScript input;
   std::vector<LevelEnd> levelEnds;
   std::optional<double> end;  // s of game time the session lasted
+  std::optional<glm::ivec2> screen;  // the game's pixels, which lay out its screens
 
   // On failure returns nullopt and sets error, naming the file and line.
   static std::optional<Recording> Load(const std::string& file, std::string& error);
@@ -77,7 +79,7 @@ class SessionRecorder {
                                                const std::string& levelScene, const std::filesystem::path& dataDir,
                                                std::string& error);
   ~SessionRecorder();
-  // Records the events of this engine's input from now on.
+  // Records the screen and the events of this engine's input from now on.
   void Attach(engine::Engine& engine);
   void Finish(double seconds);
 
@@ -91,8 +93,10 @@ class SessionRecorder {
 // --replay: compares each level end with the recording's.
 class SessionReplay {
  public:
-  explicit SessionReplay(std::vector<LevelEnd> expected)
-      : expected_(std::move(expected)), watcher_([this](const LevelEnd& e) { Ended(e); }) {}
+  SessionReplay(std::vector<LevelEnd> expected, std::optional<glm::ivec2> screen)
+      : expected_(std::move(expected)), screen_(screen), watcher_([this](const LevelEnd& e) { Ended(e); }) {}
+  // Headless, the game takes the recorded screen's size (a window keeps its own).
+  void Attach(engine::Engine& engine, bool windowed);
   // A level end differed: the run should stop.
   bool differs() const { return !difference_.empty(); }
   // Says how the replay went; the exit code: 0 alike, 1 not.
@@ -101,6 +105,7 @@ class SessionReplay {
  private:
   void Ended(const LevelEnd& end);
   std::vector<LevelEnd> expected_;
+  std::optional<glm::ivec2> screen_;
   size_t seen_ = 0;
   std::string difference_;
   LevelEndWatcher watcher_;

@@ -1,5 +1,6 @@
 #include "app/citysiege/RunSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/GameEconomy.h"
@@ -68,10 +69,16 @@ void RunSummary::Print(std::FILE* out, double secondsPlayed, const std::filesyst
     std::fprintf(out, "  last level end: %s\n", picturePath().string().c_str());
   else if (!picturesPossible_)
     std::fprintf(out, "  no picture of the level end: no OpenGL context could be had\n");
-  else if (finalPictureWritten_)
-    std::fprintf(out, "  no level ended; the last frame: %s\n", finalPicturePath().string().c_str());
-  else
-    std::fprintf(out, "  no picture: no level ended and the last frame could not be written\n");
+  else {
+    // A level can have ended just before the run stopped (--levels), too soon for its picture.
+    const bool ended = std::any_of(levels_.begin(), levels_.end(),
+                                   [](const Level& l) { return l.result != Level::Result::Playing; });
+    const char* why = ended ? "the run stopped before the level end was drawn" : "no level ended";
+    if (finalPictureWritten_)
+      std::fprintf(out, "  %s; the last frame: %s\n", why, finalPicturePath().string().c_str());
+    else
+      std::fprintf(out, "  no picture: %s and the last frame could not be written\n", why);
+  }
   if (!milestones.empty()) std::fprintf(out, "  autoplay milestones: %s\n", milestones.string().c_str());
 }
 

@@ -117,9 +117,10 @@ void BeforeFrame() {
 std::unique_ptr<citysiege::SessionRecorder> g_recorder;
 std::unique_ptr<citysiege::SessionReplay> g_replay;
 
-// Called once the run's engine exists, before its first frame.
-void EngineReady(engine::Engine& engine) {
+// Called once the run's engine exists (and has its window), before its first frame.
+void EngineReady(engine::Engine& engine, bool windowed) {
   if (g_recorder) g_recorder->Attach(engine);
+  if (g_replay) g_replay->Attach(engine, windowed);
 }
 
 // A replay goes fresh data dir: the one given must hold no store yet, else one is made.
@@ -188,11 +189,11 @@ int RunHeadless(const citysiege::Options& options, std::optional<engine::InputSc
   engine::Engine engine(g_engineSettings, std::move(clock));
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
-  EngineReady(engine);
   if (window) {
     window->Attach(engine);
     engine.GetSubsystem<engine::RenderSystem>().SetRenderingEnabled(false);
   }
+  EngineReady(engine, false);
   long frame = 0;
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
@@ -264,9 +265,9 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   engine::Engine engine(g_engineSettings, std::move(clock));
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
-  EngineReady(engine);
   window.Attach(engine);
   engine.GetSubsystem<engine::AudioSystem>();  // decodes the sounds before the first frame
+  EngineReady(engine, true);
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
     auto next = std::chrono::steady_clock::now();
@@ -363,7 +364,7 @@ int main(int argc, char** argv) {
   engine::Prefs::SetStore(&store);
   if (recording) {
     citysiege::RestoreStore(*recording);
-    g_replay = std::make_unique<citysiege::SessionReplay>(recording->levelEnds);
+    g_replay = std::make_unique<citysiege::SessionReplay>(recording->levelEnds, recording->screen);
   }
   if (!options->record.empty()) {
     g_recorder = citysiege::SessionRecorder::Open(options->record, *options->seed, options->ads, options->levelScene,

@@ -1,6 +1,6 @@
 #pragma once
 // The platform's audio device as an Audio backend (SDL2_mixer on the desktop). Null, with
-// error saying why, when the build has no device library (CITYSIEGE_AUDIO_DEVICE off, as a
+// error saying why, when the build has no device library (ENGINE_AUDIO_DEVICE off, as a
 // web build may choose) or the machine has no audio device; the game then plays silent on
 // the default backend.
 #include <memory>

@@ -80,7 +80,11 @@ GameObject* CopyObject(const GameObject& original, Transform* parent, const glm:
                        const glm::quat* rotation) {
   std::vector<Object*> externals;
   Json json = WriteObjects({const_cast<GameObject*>(&original)}, false, true, &externals);
-  return InstantiateJson(json[0], "copy of " + original.name(), parent, std::move(externals), position, rotation);
+  // Named by where the original lives (its path of parents, its scene), as no file holds it.
+  std::string where = original.name();
+  for (const Transform* t = original.transform().parent(); t; t = t->parent()) where = t->gameObject().name() + "/" + where;
+  if (const Scene* scene = original.scene()) where += " in scene \"" + scene->name() + "\"";
+  return InstantiateJson(json[0], "copy of " + where, parent, std::move(externals), position, rotation);
 }
 }  // namespace
 

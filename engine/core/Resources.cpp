@@ -1,5 +1,8 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +15,35 @@
 namespace engine {
 namespace {
 std::filesystem::path ResourceFile(const std::string& path) { return ContentDir() / "resources" / (path + ".json"); }
+}  // namespace
+
+namespace {
+// Where the first number past a double is (the parser names none): "line N, field "key"".
+std::string WhereNumberOverflows(const std::string& text) {
+  int line = 1;
+  std::string lastKey;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') ++line;
+    if (c == '"') {
+      size_t end = i + 1;
+      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+      std::string word = text.substr(i + 1, std::min(end, text.size()) - i - 1);
+      size_t after = text.find_first_not_of(" \t\r\n", end + 1);
+      if (after != std::string::npos && text[after] == ':') lastKey = word;
+      i = end;
+      continue;
+    }
+    if (c == '-' || (c >= '0' && c <= '9')) {
+      char* stop = nullptr;
+      const double value = std::strtod(text.c_str() + i, &stop);
+      if (stop == text.c_str() + i) continue;
+      if (std::isinf(value)) return "line " + std::to_string(line) + ", field \"" + Excerpt(lastKey, 40) + "\"";
+      i = size_t(stop - text.c_str()) - 1;
+    }
+  }
+  return "";
+}
 }  // namespace
 
 std::optional<Json> ParseJson(const std::string& text, const std::string& file, std::string& error) {
@@ -31,7 +63,8 @@ std::optional<Json> ParseJson(const std::string& text, const std::string& file, 
     return json;
   } catch (const Json::exception& e) {
     // parse_error for bad syntax, out_of_range for numbers past a double (1e400).
-    error = file + ": malformed JSON (" + e.what() + ")";
+    const std::string where = e.id == 406 ? WhereNumberOverflows(text) : "";
+    error = file + ": malformed JSON (" + e.what() + ")" + (where.empty() ? "" : " at " + where);
     return std::nullopt;
   }
 }

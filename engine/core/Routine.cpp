@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 
@@ -64,7 +65,10 @@ void Routine::promise_type::unhandled_exception() {
     what = e.what();
   } catch (...) {
   }
-  Log::Error("Routine stopped by an exception: " + what);
+  // Named by its host: the object and the component whose routine it was.
+  const Behaviour* host = record ? record->host : nullptr;
+  Log::Error("Routine stopped by an exception: " + what +
+                 (host ? " (a routine of " + std::string(host->TypeName()) + " on \"" + host->name() + "\")" : ""));
   if (record) record->stopRequested = true;
 }
 

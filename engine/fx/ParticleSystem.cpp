@@ -113,6 +113,9 @@ void ParticleSystem::ClearSelf() {
 }
 
 void ParticleSystem::Emit(int count) {
+  // Past the room left nothing more is made: a huge count costs no more than a full system.
+  const int room = std::max(0, main_.maxParticles - static_cast<int>(particles_.size()));
+  count = std::min(count, room);
   for (int i = 0; i < count; ++i) EmitOne();
 }
 
@@ -202,7 +205,9 @@ void ParticleSystem::Simulate(float dt) {
       } else {
         EmitBurstsBetween(from, to);
       }
-      emitCarry_ += emission_.rateOverTime * dt;
+      // Bounded before it becomes an int: a rate set from code may be anything.
+      const float carry = emitCarry_ + emission_.rateOverTime * dt;
+      emitCarry_ = carry >= 0 ? std::min(carry, static_cast<float>(kMaxParticles)) : 0.0f;  // NaN too
       int count = static_cast<int>(emitCarry_);
       emitCarry_ -= static_cast<float>(count);
       Emit(count);

@@ -49,7 +49,7 @@ void JsonRemoteConfig::Fetch() {
 
 void JsonRemoteConfig::Refuse(const std::string& key, const std::string& why) {
   if (!refused_.insert(key).second) return;
-  Log::Warning("Remote config: " + source_ + ": \"" + key + "\" " + why);
+  Log::Warning("Remote config: " + source_ + ": \"" + Excerpt(key, 40) + "\" " + why);
 }
 
 const Json* JsonRemoteConfig::Find(const std::string& key) const {

@@ -61,6 +61,9 @@ Label* Text(GameObject& go, std::string text, float size, glm::vec4 color = glm:
   return label;
 }
 
+constexpr const char* kCardRoot = "AdCard";
+constexpr const char* kBannerRoot = "SimulatedBanner";
+
 // A screen-space canvas root kept across scene loads.
 GameObject* OverlayRoot(const char* name, int sortingOrder, glm::vec2 reference, float match) {
   GameObject* root = CreateUIObject(name);
@@ -74,6 +77,10 @@ GameObject* OverlayRoot(const char* name, int sortingOrder, glm::vec2 reference,
 
 }  // namespace
 
+bool IsAdOverlay(const GameObject& root) {
+  return root.transform().parent() == nullptr && (root.name() == kCardRoot || root.name() == kBannerRoot);
+}
+
 std::optional<AdFill> ParseAdFill(const std::string& text) {
   const auto& names = EnumNames<AdFill>::names;
   for (size_t i = 0; i < names.size(); ++i)
@@ -82,7 +89,7 @@ std::optional<AdFill> ParseAdFill(const std::string& text) {
 }
 
 AdCard* AdCard::Open(Kind kind, AdFill fill, float seconds, std::function<void(AdResult)> onClosed) {
-  GameObject* root = OverlayRoot("AdCard", kCardSortingOrder, {1080, 1920}, 0.5f);
+  GameObject* root = OverlayRoot(kCardRoot, kCardSortingOrder, {1080, 1920}, 0.5f);
   // The backdrop takes every pointer: nothing of the game can be touched under an ad.
   Fill(*Stretch("Backdrop", root->transform()), {0.03f, 0.04f, 0.08f, 0.97f}, true);
 
@@ -181,7 +188,7 @@ void SimulatedAds::ShowBanner() {
   if (!banner_ || !banner_->activeSelf()) Impression("Banner", 0.002);
   if (!banner_) {
     // The strip fits the game's backdrop: the bottom 250 of 2436 reference units.
-    GameObject* root = OverlayRoot("SimulatedBanner", kBannerSortingOrder, {1125, 2436}, 1);
+    GameObject* root = OverlayRoot(kBannerRoot, kBannerSortingOrder, {1125, 2436}, 1);
     GameObject* strip = Box("Strip", root->transform(), {0.5f, 0}, {0, 125}, {1060, 200});
     Fill(*strip, {0.94f, 0.95f, 0.97f, 1}, true);
     GameObject* badge = Box("Badge", strip->transform(), {0, 0.5f}, {70, 0}, {100, 60});

@@ -20,12 +20,17 @@
 namespace engine {
 
 class Button;
+class GameObject;
 class Image;
 class Label;
 
 enum class AdFill { Fill, NoFill, Skip, Fail };
 
 std::optional<AdFill> ParseAdFill(const std::string& text);
+
+// Whether a root object is one of the network's overlays (a card, the banner): drawn over the
+// game, not a part of its state.
+bool IsAdOverlay(const GameObject& root);
 
 // The card of one ad on screen; closes itself when its kind and fill say so.
 class AdCard : public Behaviour {

@@ -239,7 +239,8 @@ void CanvasMesher::AddGraphic(const Graphic& g, Context& c) {
     glm::vec2 box = rect.size * pxPerUnit;
     int outline = label->outlineColor.a > 0 ? int(std::lround(label->outlineWidth * pxPerUnit)) : 0;
     bool shadow = label->shadowColor.a > 0;
-    TextLayout layout = font->Layout(label->text, raster, box, Align(label->alignment));
+    std::string_view text = std::string_view(label->text).substr(0, Label::kMaxShownBytes);
+    TextLayout layout = font->Layout(text, raster, box, Align(label->alignment));
     std::vector<GlyphQuad> rim = outline > 0 ? font->OutlineQuads(layout, outline) : std::vector<GlyphQuad>{};
     // On screen, glyph edges sit on whole pixels.
     glm::vec2 o = c.ToScreen(corners[0]);

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <set>
 
-// Private copy of the rasteriser: no other file links it.
-#define STBTT_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb_truetype.h>
+// FreeType reads the font: it is made to take any file, a damaged or hostile one included.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -31,9 +32,31 @@ int atlasRestarts = 0;
 }  // namespace
 
 struct Font::Face {
-  std::vector<uint8_t> data;
-  stbtt_fontinfo info{};
-  int ascent = 0, descent = 0, lineGap = 0;
+  std::vector<uint8_t> data;  // FreeType reads the face from here while it lives
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  int ascent = 0, descent = 0, lineGap = 0;  // font units, as the horizontal header has them
+  int sizeFor = 0;  // the pixel size the face is set to now
+
+  ~Face() {
+    if (face) FT_Done_Face(face);
+    if (library) FT_Done_FreeType(library);
+  }
+  // Pixels per font unit: the pixel size spans ascent to descent.
+  float Scale(float pixelSize) const { return pixelSize / float(std::max(ascent - descent, 1)); }
+  bool SetSize(int pixelSize) {
+    if (sizeFor == pixelSize) return true;
+    const double ppem = double(Scale(float(pixelSize))) * face->units_per_EM;
+    if (FT_Set_Char_Size(face, 0, FT_F26Dot6(std::lround(ppem * 64)), 72, 72) != 0) return false;
+    sizeFor = pixelSize;
+    return true;
+  }
+  // The glyph of a code point loaded at a pixel size, unhinted like the outline is drawn;
+  // false when the font cannot give it.
+  bool LoadGlyph(uint32_t codepoint, int pixelSize) {
+    return SetSize(pixelSize) &&
+           FT_Load_Char(face, codepoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT) == 0;
+  }
 };
 
 Font::~Font() { Atlases().erase(atlas_.get()); }
@@ -98,13 +121,24 @@ std::unique_ptr<Font> Font::FromData(std::vector<uint8_t> data, std::string& err
   std::unique_ptr<Font> f(new Font());
   f->face_ = std::make_unique<Face>();
   f->face_->data = std::move(data);
-  const unsigned char* bytes = f->face_->data.data();
-  int offset = f->face_->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes, 0);
-  if (offset < 0 || !stbtt_InitFont(&f->face_->info, bytes, offset)) {
+  Face& face = *f->face_;
+  if (FT_Init_FreeType(&face.library) != 0) {
+    error = "the font library cannot start";
+    return nullptr;
+  }
+  if (face.data.empty() || FT_New_Memory_Face(face.library, face.data.data(), FT_Long(face.data.size()), 0, &face.face) != 0) {
+    face.face = nullptr;
     error = "not a TrueType font";
     return nullptr;
   }
-  stbtt_GetFontVMetrics(&f->face_->info, &f->face_->ascent, &f->face_->descent, &f->face_->lineGap);
+  const auto* header = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face.face, FT_SFNT_HHEA));
+  if (!FT_IS_SCALABLE(face.face) || !header || header->Ascender <= header->Descender) {
+    error = "not a TrueType font with outlines and line metrics";
+    return nullptr;
+  }
+  face.ascent = header->Ascender;
+  face.descent = header->Descender;
+  face.lineGap = header->Line_Gap;
   f->atlas_ = std::make_unique<Texture2D>(kAtlasSize, kAtlasSize);
   f->atlas_->wrapMode = WrapMode::Clamp;
   f->StartAtlas();
@@ -133,7 +167,7 @@ Font* Font::Load(const std::string& name) {
 }
 
 float Font::LineHeight(float pixelSize) const {
-  float scale = stbtt_ScaleForPixelHeight(&face_->info, pixelSize);
+  float scale = face_->Scale(pixelSize);
   return float(face_->ascent - face_->descent + face_->lineGap) * scale;
 }
 
@@ -151,38 +185,40 @@ bool Font::Pack(glm::ivec2 size, glm::ivec2& at) {
 }
 
 const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize, int outline) {
-  outline = std::clamp(outline, 0, 63);
+  outline = std::clamp(outline, 0, 31);  // the distance field reaches 32 pixels at most
   uint64_t key = uint64_t(codepoint) << 22 | uint64_t(outline) << 16 | uint32_t(pixelSize);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-  const stbtt_fontinfo& info = face_->info;
-  float scale = stbtt_ScaleForPixelHeight(&info, float(pixelSize));
-  int advance = 0, bearing = 0;
-  stbtt_GetCodepointHMetrics(&info, int(codepoint), &advance, &bearing);
-  int x0, y0, x1, y1;
-  stbtt_GetCodepointBitmapBox(&info, int(codepoint), scale, scale, &x0, &y0, &x1, &y1);
   Glyph g;
-  g.advance = float(advance) * scale;
-  g.offset = {x0, y0};
-  g.size = {std::max(0, x1 - x0), std::max(0, y1 - y0)};
   std::vector<unsigned char> bitmap;
-  if (outline > 0 && g.size.x > 0 && g.size.y > 0) {
-    // The signed distance to the outline, 128 on the edge and `unit` a pixel, then the
-    // coverage of the edge pushed out by `outline` pixels.
-    int pad = outline + 1;
-    float unit = 120.0f / float(pad);
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetCodepointSDF(&info, scale, int(codepoint), pad, 128, unit, &w, &h, &xoff, &yoff);
-    if (sdf) {
-      bitmap.resize(size_t(w) * h);
-      for (size_t i = 0; i < bitmap.size(); ++i) {
-        float inside = (float(sdf[i]) - 128.0f) / unit;  // pixels, positive inside
-        bitmap[i] = uint8_t(std::clamp(inside + float(outline) + 0.5f, 0.0f, 1.0f) * 255.0f + 0.5f);
+  Face& face = *face_;
+  FT_GlyphSlot slot = face.face->glyph;
+  // A glyph the font cannot draw (damaged data) is a blank of no width.
+  if (face.LoadGlyph(codepoint, pixelSize)) {
+    g.advance = float(slot->linearHoriAdvance) / 65536.0f;
+    bool drawn = FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0;
+    if (drawn && outline > 0 && slot->bitmap.width > 0 && slot->bitmap.rows > 0) {
+      // The signed distance to the outline, from the drawn coverage, `spread` pixels either
+      // way; then the coverage of the edge pushed out by `outline` pixels.
+      FT_Int spread = outline + 1;
+      FT_Property_Set(face.library, "bsdf", "spread", &spread);
+      drawn = FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0;
+    }
+    const FT_Bitmap& b = slot->bitmap;
+    if (drawn && b.pixel_mode == FT_PIXEL_MODE_GRAY && b.width > 0 && b.rows > 0 && b.width <= 4096 && b.rows <= 4096) {
+      g.offset = {slot->bitmap_left, -slot->bitmap_top};
+      g.size = {int(b.width), int(b.rows)};
+      bitmap.resize(size_t(b.width) * b.rows);
+      for (unsigned r = 0; r < b.rows; ++r) {
+        const unsigned char* row = b.buffer + std::ptrdiff_t(r) * b.pitch;
+        for (unsigned c = 0; c < b.width; ++c) {
+          unsigned char v = row[c];
+          if (outline > 0) {
+            float inside = (float(v) - 128.0f) / 128.0f * float(outline + 1);  // pixels, positive inside
+            v = uint8_t(std::clamp(inside + float(outline) + 0.5f, 0.0f, 1.0f) * 255.0f + 0.5f);
+          }
+          bitmap[size_t(r) * b.width + c] = v;
+        }
       }
-      stbtt_FreeSDF(sdf, nullptr);
-      g.offset = {xoff, yoff};
-      g.size = {w, h};
-    } else {
-      g.size = {0, 0};
     }
   }
   if (g.size.x > 0 && g.size.y > 0) {
@@ -196,13 +232,7 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize, int outline
       if (!Pack(g.size, g.atlasPos)) g.size = {0, 0};
     }
   }
-  if (g.size.x > 0) {
-    if (bitmap.empty()) {
-      bitmap.resize(size_t(g.size.x) * g.size.y);
-      stbtt_MakeCodepointBitmap(&info, bitmap.data(), g.size.x, g.size.y, g.size.x, scale, scale, int(codepoint));
-    }
-    Upload(g, bitmap);
-  }
+  if (g.size.x > 0) Upload(g, bitmap);
   return glyphs_[key] = g;
 }
 
@@ -256,11 +286,17 @@ TextLayout Font::LayoutOnce(std::string_view utf8, float pixelSize, glm::vec2 bo
   TextLayout out;
   int px = std::clamp(int(std::lround(pixelSize)), 1, 1024);
   out.pixelSize = px;
-  float scale = stbtt_ScaleForPixelHeight(&face_->info, float(px));
+  float scale = face_->Scale(float(px));
   float lineHeight = LineHeight(float(px));
   std::vector<uint32_t> text = DecodeUtf8(utf8);
-  const stbtt_fontinfo& info = face_->info;
-  auto kern = [&](uint32_t a, uint32_t b) { return float(stbtt_GetCodepointKernAdvance(&info, int(a), int(b))) * scale; };
+  FT_Face face = face_->face;
+  const bool kerned = FT_HAS_KERNING(face);
+  auto kern = [&](uint32_t a, uint32_t b) {
+    FT_Vector k{0, 0};
+    if (!kerned || FT_Get_Kerning(face, FT_Get_Char_Index(face, a), FT_Get_Char_Index(face, b), FT_KERNING_UNSCALED, &k) != 0)
+      return 0.0f;
+    return float(k.x) * scale;
+  };
 
   // Break into lines of code points.
   std::vector<std::pair<size_t, size_t>> lines;  // [begin, end) into text
@@ -268,6 +304,7 @@ TextLayout Font::LayoutOnce(std::string_view utf8, float pixelSize, glm::vec2 bo
   float width = 0;
   size_t lastSpace = SIZE_MAX;
   for (size_t i = 0; i <= text.size(); ++i) {
+    if (lines.size() >= size_t(kMaxLines)) break;
     if (i == text.size() || text[i] == '\n') {
       lines.push_back({lineStart, i});
       lineStart = i + 1, width = 0, lastSpace = SIZE_MAX;

@@ -40,6 +40,8 @@ class Font {
 
   // Lines broken at '\n' and, when wrapWidth > 0, between words to fit it. align: 0 left or
   // bottom, 0.5 centre, 1 right or top, of a box of boxSize pixels.
+  // At most kMaxLines lines are laid out; the rest of the text is left off.
+  static constexpr int kMaxLines = 256;
   TextLayout Layout(std::string_view utf8, float pixelSize, glm::vec2 boxSize, glm::vec2 align, bool wrap = true);
   float LineHeight(float pixelSize) const;
   // The glyphs of a layout grown by an outline of `width` pixels (antialiased, from the

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include "engine/core/Reflect.h"
+
 
 namespace engine {
 
@@ -13,6 +15,12 @@ void Label::Reflect(Reflector& r) {
   r("outlineWidth", outlineWidth);
   r("shadowColor", shadowColor);
   r("shadowOffset", shadowOffset);
+  if (r.loading() && text.size() > kMaxShownBytes) {
+    r.readContext()->fieldStack.emplace_back("text");
+    r.readContext()->Warn(std::to_string(text.size()) + " bytes long; only the first " + std::to_string(kMaxShownBytes) +
+                          " are shown");
+    r.readContext()->fieldStack.pop_back();
+  }
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ class Label : public Graphic {
   ENGINE_COMPONENT(Label)
 
  public:
+  // What a label shows at most: the first kMaxShownBytes of its text, in at most
+  // Font::kMaxLines lines (a screen holds far less; past it text costs memory, not sight).
+  static constexpr size_t kMaxShownBytes = 16384;
   void Reflect(Reflector& r) override;
 
   std::string text;

@@ -71,8 +71,23 @@ void GameManager::LoadCurrentLevelScene(bool showLoadingScene) {
     LoadScene(SceneReference("scenes/" + LevelSceneOverride() + ".json"), showLoadingScene);
     return;
   }
-  if (const SceneReference* scene = SceneForLevel(*sceneLoadSettingsSo, PlayerPrefKeys::CurrentLevel()))
+  const int level = PlayerPrefKeys::CurrentLevel();
+  const SceneReference* scene = SceneForLevel(*sceneLoadSettingsSo, level);
+  // A level must be a level scene: the splash, the loading or the level select screen in its
+  // place would start the game over and over.
+  if (scene && (scene->Name() == sceneLoadSettingsSo->loadingScene.Name() ||
+                scene->Name() == sceneLoadSettingsSo->levelSelectScene.Name() ||
+                scene->Name() == sceneLoadSettingsSo->splashScene.Name())) {
+    engine::Log::Error("GameManager: level " + std::to_string(level) + " is set to the scene \"" + scene->Name() +
+                       "\" in " + sceneLoadSettingsSo->path() + ", which is no level");
+    scene = nullptr;
+  }
+  if (scene) {
     LoadScene(*scene, showLoadingScene);
+  } else {
+    // No level can be played: the game stops rather than idling on the screen it has.
+    engine::Engine::Current().scenes().sceneLoadFailed.Invoke("level " + std::to_string(level));
+  }
 }
 
 void GameManager::LoadLevelSceneByLevelNo(int levelNo, bool showLoadingScene) {

@@ -1,9 +1,12 @@
 #include "game/core/InGameUI.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEventTrigger.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Manager.h"
@@ -38,6 +41,17 @@ void InGameUI::Start() {
   if (levelText) levelText->text = std::to_string(PlayerPrefKeys::CurrentLevel());
   if (tapToContinueBtn) tapToContinueBtn->onClick.Add([this] { ContinueFromSuccessPanel(); });
   if (tapToRetryBtn) tapToRetryBtn->onClick.Add([this] { TapToRetry(); });
+  if (auto* area = tapToStartEventTrigger ? engine::RectTransform::Of(tapToStartEventTrigger->gameObject()) : nullptr) {
+    // A tap area of no size (its own rect, or a parent's, squashed) can never be tapped.
+    glm::vec3 corners[4];
+    area->GetWorldCorners(corners);
+    const glm::vec3 span = corners[2] - corners[0];
+    if (!(std::fabs(span.x) >= 1 && std::fabs(span.y) >= 1))
+      engine::Log::Error("InGameUI: \"FullscreenTapToStart\" covers no part of the screen (" +
+                             std::to_string(std::lround(span.x)) + " x " + std::to_string(std::lround(span.y)) +
+                             " canvas units, from its anchors or its parents'); the level cannot start",
+                         this);
+  }
   if (tapToStartEventTrigger) {
     engine::PointerEventTrigger::Entry entry;
     entry.eventID = engine::PointerEventKind::PointerDown;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Log.h"
 #include "engine/platform/RemoteConfig.h"
 #include "game/core/UIManager.h"
 #include "game/framework/Helper.h"
@@ -70,7 +71,8 @@ void RemoteConfigManager::SetIntUpgradeConfigs(std::vector<int32_t>& refArray, c
   }
   std::optional<std::vector<int32_t>> prices = IdleStringPricesToIntPrices(text);
   if (!prices) {
-    remote.Refuse(key, "is not a list of whole prices separated by commas (\"" + text + "\"); the built-in prices stay");
+    remote.Refuse(key, "is not a list of whole prices separated by commas (\"" + engine::Excerpt(text, 80) +
+                           "\"); the built-in prices stay");
     return;
   }
   for (int32_t price : *prices) {

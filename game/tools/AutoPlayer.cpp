@@ -160,6 +160,7 @@ void AutoPlayer::Report(const std::string& milestone, const std::string& fields)
 }
 
 void AutoPlayer::BeforeFrame() {
+  ledger_.Tick();
   Manager* manager = Manager::Instance();
   if (manager != manager_.get()) {
     if (manager_.get() == nullptr && started_) EndLevel(false);

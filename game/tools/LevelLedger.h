@@ -63,6 +63,8 @@ class LevelLedger {
   void Started();
   // Won or lost: the level's own figures are read now.
   void Ended(bool complete, const std::array<int, 3>& kills);
+  // Each frame: the clock a record that closes after the engine has gone ends on.
+  void Tick() { Now(); }
   // Closes the open record of an ended level; true when there was one, in figures.
   bool Close(LevelFigures& figures);
 

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/SimulatedAds.h"
 
 namespace game {
 
@@ -17,7 +18,8 @@ std::string StateHash() {
   };
   std::vector<engine::GameObject*> pending;
   for (engine::Scene* scene : engine::Engine::Current().scenes().loadedScenes())
-    for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it) pending.push_back(*it);
+    for (auto it = scene->roots().rbegin(); it != scene->roots().rend(); ++it)
+      if (!engine::IsAdOverlay(**it)) pending.push_back(*it);
   while (!pending.empty()) {
     engine::GameObject* go = pending.back();
     pending.pop_back();

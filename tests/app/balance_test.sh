@@ -49,19 +49,24 @@ for f in report.md money.png upgrades.png duration.png kills.png claims.png plac
 done
 grep -q "Levels per hour of play" "$out/a/report.md" || { echo "FAIL: the report has no headline figures"; fail=1; }
 
-# A game that hangs on one seed: that seed is reported with its command line, the other counted.
+# A game that hangs on one seed, or crashes on it: that seed is reported with its command line,
+# the other one counted.
 fake="$out/fake-game"
-cat > "$fake" <<SH
+cat > "$fake" <<'SH'
 #!/usr/bin/env bash
-case " \$* " in *" --seed 2 "*) sleep 60;; esac
-exec "$(dirname "$tools")/citysiege" "\$@"
+case " $* " in *" --seed 2 "*) if [ "$TROUBLE" = hang ]; then sleep 60; else kill -SEGV $$; fi;; esac
+exec "$GAME" "$@"
 SH
 chmod +x "$fake"
-python3 "$(dirname "$0")/../../game/tools/balance/lab.py" --game "$fake" --levels 1 --seeds 1-2 --timeout 5 \
-  --no-charts --out "$out/hang" > "$out/hang.out" 2>&1
-code=$?
-[ "$code" -eq 1 ] || { echo "FAIL: a hung seed exited $code, expected 1"; fail=1; }
-grep -q "seed 2 (default) hung.*--seed 2" "$out/hang.out" || { echo "FAIL: the hung seed was not reported:"; cat "$out/hang.out"; fail=1; }
-[ "$(wc -l < "$out/hang/levels.csv")" -eq 2 ] || { echo "FAIL: the finished seed's level is missing"; fail=1; }
-[ "$fail" -eq 0 ] && echo "balance: bad arguments refused, 2 seeds x 2 levels alike twice, a hung seed reported"
+for trouble in hang crash; do
+  TROUBLE="$trouble" GAME="$(dirname "$tools")/citysiege" python3 "$(dirname "$0")/../../game/tools/balance/lab.py" \
+    --game "$fake" --levels 1 --seeds 1-2 --timeout 5 --no-charts --out "$out/$trouble" > "$out/$trouble.out" 2>&1
+  code=$?
+  [ "$code" -eq 1 ] || { echo "FAIL: a seed that does not finish ($trouble) exited $code, expected 1"; fail=1; }
+  want="hung"; [ "$trouble" = hang ] || want="crashed (signal 11)"
+  grep -qF "seed 2 (default) $want" "$out/$trouble.out" && grep -q -- "--seed 2 " "$out/$trouble.out" ||
+    { echo "FAIL: the seed that does not finish was not reported as $want:"; cat "$out/$trouble.out"; fail=1; }
+  [ "$(wc -l < "$out/$trouble/levels.csv")" -eq 2 ] || { echo "FAIL: the finished seed's level is missing"; fail=1; }
+done
+[ "$fail" -eq 0 ] && echo "balance: bad arguments refused, 2 seeds x 2 levels alike twice, a hung and a crashed seed reported"
 exit "$fail"

@@ -138,6 +138,20 @@ if [ "$got" -ne 1 ] && [ "$got" -ne 3 ] || [ -e "$data/broken.png" ]; then
   echo "FAIL: a screenshot past a scene that cannot load exited $got"
   fail=1
 fi
+# Scene lists that leave a level without a level scene stop the game (exit 1) with a message
+# rather than idle or start over: a tutorial set to the splash, no game scenes at all.
+settings="$content/resources/SceneLoadSettings.json"
+cp "$(dirname "$0")/../../content/scenes/Tutorial1.json" "$content/scenes/Tutorial1.json"
+for change in 's|scenes/Tutorial1.json|scenes/Splash.json|' 's|"gameSceneList": \[[^]]*\]|"gameSceneList": []|'; do
+  cp "$(dirname "$0")/../../content/resources/SceneLoadSettings.json" "$settings"
+  python3 -c "import re,sys; p=sys.argv[1]; s=open(p).read(); f,t=sys.argv[2].split('|')[1:3]; open(p,'w').write(re.sub(f,t,s,flags=re.S))" "$settings" "$change"
+  rm -rf "$data/lists"
+  "$bin" --headless --data-dir "$data/lists" --frames 1 >/dev/null 2>&1
+  [[ "$change" == *Splash* ]] && level=1 || level=3
+  python3 -c "import sqlite3,sys;c=sqlite3.connect(sys.argv[1]);c.execute(\"insert or replace into prefs values('CurrentLevel', $level)\");c.commit()" "$data/lists/prefs.sqlite"
+  CITYSIEGE_CONTENT_DIR="$content" expect 1 --headless --data-dir "$data/lists" --seconds 20
+done
+cp "$(dirname "$0")/../../content/resources/SceneLoadSettings.json" "$settings"
 # A stored level that is no level is repaired, and the game leaves the splash.
 for stored in 0 -4 "'text'"; do
   rm -rf "$data/level"

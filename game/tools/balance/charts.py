@@ -12,6 +12,7 @@ import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
+import matplotlib.ticker  # noqa: E402
 
 COLOURS = ["#1f77b4", "#d62728", "#2ca02c", "#9467bd"]
 STYLES = ["-", "--"]
@@ -168,6 +169,7 @@ def chart_placement(configs, path):
     axes[0].set_ylabel("placement (rank, 1 is first)", fontsize=12)
     axes[0].invert_yaxis()
     axes[1].set_ylabel("league (index)", fontsize=12)
+    axes[1].yaxis.set_major_locator(matplotlib.ticker.MaxNLocator(integer=True))
     axes[1].set_xlabel("levels played", fontsize=12)
     finish(fig, axes, path, "Leaderboard placement after each level")
 
@@ -201,7 +203,7 @@ CHARTS = [
 ]
 
 # A line stops growing once its level no longer changes the weapon.
-MAX_LEVELS = {"burst_level": 13, "bought_burst_level": 13, "caliber_level": 6}
+MAX_LEVELS = {"burst_level": 12, "bought_burst_level": 12, "caliber_level": 6}
 
 
 def first_level_reaching(rows, key, target):

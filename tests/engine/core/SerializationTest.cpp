@@ -276,6 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbers past what their field (or a double) holds are refused, never cut or undefined.
         BadCase{"hugedouble", R"({"objects":[{"name":"A","transform":{"position":[0,1e400,0]}}]})",
                 "malformed JSON"},
+        // The parser names no place for such a number: the line and the field are found for it.
+        BadCase{"hugedoubleline", "{\"objects\":[\n {\"name\":\"A\",\n  \"transform\":{\"scale\":[1e309,1,1]}}]}",
+                "number overflow parsing '1e309') at line 3, field \"scale\""},
         BadCase{"hugeint", R"({"objects":[{"name":"A","components":[{"type":"Recorder","count":1e30}]}]})",
                 "A: Recorder.count: 1e+30 is out of range (-2147483648 to 2147483647)"},
         BadCase{"wideint", R"({"objects":[{"name":"A","components":[{"type":"Recorder","count":3000000000}]}]})",

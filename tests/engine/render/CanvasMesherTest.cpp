@@ -1,6 +1,14 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasMesher.h"
 #include "engine/render/Font.h"
@@ -305,6 +313,56 @@ TEST(FontLayout, WrapsBetweenWordsAlignsAndDecodesUtf8) {
   EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x98\x85"), (std::vector<uint32_t>{'a', 0xE9, 0x2605}));
   EXPECT_EQ(DecodeUtf8("\xE2\x98"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));  // cut short
   EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));  // overlong
+}
+
+// Damaged font files are refused or drawn as blanks: a cut-off file, bytes of garbage, a
+// font's bytes with its tables scrambled. Never a read past the data.
+TEST(FontLayout, ADamagedFontIsRefusedOrDrawsBlanksNeverPastItsData) {
+  testing_support::HeadlessEngine headless;
+  std::ifstream in(std::string(CITYSIEGE_FIXTURES_DIR) + "/../../content/fonts/Lato-Black.ttf", std::ios::binary);
+  std::vector<uint8_t> font((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(font.size(), 100000u);
+  std::vector<uint8_t> scrambled = font;
+  for (size_t i = 12; i < 12 + 16 * 17 && i < scrambled.size(); i += 7) scrambled[i] ^= 0x5A;  // the table records
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> data;
+  } cases[] = {{"cut to 1000 bytes", {font.begin(), font.begin() + 1000}},
+               {"cut in half", {font.begin(), font.begin() + std::ptrdiff_t(font.size() / 2)}},
+               {"garbage", std::vector<uint8_t>(5000, 0xA5)},
+               {"empty", {}},
+               {"scrambled tables", scrambled}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    std::unique_ptr<Font> loaded = Font::FromData(std::move(c.data), error);
+    if (!loaded) {
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    TextLayout layout = loaded->Layout("LEVEL 12 money", 40, {400, 100}, {0, 1});
+    loaded->OutlineQuads(layout, 4);
+  }
+}
+
+TEST(FontLayout, AFontPathThatIsAFolderIsReportedNotThrown) {
+  testing_support::HeadlessEngine headless;
+  engine::LogCapture log;
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("citysiege-font-folder-" + std::to_string(::getpid()) + ".ttf");
+  fs::create_directories(folder);
+  fs::path name = fs::relative(folder, engine::ContentDir() / "fonts");
+  EXPECT_EQ(Font::Load(name.replace_extension().string()), nullptr);
+  fs::remove_all(folder);
+  EXPECT_TRUE(log.ContainsPart("is a directory")) << "a folder named like a font";
+}
+
+// A label's text is shown up to a bound: megabytes of it, or of newlines, cost no more.
+TEST(FontLayout, HugeTextIsLaidOutUpToItsBound) {
+  testing_support::HeadlessEngine headless;
+  Font* font = Font::Load("DejaVuSans");
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->Layout(std::string(100000, '\n'), 20, {100, 100}, {0, 1}).lines, Font::kMaxLines);
 }
 
 }  // namespace

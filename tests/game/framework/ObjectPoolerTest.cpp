@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -165,6 +170,35 @@ TEST_F(ObjectPoolerTest, AnEmptyPoolIsRegisteredButSpawnsNothingAndSaysSo) {
   ASSERT_TRUE(pooler->PoolDictionary().Contains("Cube"));
   EXPECT_EQ(pooler->Spawn("Cube", glm::vec3(1)), nullptr);
   EXPECT_TRUE(log().Contains("Pooler: \"Cube\" pool is empty!"));
+}
+
+// A pool whose template holds the pool itself would make copies of copies until the stack
+// ran out: the copy's pool is refused, the first level of copies is made.
+TEST_F(ObjectPoolerTest, APoolWhoseTemplateHoldsItselfIsRefusedInItsCopies) {
+  const std::string file = (std::filesystem::temp_directory_path() / ("citysiege-self-pool-" + std::to_string(getpid()) + ".json")).string();
+  std::ofstream(file) << R"({ "name": "SelfPool", "components": [ { "type": "ObjectPooler", "Pools": [
+      { "Tag": "Me", "Template": ")" << file << R"(", "Size": 2 } ] } ] })";
+  std::shared_ptr<const engine::Prefab> prefab = engine::Prefab::Load(file);
+  ASSERT_NE(prefab, nullptr);
+  GameObject* root = engine::Instantiate(*prefab);
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(log().ContainsPart("has a Template that holds this pool itself"));
+  auto* pooler = root->GetComponent<ObjectPooler>();
+  ASSERT_NE(pooler, nullptr);
+  EXPECT_EQ(QueueOf(*pooler, "Me").size(), 2u);
+  std::filesystem::remove(file);
+}
+
+// Copies of a big template stop at the pool's object budget, with a message naming the pool.
+TEST_F(ObjectPoolerTest, APoolStopsAtItsObjectBudget) {
+  std::string children;
+  for (int i = 0; i < 999; ++i) children += std::string(i ? "," : "") + R"({"name": "c"})";
+  const std::string file = (std::filesystem::temp_directory_path() / ("citysiege-big-" + std::to_string(getpid()) + ".json")).string();
+  std::ofstream(file) << R"({ "name": "Big", "children": [)" << children << "] }";
+  ObjectPooler* pooler = MakePooler(R"([{"Tag": "Big", "Template": ")" + file + R"(", "Size": 500}])");
+  EXPECT_EQ(QueueOf(*pooler, "Big").size(), game::kMaxPooledObjects / 1000);
+  EXPECT_TRUE(log().ContainsPart("pool \"Big\" stops at 200 copies of 1000 objects each"));
+  std::filesystem::remove(file);
 }
 
 TEST_F(ObjectPoolerTest, ARecordWithoutTemplateIsReportedAndTheOthersAreStillMade) {
