@@ -7,16 +7,24 @@
 // allocations counted. That assault is played twice on fresh loads of the level: the
 // first warms the process up, the second is measured.
 //
+// With LEVEL_END_AUDIO=1 the sound goes to the audio device (SDL's disk driver writing to
+// /dev/null, unless SDL_AUDIODRIVER and SDL_DISKAUDIOFILE say otherwise) through a backend
+// that times the game thread's calls into it; the device reports its mixing thread's CPU.
+//
 // usage: level_end_city_peak [frames from the break on, default 340]
 // stdout: peak frames=<n> median_ms=<x> p95_ms=<y> max_ms=<z> allocs_per_frame=<a>
 //         break_ms=<b> break_allocs=<c> enemies_walking=<e> pieces_loose=<p> ...
 //         allocs_after_break=<t> first_break_ms=<d> first_break_allocs=<f>
 //         first_allocs_per_frame=<g> (the warm-up)
+//         and with audio: audio cue_calls_per_frame=<c> cue_ms_per_frame=<m> cue_ms_max=<x>
+//         voices_busy_max=<v> mix_buffers=<b> mix_cpu_ms_per_buffer=<u> mix_cpu_share=<s>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +32,8 @@
 #include "bench/support/AllocationCounter.h"
 #include "bench/support/AllocationStacks.h"
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -62,6 +72,49 @@ double NowMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
+
+// The device, with the time the game thread spends in it counted.
+class TimedAudio : public engine::AudioBackend {
+ public:
+  explicit TimedAudio(std::unique_ptr<engine::AudioBackend> device) : device_(std::move(device)) {}
+  bool Load(int id, const std::string& name, const std::filesystem::path& file, float& seconds,
+            std::string& error) override {
+    return device_->Load(id, name, file, seconds, error);
+  }
+  void UnloadAll() override { device_->UnloadAll(); }
+  void PlayVoice(int voice, int id, const engine::EffectParams& params, double time) override {
+    const double t0 = NowMs();
+    device_->PlayVoice(voice, id, params, time);
+    Count(t0);
+  }
+  void StopVoice(int voice) override {
+    const double t0 = NowMs();
+    device_->StopVoice(voice);
+    Count(t0);
+  }
+  void PlayMusic(int id, float volume, float fade, double time) override {
+    const double t0 = NowMs();
+    device_->PlayMusic(id, volume, fade, time);
+    Count(t0);
+  }
+  void StopMusic(float fade, double time) override {
+    const double t0 = NowMs();
+    device_->StopMusic(fade, time);
+    Count(t0);
+  }
+  engine::AudioDeviceStats DeviceStats() const override { return device_->DeviceStats(); }
+
+  double ms = 0;
+  long calls = 0;
+
+ private:
+  void Count(double t0) {
+    ms += NowMs() - t0;
+    ++calls;
+  }
+  std::unique_ptr<engine::AudioBackend> device_;
+};
+TimedAudio* g_audio = nullptr;
 
 // Brings the whole city down from inside a frame, so that the break is part of a timed frame.
 class CityBreaker : public engine::Behaviour {
@@ -117,6 +170,10 @@ int FillTheField(game::LevelEndCityReference& city, game::EnemySpawner& spawner)
 struct Assault {
   std::vector<double> ms;
   std::vector<long long> allocs;
+  std::vector<double> cueMs;
+  std::vector<long> cueCalls;
+  int busyVoices = 0;
+  engine::AudioDeviceStats mixBefore, mixAfter;
   int enemies = 0, walking = 0, hit = 0, pieces = 0, allPieces = 0, flying = 0;
   size_t buildings = 0;
   std::string city;
@@ -172,8 +229,13 @@ std::optional<Assault> PlayAssault(engine::Engine& e, int frames, bench_support:
   breaker->armed = true;
   out.ms.resize(static_cast<size_t>(frames));
   out.allocs.resize(static_cast<size_t>(frames));
+  out.cueMs.resize(static_cast<size_t>(frames));
+  out.cueCalls.resize(static_cast<size_t>(frames));
+  if (g_audio) out.mixBefore = g_audio->DeviceStats();
   for (int f = 0; f < frames; ++f) {
     player.BeforeFrame();
+    const double cue0 = g_audio ? g_audio->ms : 0;
+    const long calls0 = g_audio ? g_audio->calls : 0;
     const long long a0 = bench_support::Allocations();
     if (stacks && f > 0) stacks->Start();
     const double t0 = NowMs();
@@ -181,7 +243,13 @@ std::optional<Assault> PlayAssault(engine::Engine& e, int frames, bench_support:
     out.ms[size_t(f)] = NowMs() - t0;
     if (stacks && f > 0) stacks->Stop();
     out.allocs[size_t(f)] = bench_support::Allocations() - a0;
+    if (g_audio) {
+      out.cueMs[size_t(f)] = g_audio->ms - cue0;
+      out.cueCalls[size_t(f)] = g_audio->calls - calls0;
+      out.busyVoices = std::max(out.busyVoices, e.GetSubsystem<engine::AudioSystem>().busyVoices());
+    }
   }
+  if (g_audio) out.mixAfter = g_audio->DeviceStats();
 
   for (auto* enemy : engine::FindObjectsOfType<game::LevelEndEnemy>()) {
     auto* agent = enemy->Movement() ? enemy->Movement()->MeshAgent() : nullptr;
@@ -219,6 +287,20 @@ int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(2, std::atoi(argv[1])) : 340;
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
+  std::unique_ptr<TimedAudio> audio;
+  if (const char* wanted = std::getenv("LEVEL_END_AUDIO"); wanted && std::string(wanted) == "1") {
+    setenv("SDL_AUDIODRIVER", "disk", 0);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+    std::string error;
+    std::unique_ptr<engine::AudioBackend> device = engine::OpenAudioDevice(error);
+    if (!device) {
+      std::fprintf(stderr, "no audio device: %s\n", error.c_str());
+      return 1;
+    }
+    audio = std::make_unique<TimedAudio>(std::move(device));
+    g_audio = audio.get();
+    engine::Audio::SetBackend(g_audio);
+  }
 
   testing_support::HeadlessEngine headless;
   engine::Engine& e = headless.engine();
@@ -251,6 +333,24 @@ int main(int argc, char** argv) {
       n, median, p95, after.back(), AllocsPerFrameAfterBreak(*run), run->ms[0], run->allocs[0], run->enemies,
       run->walking, run->hit, run->pieces, AllocsAfterBreak(*run), first->ms[0], first->allocs[0],
       AllocsPerFrameAfterBreak(*first));
+  if (g_audio) {
+    double cueSum = 0, cueMax = 0;
+    long calls = 0;
+    for (size_t f = 1; f < run->cueMs.size(); ++f) {
+      cueSum += run->cueMs[f];
+      cueMax = std::max(cueMax, run->cueMs[f]);
+      calls += run->cueCalls[f];
+    }
+    const double frames1 = double(run->cueMs.size() - 1);
+    const auto buffers = run->mixAfter.buffersMixed - run->mixBefore.buffersMixed;
+    const double cpu = run->mixAfter.mixCpuSeconds - run->mixBefore.mixCpuSeconds;
+    std::printf(
+        "audio cue_calls_per_frame=%.2f cue_ms_per_frame=%.4f cue_ms_max=%.4f break_cue_calls=%ld break_cue_ms=%.4f "
+        "voices_busy_max=%d mix_buffers=%lld mix_cpu_ms_per_buffer=%.4f mix_cpu_share=%.4f\n",
+        double(calls) / frames1, cueSum / frames1, cueMax, run->cueCalls[0], run->cueMs[0], run->busyVoices,
+        static_cast<long long>(buffers), buffers ? cpu * 1e3 / double(buffers) : 0.0,
+        buffers ? cpu / (double(buffers) * run->mixAfter.bufferSeconds) : 0.0);
+  }
   if (stacks) stacks->Print(stderr, size_t(std::max(1, std::atoi(stacksWanted))));
   return 0;
 }

@@ -32,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (settings.contains(module)) particles[module] = settings[module];
   nlohmann::json objects = nlohmann::json::array();
   objects.push_back({{"name", "Effect"}, {"components", nlohmann::json::array({particles})}});
-  if (settings.contains("pools")) {
+  if (settings.contains("pools") && settings["pools"].is_array()) {
+    // Small pools keep each run quick; the size limits themselves have their own tests.
+    for (nlohmann::json& pool : settings["pools"])
+      if (pool.is_object() && pool.contains("Size") && pool["Size"].is_number() && pool["Size"].get<double>() > 8)
+        pool["Size"] = 8;
     objects.push_back({{"name", "ObjectPools"},
                        {"components", nlohmann::json::array({{{"type", "ObjectPooler"}, {"Pools", settings["pools"]}}})}});
     objects.push_back({{"name", "ParticlePools"},

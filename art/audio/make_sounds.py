@@ -22,7 +22,7 @@ import numpy as np
 RATE = 44100
 EFFECT_LOUDNESS = -14.0  # dBFS, RMS of the loudest 50 ms
 MUSIC_LOUDNESS = -23.0   # dBFS, RMS of the whole loop
-PEAK_CEILING = -1.0      # dBFS
+PEAK_CEILING = -2.0      # dBFS, under full scale by what the Vorbis encoding overshoots
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "audio")
 
 rng = np.random.default_rng(29)

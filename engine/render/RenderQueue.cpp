@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -40,11 +41,13 @@ Material* RenderQueue::DefaultMaterial() {
 }
 
 void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection,
-                        const glm::vec3& eye, LayerMask mask, RenderPass pass) {
+                        const glm::vec3& eye, LayerMask mask, RenderPass pass, const glm::mat4* shadowVolume) {
   items_.clear();
   batches_.clear();
   instances_.clear();
   Frustum frustum(viewProjection);
+  std::optional<Frustum> shadowed;
+  if (shadowVolume) shadowed.emplace(*shadowVolume);
   for (MeshRenderer* r : renderers) {
     if (!r->enabled() || !mask.Contains(r->gameObject().layer())) continue;
     if (pass == RenderPass::ShadowCasters && !r->castShadows) continue;
@@ -65,8 +68,9 @@ void RenderQueue::Build(const std::vector<MeshRenderer*>& renderers, const glm::
       if (order != RenderOrder::Background && !frustum.Sees(center, radius)) continue;
       if (pass != RenderPass::Color && order != RenderOrder::Opaque) continue;
       if (pass != RenderPass::Color) material = nullptr, shader = nullptr;
+      const bool receives = r->receiveShadows && (!shadowed || shadowed->Sees(center, radius));
       items_.push_back({mesh, s, material, shader, order, r->sortingOrder, glm::distance(eye, center), mirrored,
-                        r->receiveShadows, model});
+                        receives, model});
     }
   }
   // The sky goes right after opaque things so that only the pixels they left uncovered

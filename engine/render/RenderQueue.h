@@ -35,8 +35,10 @@ enum class RenderPass { Color, ShadowCasters, Silhouette };
 
 class RenderQueue {
  public:
+  // shadowVolume: the light's view-projection of the frame's shadow map, when there is one;
+  // things wholly outside it receive no shadow (the map has nothing to say about them).
   void Build(const std::vector<MeshRenderer*>& renderers, const glm::mat4& viewProjection, const glm::vec3& eye,
-             LayerMask mask, RenderPass pass);
+             LayerMask mask, RenderPass pass, const glm::mat4* shadowVolume = nullptr);
   const std::vector<DrawBatch>& batches() const { return batches_; }
   const std::vector<glm::mat4>& instances() const { return instances_; }
   // Index of the first sky (background) batch and of the first transparent one; each is

@@ -4,6 +4,11 @@
 //
 // SDL2_mixer has no pitch: a pitched effect is resampled on the game thread into a buffer
 // its voice owns (made once, at open), and played from there.
+//
+// Headroom: SDL2_mixer clips as it sums, and a city falling sums a dozen loud voices. Every
+// channel plays at a quarter of its volume, and after the mix the sum is brought back up
+// through a soft limiter, so that the loudest moments bend under full scale instead of
+// clipping.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -29,6 +34,18 @@ constexpr int kBufferFrames = 1024;
 constexpr int kMusicChannel = Audio::kVoices;  // and the one after it
 constexpr float kMaxPitchedSeconds = 1.5f;     // longer pitched effects are cut, with a fade
 constexpr size_t kMaxPitchedFrames = size_t(kMaxPitchedSeconds * kRate);
+constexpr int kHeadroom = 4;
+constexpr float kKnee = 0.7f, kCeiling = 0.97f;  // of full scale
+
+int ChannelVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME / kHeadroom)); }
+
+// Full scale is 1; above the knee the curve bends towards the ceiling and never passes it.
+float Limit(float x) {
+  const float a = std::abs(x);
+  if (a <= kKnee) return x;
+  const float bent = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
+  return std::copysign(bent, x);
+}
 
 double ThreadCpuSeconds() {
   timespec t{};
@@ -120,11 +137,12 @@ class SdlMixerAudio : public AudioBackend {
     if (!chunk || voice < 0 || voice >= Audio::kVoices) return;
     Mix_HaltChannel(voice);  // its pitched buffer may be rewritten below
     if (std::abs(params.pitch - 1) > 0.005f) chunk = Resample(voice, *chunk, params.pitch);
-    Mix_Volume(voice, int(std::lround(params.volume * MIX_MAX_VOLUME)));
-    // A balance: the far side fades, the near side stays whole.
+    Mix_Volume(voice, ChannelVolume(params.volume));
+    // A balance: the far side fades, the near side stays whole. 254 at most: 255 on both
+    // sides would unregister the panning effect, and registering it again allocates.
     const float pan = params.pan;
-    Mix_SetPanning(voice, Uint8(std::lround(255 * std::min(1.0f, 1 - pan))),
-                   Uint8(std::lround(255 * std::min(1.0f, 1 + pan))));
+    Mix_SetPanning(voice, Uint8(std::lround(254 * std::min(1.0f, 1 - pan))),
+                   Uint8(std::lround(254 * std::min(1.0f, 1 + pan))));
     Mix_PlayChannel(voice, chunk, 0);
   }
 
@@ -137,7 +155,7 @@ class SdlMixerAudio : public AudioBackend {
     if (Mix_Playing(music_)) Mix_FadeOutChannel(music_, fadeMs);
     music_ = music_ == kMusicChannel ? kMusicChannel + 1 : kMusicChannel;
     Mix_HaltChannel(music_);
-    Mix_Volume(music_, int(std::lround(volume * MIX_MAX_VOLUME)));
+    Mix_Volume(music_, ChannelVolume(volume));
     Mix_FadeInChannel(music_, chunk, -1, fadeMs);
   }
 
@@ -182,9 +200,13 @@ class SdlMixerAudio : public AudioBackend {
     return &chunk;
   }
 
-  // On the audio thread, after each buffer is mixed: the thread's CPU time so far.
-  static void PostMix(void* self, Uint8*, int) {
+  // On the audio thread, after each buffer is mixed: the sum brought back up through the
+  // limiter; the thread's CPU time so far.
+  static void PostMix(void* self, Uint8* stream, int bytes) {
     auto* audio = static_cast<SdlMixerAudio*>(self);
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    for (int i = 0; i < bytes / int(sizeof(int16_t)); ++i)
+      samples[i] = int16_t(std::lround(Limit(float(samples[i]) * kHeadroom / 32768.0f) * 32767.0f));
     const double now = ThreadCpuSeconds();
     if (audio->lastCpu_ > 0) audio->mixNanoseconds_ += int64_t((now - audio->lastCpu_) * 1e9);
     audio->lastCpu_ = now;

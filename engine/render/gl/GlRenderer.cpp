@@ -260,7 +260,8 @@ void GlRenderer::RenderCamera(RenderSystem& system, Camera& camera, bool toScree
     fog = glm::vec4(glm::vec3(c), fog.a);
   }
   View view{camera.viewProjectionMatrix(), camera.transform().position(), fog, glm::vec2(camera.fogStart, camera.fogEnd)};
-  queue_.Build(system.meshRenderers(), view.viewProjection, view.eye, camera.cullingMask, RenderPass::Color);
+  const glm::mat4* shadowVolume = light_.shadowStrength > 0.0f ? &light_.shadowMatrix : nullptr;
+  queue_.Build(system.meshRenderers(), view.viewProjection, view.eye, camera.cullingMask, RenderPass::Color, shadowVolume);
   DrawQueue(queue_, view, nullptr, true, 0, queue_.firstBackground());
   if (camera.clearFlags == CameraClearFlags::Skybox) {
     // After opaque things, depth-tested: only uncovered pixels pay for the sky. Sky objects

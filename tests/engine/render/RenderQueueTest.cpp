@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/Camera.h"
@@ -75,6 +77,31 @@ TEST_F(RenderQueueTest, OpaqueGroupsComeNearToFarByTheirNearestInstance) {
   EXPECT_EQ(queue.batches()[2].material, opaqueB.get());
   EXPECT_EQ(queue.batches()[2].mesh, engine::BuiltinMesh("Cube").get());
   EXPECT_EQ(queue.firstTransparent(), 3u);  // the glass stays last though it is nearest
+}
+
+TEST_F(RenderQueueTest, ThingsOutsideTheShadowMapReceiveNoShadow) {
+  // A shadow volume 20 m wide around the origin, seen from above.
+  glm::mat4 light = glm::orthoLH_NO(-10.0f, 10.0f, -10.0f, 10.0f, -50.0f, 50.0f) *
+                    glm::lookAtLH(glm::vec3(0.0f), glm::vec3(0, -1, 0), glm::vec3(0, 0, 1));
+  Add("Cube", opaqueA, {0, 0, 5});
+  Add("Cube", opaqueA, {0, 0, 10.4f});  // reaches into the volume by its corner
+  Add("Cube", opaqueA, {0, 0, 40});
+  Add("Cube", opaqueA, {15, 0, 60});  // beside it
+  Add("Cube", opaqueA, {2, 0, 6})->receiveShadows = false;
+  queue.Build(engine().GetSubsystem<engine::RenderSystem>().meshRenderers(), camera->viewProjectionMatrix(),
+              camera->transform().position(), engine::LayerMask::Everything(), RenderPass::Color, &light);
+  int receiving = 0, instances = 0;
+  for (auto& b : queue.batches()) {
+    instances += int(b.instanceCount);
+    if (b.receiveShadows) receiving += int(b.instanceCount);
+  }
+  EXPECT_EQ(instances, 5);
+  EXPECT_EQ(receiving, 2);
+  Build();  // without a shadow map, the renderers' own choice
+  receiving = 0;
+  for (auto& b : queue.batches())
+    if (b.receiveShadows) receiving += int(b.instanceCount);
+  EXPECT_EQ(receiving, 4);
 }
 
 TEST_F(RenderQueueTest, MirroredObjectsGetTheirOwnBatch) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -240,9 +239,9 @@ TEST_F(LevelSceneTest, TheTutorialsHintCardsAnswerTheirCalls) {
                {"DragFtue", &game::FtueUI::DragFtue}};
   for (const auto& card : cards) {
     engine::GameObject* found = nullptr;
-    for (engine::GameObject* go : engine::FindObjectsOfType<engine::Transform>(true) | std::views::transform(
-             [](engine::Transform* t) { return &t->gameObject(); }))
-      if (go->name() == card.name) found = go;
+    // A plain loop: clang 14's ranges do not take this view of a returned vector.
+    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>(true))
+      if (t->gameObject().name() == card.name) found = &t->gameObject();
     ASSERT_NE(found, nullptr) << card.name;
     (hints->*card.show)(true);
     EXPECT_TRUE(found->activeSelf()) << card.name;
