@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     auto clock = std::make_unique<engine::ManualClock>();
     engine::ManualClock* manual = clock.get();
-    engine::Engine engine(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)"}, std::move(clock));
+    engine::Engine engine(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)", std::nullopt}, std::move(clock));
     engine.scenes().RegisterScene("Fuzz", file);
     if (engine.scenes().LoadScene("Fuzz")) {
       for (int frame = 0; frame < 3; ++frame) {

@@ -21,7 +21,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Analytics.h"
@@ -347,13 +346,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citysiege: %s\n", error.c_str());
     return 2;
   }
-  g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName};
+  g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName, options->seed};
   if (std::string why; !engine::Log::OpenFile((dataDir / "citysiege.log").string(), &why))
     std::fprintf(stderr, "citysiege: no log file this run: %s\n", why.c_str());
   // The terminal gets what needs a look; the file in the data dir gets every line.
   engine::Log::SetStderrLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
-
-  if (options->seed) engine::Random::InitState(*options->seed);
 
   if (recording && !recording->remoteConfig.empty() &&
       !engine::WriteTextFileAtomically((dataDir / "remote_config.json").string(), recording->remoteConfig + "\n", error)) {

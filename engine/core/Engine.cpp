@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 namespace {
@@ -20,11 +21,19 @@ size_t subsystem_detail::NextTypeId() {
   return next++;
 }
 
+size_t session_detail::NextSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+SessionState& CurrentSession() { return Engine::Current().session(); }
+
 Engine::Engine(EngineSettings settings, std::unique_ptr<Clock> clock)
     : settings_(std::move(settings)), clock_(std::move(clock)) {
   previous_ = g_current;
   g_current = this;
   scenes_ = std::make_unique<SceneManager>(*this);
+  if (settings_.randomSeed) Random::InitState(*settings_.randomSeed);
 }
 
 Engine::~Engine() {
@@ -37,6 +46,8 @@ Engine::~Engine() {
   while (!objects_.empty()) DestroyImmediate(objects_.back().get());
   scenes_.reset();
   subsystems_.clear();
+  // After everything that may still read it in its OnDestroy.
+  session_.Clear();
   // Last: what the objects and subsystems used may be freed only when they are gone.
   assets_.Clear();
   g_current = previous_;

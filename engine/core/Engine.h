@@ -11,7 +11,9 @@
 // goes with it.
 #include <array>
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
 
@@ -35,6 +38,7 @@ struct EngineSettings {
   std::filesystem::path contentDir;  // authored data: scenes/, prefabs/, resources/, fonts/
   std::filesystem::path dataDir;     // the player's data
   std::string appName;               // for people: window titles, messages
+  std::optional<uint32_t> randomSeed;  // seeds the engine's Random; none: its fixed start
 };
 
 class Engine {
@@ -62,6 +66,8 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return routines_; }
   AssetCache& assets() { return assets_; }
+  // What the game session keeps (SessionState.h): it goes with this engine.
+  SessionState& session() { return session_; }
 
   template <class T>
   T& GetSubsystem() {
@@ -124,6 +130,7 @@ class Engine {
   std::vector<Subsystem*> subsystemById_;  // by SubsystemTypeId; null for those not made
   std::array<std::vector<Subsystem*>, kFramePhaseCount> phaseSubsystems_;
   AssetCache assets_;
+  SessionState session_;
 
   ComponentIndex componentIndex_;  // before objects_: it outlives them
   std::vector<std::unique_ptr<GameObject>> objects_;

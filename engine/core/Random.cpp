@@ -1,27 +1,32 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/SessionState.h"
+
 namespace engine {
 namespace {
 
-Random::State g_state{123456789u, 362436069u, 521288629u, 88675123u};
+// Each engine's game draws from its own sequence.
+SessionValue<Random::State> g_sequence{Random::State{123456789u, 362436069u, 521288629u, 88675123u}};
 
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
   // Spread the seed over the four words with the Mersenne Twister's initialiser constant.
-  g_state.x = seed;
-  g_state.y = g_state.x * 1812433253u + 1u;
-  g_state.z = g_state.y * 1812433253u + 1u;
-  g_state.w = g_state.z * 1812433253u + 1u;
+  State& words = *g_sequence;
+  words.x = seed;
+  words.y = words.x * 1812433253u + 1u;
+  words.z = words.y * 1812433253u + 1u;
+  words.w = words.z * 1812433253u + 1u;
 }
 
 uint32_t Random::NextUInt() {
-  uint32_t t = g_state.x ^ (g_state.x << 11);
-  g_state.x = g_state.y;
-  g_state.y = g_state.z;
-  g_state.z = g_state.w;
-  g_state.w = g_state.w ^ (g_state.w >> 19) ^ t ^ (t >> 8);
-  return g_state.w;
+  State& words = *g_sequence;
+  uint32_t t = words.x ^ (words.x << 11);
+  words.x = words.y;
+  words.y = words.z;
+  words.z = words.w;
+  words.w = words.w ^ (words.w >> 19) ^ t ^ (t >> 8);
+  return words.w;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
@@ -34,7 +39,7 @@ float Random::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / stat
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
-Random::State Random::state() { return g_state; }
-void Random::SetState(State s) { g_state = s; }
+Random::State Random::state() { return *g_sequence; }
+void Random::SetState(State s) { g_sequence = s; }
 
 }  // namespace engine

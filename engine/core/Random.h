@@ -1,6 +1,7 @@
 #pragma once
-// The one global random generator (xorshift128), seeded from --seed. Same seed, same
-// sequence on every platform: nothing here goes through the standard distributions.
+// The game's random generator (xorshift128), one per engine (EngineSettings::randomSeed,
+// from --seed). Same seed, same sequence on every platform: nothing here goes through the
+// standard distributions.
 #include <cstdint>
 
 namespace engine {

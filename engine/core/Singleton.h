@@ -18,15 +18,13 @@ class Singleton : public Behaviour {
  public:
   static T* Instance() {
     std::lock_guard<std::mutex> lock(mutex_);
-    T* cached = cached_.get();
-    if (cached && !Dying(cached)) return cached;
     Engine* engine = Engine::TryCurrent();
-    T* found = nullptr;
-    if (engine) {
-      found = FirstLive(engine->FindObjectsOfType<T>(false));
-      if (!found) found = FirstLive(engine->FindObjectsOfType<T>(true));
-    }
-    cached_.Reset(found);
+    if (!engine) return nullptr;
+    Ref<T>& cached = *cached_;
+    if (T* t = cached.get(); t && !Dying(t)) return t;
+    T* found = FirstLive(engine->FindObjectsOfType<T>(false));
+    if (!found) found = FirstLive(engine->FindObjectsOfType<T>(true));
+    cached.Reset(found);
     return found;
   }
 
@@ -45,7 +43,7 @@ class Singleton : public Behaviour {
   }
 
   static inline std::mutex mutex_;
-  static inline Ref<T> cached_;
+  static inline SessionValue<Ref<T>> cached_;  // the current engine's
 };
 
 }  // namespace engine

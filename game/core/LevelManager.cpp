@@ -6,6 +6,8 @@
 
 namespace game {
 
+// Process-wide, unlike the game's other events: the app's record of a run (the autoplayer,
+// the summary, --record and --replay, --levels) follows the levels across its engines.
 engine::Event<>& LevelManager::LevelStart() {
   static engine::Event<> event;
   return event;

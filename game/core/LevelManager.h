@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
+#include "engine/core/SessionState.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class LevelManager {
   static bool IsLevelPlaying();
 
  private:
-  static inline bool isLevelPlaying_ = false;
+  static inline engine::SessionValue<bool> isLevelPlaying_{false};
 };
 
 }  // namespace game

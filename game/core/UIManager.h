@@ -3,6 +3,7 @@
 // the level as won or lost, and after a win plays the queued screens (level end,
 // leaderboard) strictly one after another before the next level loads.
 #include "engine/core/Log.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Singleton.h"
 #include "game/core/SortedEnumerator.h"
 
@@ -45,7 +46,7 @@ class UIManager : public engine::Singleton<UIManager> {
   // The level has ended; later ends are ignored.
   bool isContinueOrFailed = false;
   // ReachedLevel from which every level scene asks for a store review.
-  static inline int rateUsShowLevel = 2;
+  static inline engine::SessionValue<int> rateUsShowLevel{2};
 
  private:
   engine::Routine SuccessRoutine();

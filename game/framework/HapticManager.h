@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Reflect.h"
+#include "engine/core/SessionState.h"
 
 namespace game {
 
@@ -75,10 +76,10 @@ class HapticManager : public engine::Behaviour {
   // Steps 1 to 3 of every request: false when it is dropped.
   static bool TryLock();
 
-  static inline bool isVibrationOn = true;
-  static inline bool isLocked = false;
-  static inline bool isContinuousHapticContinue = false;
-  static inline float continuousDurationTime = 1;  // s left of the continuous vibration
+  static inline engine::SessionValue<bool> isVibrationOn{true};
+  static inline engine::SessionValue<bool> isLocked{false};
+  static inline engine::SessionValue<bool> isContinuousHapticContinue{false};
+  static inline engine::SessionValue<float> continuousDurationTime{1};  // s left of the continuous vibration
 };
 
 }  // namespace game

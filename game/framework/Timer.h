@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SessionState.h"
 
 namespace game {
 
@@ -58,7 +59,7 @@ class Timer {
  private:
   void Step();
 
-  static inline std::vector<std::shared_ptr<Timer>> _timers;
+  static inline engine::SessionValue<std::vector<std::shared_ptr<Timer>>> _timers;
 
   engine::Ref<engine::GameObject> driverObject;
   float interval;      // s left until the next call

@@ -3,6 +3,7 @@
 // bundle collects free bundles it touches, pays the chain's last bundle into a gate, and
 // loses itself and everything after it to blades and fire.
 #include "engine/core/Behaviour.h"
+#include "engine/core/SessionState.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class CollectableMoneyCollisionDedector : public engine::Behaviour {
 
   engine::Ref<CollectableMoney> _collectableMoney;
   engine::Ref<MoneyStackManager> _moneyStackManager;
-  static inline bool _isCollidedWithGate = false;
+  static inline engine::SessionValue<bool> _isCollidedWithGate{false};
 };
 
 }  // namespace game

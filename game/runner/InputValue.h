@@ -3,15 +3,17 @@
 // the scene's input handler every frame.
 #include <glm/glm.hpp>
 
+#include "engine/core/SessionState.h"
+
 namespace game {
 
 class InputValue {
  public:
   // x: horizontal steering, y: vertical; (0, 0) when idle. The unit is whatever the
   // scene's gesture component reports (see engine/input/FingerMovement.h).
-  static inline glm::vec2 Value{0.0f};
+  static inline engine::SessionValue<glm::vec2> Value{glm::vec2(0.0f)};
   // The primary pointer is held.
-  static inline bool HaveInput = false;
+  static inline engine::SessionValue<bool> HaveInput{false};
 
   // Clears Value; HaveInput stays.
   static void Reset() { Value = glm::vec2(0.0f); }

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/core/Engine.h"
 #include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
+#include "game/framework/Handler.h"
 #include "game/runner/CameraManager.h"
 #include "game/runner/InputValue.h"
 #include "game/runner/MoneyStackManager.h"
-#include "game/framework/Handler.h"
 #include "game/runner/Player.h"
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 
@@ -68,7 +68,7 @@ void MoveRigidbodyVelocityStraight::HitObstacle() {
 
 glm::vec3 MoveRigidbodyVelocityStraight::StepVelocity() const {
   glm::vec3 f = glm::vec3(0, 0, 1) * forwardSpeed;
-  glm::vec3 r = glm::vec3(1, 0, 0) * InputValue::Value.x * sideSpeed;
+  glm::vec3 r = glm::vec3(1, 0, 0) * InputValue::Value->x * sideSpeed;
   glm::vec3 v = f + r;
   v.y = 0;
   return v * engine::Time::fixedDeltaTime();

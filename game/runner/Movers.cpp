@@ -22,7 +22,7 @@ void MoveRigidbodyForceStraight::Move() {
   engine::Rigidbody* body = Body();
   if (!body || body->isKinematic()) return;
   glm::vec3 force = glm::vec3(0, 0, 1) * forwardSpeed +
-                    NormalizedOrZero(glm::vec3(1, 0, 0) * InputValue::Value.x) * sideSpeed;
+                    NormalizedOrZero(glm::vec3(1, 0, 0) * InputValue::Value->x) * sideSpeed;
   force.y = 0;
   body->AddForce(force * engine::Time::fixedDeltaTime());
   float starting = StartingForwardSpeed();
@@ -54,7 +54,7 @@ void MoveRigidbodyDollyCart::Move() {
   engine::Rigidbody* body = Body();
   engine::DollyCart* cart = _dollyCart.get();
   if (!body || body->isKinematic() || !cart) return;
-  body->SetVelocity(NormalizedOrZero(cart->transform().right() * InputValue::Value.x) * sideSpeed *
+  body->SetVelocity(NormalizedOrZero(cart->transform().right() * InputValue::Value->x) * sideSpeed *
                     engine::Time::fixedDeltaTime());
   cart->speed = dollyCartSpeed;
   float starting = StartingForwardSpeed();
@@ -70,8 +70,8 @@ void MoveRigidbodyDollyCart::StopMove() {
 void MoveTransformPosition::Move() {
   engine::Transform& t = transform();
   glm::vec3 p = t.position();
-  glm::vec3 target = p + NormalizedOrZero(t.forward() * InputValue::Value.y) * forwardSpeed +
-                     NormalizedOrZero(t.right() * InputValue::Value.x) * sideSpeed;
+  glm::vec3 target = p + NormalizedOrZero(t.forward() * InputValue::Value->y) * forwardSpeed +
+                     NormalizedOrZero(t.right() * InputValue::Value->x) * sideSpeed;
   float fraction = std::clamp(engine::Time::deltaTime(), 0.0f, 1.0f);
   t.SetPosition(p + (target - p) * fraction);
 }

@@ -23,7 +23,7 @@ void BaseRotation::StopRotate() {
 void RotateDirection::Rotate() {
   if (!_haveRotate) return;
   // The normalised steering direction's y: +1 right, -1 left, 0 without input.
-  float x = InputValue::Value.x;
+  float x = InputValue::Value->x;
   float side = x > 0 ? 1.0f : (x < 0 ? -1.0f : 0.0f);
   float yaw = std::clamp(side * RotationConstant, minYValue, maxYValue);
   glm::quat target = engine::EulerToQuat(glm::vec3(0, yaw, 0));

@@ -8,8 +8,8 @@
 namespace game {
 
 void ControllerAdAnalytics::Awake() {
-  if (!instance_) {
-    instance_.Reset(this);
+  if (!*instance_) {
+    instance_->Reset(this);
     engine::DontDestroyOnLoad(gameObject());
   } else {
     gameObject().SetActive(false);

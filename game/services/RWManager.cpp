@@ -86,7 +86,7 @@ engine::Routine RWManager::BannerRoutine() {
 }
 
 void RWManager::CreateBannerCanvas() {
-  if (bannerCanvas) return;
+  if (*bannerCanvas) return;
   engine::GameObject* canvasObject = engine::CreateUIObject("BannerCanvas", &transform());
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
@@ -102,13 +102,13 @@ void RWManager::CreateBannerCanvas() {
   rt.SetSizeDelta({3000, 250});
   auto* image = imageObject->AddComponent<engine::Image>();
   image->color = {0.08f, 0.09f, 0.12f, 1};  // the backdrop under the banner
-  bannerCanvas.Reset(canvasObject);
+  bannerCanvas->Reset(canvasObject);
 }
 
 void RWManager::SetBannerActive(bool value) {
   if (value) engine::Ads::backend().ShowBanner();
   else engine::Ads::backend().HideBanner();
-  if (engine::GameObject* canvas = bannerCanvas.get()) canvas->SetActive(value);
+  if (engine::GameObject* canvas = bannerCanvas->get()) canvas->SetActive(value);
 }
 
 void RWManager::ShowInterstitial() {

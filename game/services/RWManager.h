@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SessionState.h"
 #include "engine/core/Singleton.h"
 #include "engine/platform/Ads.h"
 #include "game/services/RewardType.h"
@@ -48,16 +49,16 @@ class RWManager : public engine::Singleton<RWManager> {
   engine::Event<engine::AdResult, RewardType> OnRewardedAdResultCallback;
   RewardType lastTriggeredRewardType = RewardType::None;
   // The banner's backdrop strip, made once.
-  static inline engine::Ref<engine::GameObject> bannerCanvas;
+  static inline engine::SessionValue<engine::Ref<engine::GameObject>> bannerCanvas;
   // Last interstitial shown or closed, or last finished rewarded video (UTC ms); 0: never.
   int64_t interShowTime = 0;
   // Interstitials need a current level above this and more than interFrequency seconds
   // since the last one; remote configuration sets both.
-  static inline int32_t interStartLevel = 1;
-  static inline float interFrequency = 30;
+  static inline engine::SessionValue<int32_t> interStartLevel{1};
+  static inline engine::SessionValue<float> interFrequency{30};
   bool isBannerLoaded = false;
   // Set just before the first level scene loads.
-  static inline bool isGameLoaded = false;
+  static inline engine::SessionValue<bool> isGameLoaded{false};
 
  private:
   engine::Routine Startup();

@@ -102,10 +102,10 @@ void RemoteConfigManager::RemoteConfigLoaded() {
     SetIntUpgradeConfigs(prices->buttonPriceListRight, "BurstIncPrices");
   }
   engine::Log::Info("interFrequency: " + LogText(RWManager::interFrequency) + "__ RWManager.interStartLevel " +
-                    LogText(RWManager::interStartLevel) + "__  UIManager.rateUsShowLevel " +
-                    LogText(UIManager::rateUsShowLevel));
+                    LogText(*RWManager::interStartLevel) + "__  UIManager.rateUsShowLevel " +
+                    LogText(*UIManager::rateUsShowLevel));
   engine::Log::Info("(Remote Config)---> Remote Config Loaded ");
-  OnRemoteConfigLoaded.Invoke();
+  OnRemoteConfigLoaded->Invoke();
 }
 
 }  // namespace game

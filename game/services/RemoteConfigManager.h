@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SessionState.h"
 #include "game/weapons/ButtonPrice.h"
 
 namespace game {
@@ -30,7 +31,7 @@ class RemoteConfigManager : public engine::Behaviour {
   static std::optional<std::vector<int32_t>> IdleStringPricesToIntPrices(const std::string& priceStr);
 
   // Raised after the values have been applied.
-  static inline engine::Event<> OnRemoteConfigLoaded;
+  static inline engine::SessionValue<engine::Event<>> OnRemoteConfigLoaded;
   engine::AssetRef<ButtonPrice> buttonPrice;
 
  private:

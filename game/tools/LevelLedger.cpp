@@ -138,7 +138,7 @@ void LevelLedger::Ended(bool complete, const std::array<int, 3>& kills) {
   figures_.fireRateLevel = WeaponValues::FireRateLevel;
   figures_.burstLevel = WeaponValues::BulletBurstLevel;
   figures_.caliberLevel = WeaponValues::BulletCaliberLevel;
-  const auto type = static_cast<WeaponType>(std::clamp(WeaponValues::BulletCaliberLevel, 0, kWeaponTypeCount - 1));
+  const auto type = static_cast<WeaponType>(std::clamp(*WeaponValues::BulletCaliberLevel, 0, kWeaponTypeCount - 1));
   figures_.weapon = std::string(engine::EnumName(type));
   figures_.weaponDps = WeaponDps(figures_.fireRateLevel, figures_.burstLevel, type);
   figures_.buildingsDestroyed = reachedCity ? figures_.buildingsDestroyed + FallenBuildings() : 0;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SessionState.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CameraProjection.h"
@@ -23,11 +24,11 @@
 namespace game {
 
 CurrencyUI* CurrencyUI::Find() {
-  static engine::Ref<CurrencyUI> cached;
-  if (cached) return cached.get();
-  cached.Reset(engine::FindObjectOfType<CurrencyUI>(true));
-  if (!cached) engine::Log::Info("CurrencyUI missing !");
-  return cached.get();
+  static engine::SessionValue<engine::Ref<CurrencyUI>> cached;
+  if (*cached) return cached->get();
+  cached->Reset(engine::FindObjectOfType<CurrencyUI>(true));
+  if (!*cached) engine::Log::Info("CurrencyUI missing !");
+  return cached->get();
 }
 
 void CurrencyUI::Reflect(engine::Reflector& r) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/core/SessionState.h"
 #include "game/framework/GameEvents.h"
 #include "game/weapons/BaseWeaponUpgradeGate.h"
 
@@ -15,9 +16,9 @@ template <class Gate>
 class BlockUpgradeGate : public BaseWeaponUpgradeGate {
  public:
   // Shared by every gate of the kind.
-  static inline float _nextUpgradeCost = kLevelCost;
-  static inline int32_t _maxWeaponLevel = 6;
-  static inline int32_t _currentWeaponLevel = 0;
+  static inline engine::SessionValue<float> _nextUpgradeCost{kLevelCost};
+  static inline engine::SessionValue<int32_t> _maxWeaponLevel{6};
+  static inline engine::SessionValue<int32_t> _currentWeaponLevel{0};
 
   // Bar units: two per level, the cost inside a level filling it linearly.
   static float FillUnits(float nextUpgradeCost, int32_t level, int32_t block) {

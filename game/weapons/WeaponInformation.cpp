@@ -70,7 +70,7 @@ int WeaponInformation::WeaponCount() const {
 }
 
 void WeaponInformation::SetWeaponProperties() {
-  _weaponType = static_cast<WeaponType>(WeaponValues::BulletCaliberLevel);
+  _weaponType = static_cast<WeaponType>(*WeaponValues::BulletCaliberLevel);
   fireRate = FireRateForLevel(WeaponValues::FireRateLevel);
   bulletBurst = BulletBurstForLevel(WeaponValues::BulletBurstLevel);
   SetWeaponAttachments();

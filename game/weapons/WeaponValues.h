@@ -4,15 +4,17 @@
 // the levels, gates and buttons raise them.
 #include <cstdint>
 
+#include "engine/core/SessionState.h"
+
 namespace game {
 
 struct WeaponValues {
-  static inline int32_t FireRateLevel = 0;     // from 0, no upper bound
-  static inline int32_t BulletBurstLevel = 0;  // from 0; the burst stops growing at 12
-  static inline int32_t BulletCaliberLevel = 0;  // the carried WeaponType; gates stop at 6
-  static inline int32_t FireRateAttachmentCount = 0;
-  static inline int32_t FireBurstAttachmentCount = 0;
-  static inline int32_t WeaponCount = 0;
+  static inline engine::SessionValue<int32_t> FireRateLevel{0};     // from 0, no upper bound
+  static inline engine::SessionValue<int32_t> BulletBurstLevel{0};  // from 0; the burst stops growing at 12
+  static inline engine::SessionValue<int32_t> BulletCaliberLevel{0};  // the carried WeaponType; gates stop at 6
+  static inline engine::SessionValue<int32_t> FireRateAttachmentCount{0};
+  static inline engine::SessionValue<int32_t> FireBurstAttachmentCount{0};
+  static inline engine::SessionValue<int32_t> WeaponCount{0};
 };
 
 }  // namespace game

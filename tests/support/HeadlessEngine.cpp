@@ -4,7 +4,7 @@
 
 namespace testing_support {
 
-engine::EngineSettings HeadlessSettings() { return {CITYSIEGE_CONTENT_DIR, {}, "City Siege (headless)"}; }
+engine::EngineSettings HeadlessSettings() { return {CITYSIEGE_CONTENT_DIR, {}, "City Siege (headless)", std::nullopt}; }
 
 HeadlessEngine::HeadlessEngine() {
   engine::Log::SetStderrEnabled(false);

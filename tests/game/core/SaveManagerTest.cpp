@@ -15,13 +15,9 @@ using game::WeaponValues;
 class SaveManagerTest : public testing_support::EngineFixture {
  protected:
   SaveManagerTest() {
-    WeaponValues::FireRateLevel = WeaponValues::BulletBurstLevel = WeaponValues::BulletCaliberLevel = 0;
     EXPECT_TRUE(engine().scenes().LoadScene("SaveManagerWeapon"));
     manager = engine().FindObjectOfType<game::Manager>();
     save = engine().FindObjectOfType<game::SaveManager>();
-  }
-  ~SaveManagerTest() override {
-    WeaponValues::FireRateLevel = WeaponValues::BulletBurstLevel = WeaponValues::BulletCaliberLevel = 0;
   }
   // A weapon with four models; the authored model has two fire-rate and three burst stages.
   testing_support::TempScene scene{"SaveManagerWeapon", R"({"objects": [

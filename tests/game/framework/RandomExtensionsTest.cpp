@@ -7,13 +7,17 @@
 #include "game/framework/EnumerableExtensions.h"
 #include "game/framework/MarbleBag.h"
 #include "game/framework/RandomExtensions.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
 using game::EnumerableExtensions;
 using game::RandomExtensions;
 
-TEST(RandomExtensionsTest, TheNameListsAreTheGamesOwn) {
+// The generator it draws from is an engine's.
+class RandomExtensionsTest : public testing_support::EngineFixture {};
+
+TEST_F(RandomExtensionsTest, TheNameListsAreTheGamesOwn) {
   const auto& male = RandomExtensions::MaleNames();
   const auto& female = RandomExtensions::FemaleNames();
   const auto& towns = RandomExtensions::TownNames();
@@ -31,7 +35,7 @@ TEST(RandomExtensionsTest, TheNameListsAreTheGamesOwn) {
   EXPECT_EQ(towns.back(), "New Clayton");
 }
 
-TEST(RandomExtensionsTest, NamesComeFromTheChosenListWithAnOptionalInitial) {
+TEST_F(RandomExtensionsTest, NamesComeFromTheChosenListWithAnOptionalInitial) {
   engine::Random::InitState(7);
   const auto& male = RandomExtensions::MaleNames();
   const auto& female = RandomExtensions::FemaleNames();
@@ -50,7 +54,7 @@ TEST(RandomExtensionsTest, NamesComeFromTheChosenListWithAnOptionalInitial) {
   EXPECT_NE(std::find(towns.begin(), towns.end(), RandomExtensions::GetRandomCityName()), towns.end());
 }
 
-TEST(RandomExtensionsTest, TestChanceAtTheEnds) {
+TEST_F(RandomExtensionsTest, TestChanceAtTheEnds) {
   for (int i = 0; i < 200; ++i) {
     EXPECT_TRUE(RandomExtensions::TestChance(100));
     EXPECT_FALSE(RandomExtensions::TestChance(0));
@@ -58,7 +62,7 @@ TEST(RandomExtensionsTest, TestChanceAtTheEnds) {
   }
 }
 
-TEST(RandomExtensionsTest, DirectionsAreUnitAndPointsStayInTheirBox) {
+TEST_F(RandomExtensionsTest, DirectionsAreUnitAndPointsStayInTheirBox) {
   for (int i = 0; i < 100; ++i) {
     glm::vec3 d = RandomExtensions::GetRandomDir();
     EXPECT_NEAR(glm::length(d), 1, 1e-4f);
@@ -76,7 +80,7 @@ TEST(RandomExtensionsTest, DirectionsAreUnitAndPointsStayInTheirBox) {
   }
 }
 
-TEST(RandomExtensionsTest, WeightedPicksFollowTheWeights) {
+TEST_F(RandomExtensionsTest, WeightedPicksFollowTheWeights) {
   std::vector<std::string> items{"never", "rare", "often"};
   std::map<std::string, int> seen;
   for (int i = 0; i < 2000; ++i) seen[RandomExtensions::GetWeightedRandomItem(items, {0, 1, 3, 99})]++;
@@ -86,7 +90,10 @@ TEST(RandomExtensionsTest, WeightedPicksFollowTheWeights) {
   EXPECT_THROW(RandomExtensions::GetWeightedRandomItem(items, {1}), std::invalid_argument);
 }
 
-TEST(EnumerableExtensionsTest, ShuffleKeepsTheItemsAndHasAThousandOrdersAtMost) {
+// The generator it draws from is an engine's.
+class EnumerableExtensionsTest : public testing_support::EngineFixture {};
+
+TEST_F(EnumerableExtensionsTest, ShuffleKeepsTheItemsAndHasAThousandOrdersAtMost) {
   std::set<std::vector<int>> orders;
   for (int i = 0; i < 3000; ++i) {
     std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -103,7 +110,7 @@ TEST(EnumerableExtensionsTest, ShuffleKeepsTheItemsAndHasAThousandOrdersAtMost) 
   EXPECT_EQ(array[0] + array[1] + array[2], 6);
 }
 
-TEST(EnumerableExtensionsTest, TheSameSeedGivesTheSameShuffle) {
+TEST_F(EnumerableExtensionsTest, TheSameSeedGivesTheSameShuffle) {
   auto shuffled = [](uint32_t seed) {
     engine::Random::InitState(seed);
     std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
@@ -113,7 +120,7 @@ TEST(EnumerableExtensionsTest, TheSameSeedGivesTheSameShuffle) {
   EXPECT_EQ(shuffled(42), shuffled(42));
 }
 
-TEST(EnumerableExtensionsTest, RandomItemsAndTheEmptyCases) {
+TEST_F(EnumerableExtensionsTest, RandomItemsAndTheEmptyCases) {
   std::vector<int> list{4, 5};
   int item = EnumerableExtensions::RandomItem(list);
   EXPECT_TRUE(item == 4 || item == 5);
@@ -133,7 +140,7 @@ TEST(EnumerableExtensionsTest, RandomItemsAndTheEmptyCases) {
   }
 }
 
-TEST(EnumerableExtensionsTest, SplitKeepsEmptyPieces) {
+TEST_F(EnumerableExtensionsTest, SplitKeepsEmptyPieces) {
   using V = std::vector<std::string>;
   EXPECT_EQ(EnumerableExtensions::SplitString("a,b,,c", ","), (V{"a", "b", "", "c"}));
   EXPECT_EQ(EnumerableExtensions::SplitString(",a,", ","), (V{"", "a", ""}));
@@ -142,7 +149,7 @@ TEST(EnumerableExtensionsTest, SplitKeepsEmptyPieces) {
   EXPECT_EQ(EnumerableExtensions::SplitString("abc", ""), (V{"abc"}));
 }
 
-TEST(EnumerableExtensionsTest, ParsingFallsBackToTheDefault) {
+TEST_F(EnumerableExtensionsTest, ParsingFallsBackToTheDefault) {
   struct Case {
     const char* text;
     float f;
@@ -157,7 +164,10 @@ TEST(EnumerableExtensionsTest, ParsingFallsBackToTheDefault) {
   EXPECT_EQ(EnumerableExtensions::Parse_Int("x", 5), 5);
 }
 
-TEST(MarbleBagTest, DrawsEachItemOnceFromTheCallersList) {
+// The generator it draws from is an engine's.
+class MarbleBagTest : public testing_support::EngineFixture {};
+
+TEST_F(MarbleBagTest, DrawsEachItemOnceFromTheCallersList) {
   std::vector<std::string> marbles{"a", "b", "c"};
   game::MarbleBag<std::string> bag(marbles);
   std::set<std::string> drawn;

@@ -16,11 +16,6 @@ namespace {
 
 class AimTest : public testing_support::EngineFixture {
  protected:
-  AimTest() { runner_testing::ResetWeaponValues(); }
-  ~AimTest() override {
-    game::InputValue::HaveInput = false;
-    game::InputValue::Reset();
-  }
   // Where the crosshair's world point shows, as a fraction of the screen.
   glm::vec3 Viewport() {
     engine::Camera* camera = engine::Camera::main();

@@ -16,21 +16,11 @@
 
 namespace runner_testing {
 
-// The weapon record is static: every test starts from no upgrades and no counts (the
-// scene's save manager takes the counts from the player's weapon).
-inline void ResetWeaponValues() {
-  game::WeaponValues::FireRateLevel = game::WeaponValues::BulletBurstLevel = game::WeaponValues::BulletCaliberLevel = 0;
-  game::WeaponValues::FireRateAttachmentCount = game::WeaponValues::FireBurstAttachmentCount = 0;
-  game::WeaponValues::WeaponCount = 0;
-}
-
 class RunnerScene : public testing_support::EngineFixture {
  protected:
   RunnerScene() {
-    ResetWeaponValues();
     engine().scenes().RegisterScene("RunnerTrack", CITYSIEGE_FIXTURES_DIR "/scenes/RunnerTrack.json");
   }
-  ~RunnerScene() override { ResetWeaponValues(); }
 
   // Loads the track and lets its first frame run; false when it does not load cleanly.
   bool LoadTrack() {

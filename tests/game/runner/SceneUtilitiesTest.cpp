@@ -16,10 +16,7 @@
 
 namespace {
 
-class SceneUtilitiesTest : public testing_support::EngineFixture {
- protected:
-  ~SceneUtilitiesTest() override { game::InputValue::Value = glm::vec2(0); }
-};
+class SceneUtilitiesTest : public testing_support::EngineFixture {};
 
 TEST_F(SceneUtilitiesTest, TheTextureScrollsHalfATexturePerSecondByDefault) {
   auto* go = engine::GameObject::Create("Belt");

@@ -4,9 +4,9 @@
 #include "engine/input/FingerMovement.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchInput.h"
-#include "engine/ui/VirtualJoystick.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/VirtualJoystick.h"
 #include "game/runner/InputHandlerFingerDelta.h"
 #include "game/runner/InputHandlerJoystick.h"
 #include "game/runner/InputValue.h"
@@ -36,15 +36,15 @@ class SteeringInput : public testing_support::EngineFixture {
 
 TEST_F(SteeringInput, ValueIsTheLatestFrameMovementWhileHeld) {
   MakeTouchHandler();
-  EXPECT_EQ(InputValue::Value, glm::vec2(0));  // reset when created
+  EXPECT_EQ(*InputValue::Value, glm::vec2(0));  // reset when created
   Finger(PointerPhase::Down, {100, 500});
   Step();
   EXPECT_TRUE(InputValue::HaveInput);
   Finger(PointerPhase::Move, {130, 490});
   Step();
-  EXPECT_EQ(InputValue::Value, glm::vec2(30, 10));
+  EXPECT_EQ(*InputValue::Value, glm::vec2(30, 10));
   Step();  // resting: the library reports no movement
-  EXPECT_EQ(InputValue::Value, glm::vec2(0));
+  EXPECT_EQ(*InputValue::Value, glm::vec2(0));
   EXPECT_TRUE(InputValue::HaveInput);
 }
 
@@ -54,10 +54,10 @@ TEST_F(SteeringInput, LiftingTheFingerClearsBothInTheSameFrame) {
   Step();
   Finger(PointerPhase::Move, {150, 500});
   Step();
-  ASSERT_EQ(InputValue::Value, glm::vec2(50, 0));
+  ASSERT_EQ(*InputValue::Value, glm::vec2(50, 0));
   Finger(PointerPhase::Up, {170, 500});
   Step();
-  EXPECT_EQ(InputValue::Value, glm::vec2(0));
+  EXPECT_EQ(*InputValue::Value, glm::vec2(0));
   EXPECT_FALSE(InputValue::HaveInput);
 }
 
@@ -68,7 +68,7 @@ TEST_F(SteeringInput, ResetWhileHeldClearsValueOnly) {
   Finger(PointerPhase::Move, {150, 500});
   Step();
   InputValue::Reset();
-  EXPECT_EQ(InputValue::Value, glm::vec2(0));
+  EXPECT_EQ(*InputValue::Value, glm::vec2(0));
   EXPECT_TRUE(InputValue::HaveInput);
 }
 
@@ -81,7 +81,7 @@ TEST_F(SteeringInput, MissingTouchComponentLogsAndStillFollowsThePointer) {
   Step();
   Finger(PointerPhase::Move, {150, 500});
   Step();
-  EXPECT_EQ(InputValue::Value, glm::vec2(0));
+  EXPECT_EQ(*InputValue::Value, glm::vec2(0));
   EXPECT_TRUE(InputValue::HaveInput);
 }
 
@@ -101,10 +101,10 @@ TEST_F(SteeringInput, JoystickAloneNeverSetsHaveInput) {
   pad->AddComponent<engine::Image>();
   pad->AddComponent<engine::VirtualJoystick>();
   engine::GameObject::Create("Input")->AddComponent<game::InputHandlerJoystick>();
-  EXPECT_EQ(InputValue::Value, glm::vec2(0));
+  EXPECT_EQ(*InputValue::Value, glm::vec2(0));
   Finger(PointerPhase::Down, {270 + 100, 480});
   Step(2);
-  EXPECT_NEAR(InputValue::Value.x, 1, 1e-4);
+  EXPECT_NEAR(InputValue::Value->x, 1, 1e-4);
   EXPECT_FALSE(InputValue::HaveInput);
   EXPECT_TRUE(log().entries().empty());
 }
@@ -114,7 +114,7 @@ TEST_F(SteeringInput, MissingJoystickLogsItsPairEveryFrame) {
   Step(3);
   EXPECT_EQ(log().Count("VirtualJoystick not found: add, activate and enable a VirtualJoystick in the scene"), 3);
   EXPECT_EQ(log().Count("_joystick is null"), 3);
-  EXPECT_EQ(InputValue::Value, glm::vec2(0));
+  EXPECT_EQ(*InputValue::Value, glm::vec2(0));
 }
 
 }  // namespace

@@ -101,10 +101,7 @@ TEST_F(TrackSceneTest, TheHoldHintShowsAtAGateAndNotInTheCity) {
 
 namespace {
 
-class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {
- protected:
-  LevelSceneTest() { runner_testing::ResetWeaponValues(); }
-};
+class LevelSceneTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LevelSceneTest, LoadsAndRunsItsFirstSecondsCleanly) {
   ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
@@ -263,12 +260,8 @@ namespace {
 // weapon fires at most a volley a frame); counting frames, the aim overshot and it took 26.
 class CityAssaultPaceTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {
  protected:
-  // The same random draws whatever ran before in this process: the pace is a property of
-  // the frame rate, not of what the tests before it drew.
-  CityAssaultPaceTest() {
-    runner_testing::ResetWeaponValues();
-    engine::Random::InitState(1);
-  }
+  // The draws it was tuned with: the pace is a property of the frame rate.
+  CityAssaultPaceTest() { engine::Random::InitState(1); }
 };
 
 TEST_P(CityAssaultPaceTest, TheAutoplayTakesTheCityInTheSameTimeAtAnyFrameRate) {

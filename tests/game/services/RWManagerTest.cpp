@@ -15,16 +15,9 @@ class RWManagerTest : public testing_support::EngineFixture {
  protected:
   RWManagerTest() {
     RWManager::interStartLevel = 3;
-    RWManager::interFrequency = 30;
-    RWManager::isGameLoaded = false;
     manager = engine::GameObject::Create("Ads")->AddComponent<RWManager>();
     manager->OnRewardedAdResultCallback.Add([this](AdResult r, RewardType t) { results.emplace_back(r, t); });
     Step();  // the start-up subscribes and starts the network
-  }
-  ~RWManagerTest() override {
-    RWManager::interStartLevel = 1;
-    RWManager::interFrequency = 30;
-    RWManager::isGameLoaded = false;
   }
 
   // Wins a level: CurrentLevel is the level that comes next.
@@ -140,8 +133,8 @@ TEST_F(RWManagerTest, BannerShowsOnceLoadedAndTheGameHasLoaded) {
   RWManager::isGameLoaded = true;
   Step(2);
   EXPECT_EQ(ads().Count("ShowBanner"), 1);
-  ASSERT_TRUE(RWManager::bannerCanvas);
-  EXPECT_EQ(RWManager::bannerCanvas->name(), "BannerCanvas");
+  ASSERT_TRUE(*RWManager::bannerCanvas);
+  EXPECT_EQ((*RWManager::bannerCanvas)->name(), "BannerCanvas");
 }
 
 TEST_F(RWManagerTest, AdsSwitchIsStoredInverted) {

@@ -8,8 +8,8 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/RemoteConfig.h"
 #include "game/core/UIManager.h"
-#include "game/services/RemoteConfigManager.h"
 #include "game/services/RWManager.h"
+#include "game/services/RemoteConfigManager.h"
 #include "game/weapons/ButtonPrice.h"
 #include "tests/support/EngineFixture.h"
 
@@ -37,9 +37,6 @@ class RemoteConfigManagerTest : public testing_support::EngineFixture {
     engine::RemoteConfig::SetBackend(nullptr);
     prices->buttonPriceListLeft = savedLeft;
     prices->buttonPriceListRight = savedRight;
-    RWManager::interFrequency = 30;
-    RWManager::interStartLevel = 1;
-    game::UIManager::rateUsShowLevel = 2;
   }
   // A manager made over these remote values: it applies them at once.
   void Apply(engine::RemoteConfigBackend& remote) {
@@ -77,9 +74,9 @@ TEST_F(RemoteConfigManagerTest, RemoteValuesAreApplied) {
       {{"InterFrequency", 12.5}, {"InterStartLevel", 5}, {"RateUsLevel", 4}, {"FireRateIncPrices", " 7 , +8 "},
        {"BurstIncPrices", "5,6"}});
   int loaded = 0;
-  int id = RemoteConfigManager::OnRemoteConfigLoaded.Add([&] { ++loaded; });
+  int id = RemoteConfigManager::OnRemoteConfigLoaded->Add([&] { ++loaded; });
   Apply(remote);
-  RemoteConfigManager::OnRemoteConfigLoaded.Remove(id);
+  RemoteConfigManager::OnRemoteConfigLoaded->Remove(id);
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(RWManager::interFrequency, 12.5f);
   EXPECT_EQ(RWManager::interStartLevel, 5);

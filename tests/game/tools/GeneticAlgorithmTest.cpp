@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/tools/GeneticAlgorithm.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -20,7 +21,10 @@ int CountNonZero(const Individual& ind) {
   return static_cast<int>(std::count_if(ind.Gen.begin(), ind.Gen.end(), [](int g) { return g != 0; }));
 }
 
-TEST(GeneticAlgorithm, ScoreRewardsLeadingStraightStepsAndRejectsWrongCounts) {
+// The generator it draws from is an engine's.
+class GeneticAlgorithmTest : public testing_support::EngineFixture {};
+
+TEST_F(GeneticAlgorithmTest, ScoreRewardsLeadingStraightStepsAndRejectsWrongCounts) {
   struct Case {
     const char* what;
     std::vector<int> genes;
@@ -42,7 +46,7 @@ TEST(GeneticAlgorithm, ScoreRewardsLeadingStraightStepsAndRejectsWrongCounts) {
   }
 }
 
-TEST(GeneticAlgorithm, BestIsTheFirstWithTheHighestScoreOrTheFirstOfAllInvalid) {
+TEST_F(GeneticAlgorithmTest, BestIsTheFirstWithTheHighestScoreOrTheFirstOfAllInvalid) {
   GeneticAlgorithm ga(1, 0.01f, 100, 5);
   const Individual invalidA(Genes(6, {{0, 1}})), invalidB(Genes(6, {{1, 1}, {2, 1}}));
   const Individual two(Genes(6, {{1, 2}})), nine(Genes(6, {{3, 3}})), nineAgain(Genes(6, {{3, 4}}));
@@ -68,7 +72,7 @@ TEST(GeneticAlgorithm, BestIsTheFirstWithTheHighestScoreOrTheFirstOfAllInvalid) 
   EXPECT_EQ(list[0].Gen, invalidA.Gen);
 }
 
-TEST(GeneticAlgorithm, CrossoverTakesTheFirstHalfFromTheFirstParent) {
+TEST_F(GeneticAlgorithmTest, CrossoverTakesTheFirstHalfFromTheFirstParent) {
   Individual first({1, 2, 3, 4, 5}), second({6, 7, 8, 9, 0});
   EXPECT_EQ(GeneticAlgorithm::Crossover(first, second).Gen, (std::vector<int>{1, 2, 8, 9, 0}));
   EXPECT_EQ(GeneticAlgorithm::Crossover(second, first).Gen, (std::vector<int>{6, 7, 3, 4, 5}));
@@ -76,7 +80,7 @@ TEST(GeneticAlgorithm, CrossoverTakesTheFirstHalfFromTheFirstParent) {
   EXPECT_EQ(GeneticAlgorithm::Crossover(evenA, evenB).Gen, (std::vector<int>{1, 1, 2, 2}));
 }
 
-TEST(GeneticAlgorithm, MutationSwapsTheGenesAtTwoRandomPositions) {
+TEST_F(GeneticAlgorithmTest, MutationSwapsTheGenesAtTwoRandomPositions) {
   const std::vector<int> genes{0, 1, 2, 3, 4, 5, 6, 7};
   for (uint32_t seed : {1u, 2u, 3u, 99u}) {
     engine::Random::InitState(seed);
@@ -90,7 +94,7 @@ TEST(GeneticAlgorithm, MutationSwapsTheGenesAtTwoRandomPositions) {
   }
 }
 
-TEST(GeneticAlgorithm, NewIndividualsHaveTheAskedNumberOfSomethingOrNoneWhenTooShort) {
+TEST_F(GeneticAlgorithmTest, NewIndividualsHaveTheAskedNumberOfSomethingOrNoneWhenTooShort) {
   engine::Random::InitState(5);
   GeneticAlgorithm ga(4, 0.01f, 100, 5);
   for (int n = 0; n < 20; ++n) {
@@ -104,7 +108,7 @@ TEST(GeneticAlgorithm, NewIndividualsHaveTheAskedNumberOfSomethingOrNoneWhenTooS
   EXPECT_TRUE(ga.Start(3, 1).empty());
 }
 
-TEST(GeneticAlgorithm, SeededRunGivesTheSameValidBestRoads) {
+TEST_F(GeneticAlgorithmTest, SeededRunGivesTheSameValidBestRoads) {
   engine::Random::InitState(23);
   GeneticAlgorithm ga(4, 0.01f, 100, 5);
   std::vector<Individual> best = ga.Start(40, 2);

@@ -222,7 +222,10 @@ TEST_F(LeaderboardTest, RowNumbersKeepCountingPastTheEndOfTheList) {
   for (int i = 0; i < scroll->RowCount(); ++i) EXPECT_EQ(Shown(i), "#" + std::to_string(1003 - i)) << i;
 }
 
-TEST(FlagSOTest, AFlagIsDrawnByItsWeight) {
+// The generator it draws from is an engine's.
+class FlagSOTest : public testing_support::EngineFixture {};
+
+TEST_F(FlagSOTest, AFlagIsDrawnByItsWeight) {
   game::FlagSO flags;
   flags.flags = {{1, "a"}, {3, "b"}};
   engine::Random::InitState(5);

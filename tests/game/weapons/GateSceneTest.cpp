@@ -14,8 +14,9 @@ namespace {
 class GateSceneTest : public testing_support::EngineFixture {
  protected:
   GateSceneTest() {
-    WeaponValues::FireRateLevel = 0;
-    WeaponValues::FireRateAttachmentCount = 7; manager = engine::GameObject::Create("Manager")->AddComponent<game::Manager>(); }
+    WeaponValues::FireRateAttachmentCount = 7;
+    manager = engine::GameObject::Create("Manager")->AddComponent<game::Manager>();
+  }
 
   // A gate with its bar and six labels, made inactive first so that the references are
   // in place when it wakes and subscribes.
@@ -36,8 +37,6 @@ class GateSceneTest : public testing_support::EngineFixture {
     for (auto& label : gate.levelTexts) out += label->text + " ";
     return out;
   }
-
-  ~GateSceneTest() override { WeaponValues::FireRateLevel = 0; }
 
   game::Manager* manager = nullptr;
 };

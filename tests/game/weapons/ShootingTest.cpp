@@ -45,7 +45,6 @@ TEST_F(VolleyTest, FanOutAlongWorldXWhateverTheBarrelFaces) {
       EXPECT_NEAR(aim.x - base.x, steps[i] * w.spacing, 1e-4f) << i;
       EXPECT_NEAR(aim.z, base.z, 1e-4f);
     }
-    WeaponValues::BulletBurstLevel = 0;
   }
 }
 

@@ -19,12 +19,8 @@ namespace {
 class UpgradeGateTest : public testing_support::EngineFixture {
  protected:
   UpgradeGateTest() {
-    WeaponValues::FireRateLevel = WeaponValues::BulletBurstLevel = WeaponValues::BulletCaliberLevel = 0;
     WeaponValues::FireRateAttachmentCount = WeaponValues::FireBurstAttachmentCount = 7;
     WeaponValues::WeaponCount = 7;
-  }
-  ~UpgradeGateTest() override {
-    WeaponValues::FireRateLevel = WeaponValues::BulletBurstLevel = WeaponValues::BulletCaliberLevel = 0;
   }
   template <class Gate>
   Gate* MakeGate(const std::string& name) {
