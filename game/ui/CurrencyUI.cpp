@@ -72,17 +72,10 @@ void CurrencyUI::ShowCeil(float value) {
   Show(static_cast<int>(std::clamp(up, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()))));
 }
 
-void CurrencyUI::CatchUp() {
-  if (!gainWhileCounting_) return;
-  gainWhileCounting_ = false;
-  Show(GameEconomy::PlayerMoney());
-}
-
 void CurrencyUI::AddMoney(int amount) {
   if (isMoneyCounting) {
     // Booked at once like every gain; the running count shows it when it ends.
     GameEconomy::AdjustPlayerMoney(amount);
-    gainWhileCounting_ = true;
     return;
   }
   // Booked before the animation starts, so that a counter that cannot animate (hidden)
@@ -91,24 +84,30 @@ void CurrencyUI::AddMoney(int amount) {
   GameEconomy::AdjustPlayerMoney(amount);
   if (!gameObject().activeInHierarchy()) return;
   isMoneyCounting = true;
-  // What was booked: the balance stops at what an int holds.
-  StartRoutine(SimpleGain(shown, GameEconomy::PlayerMoney()));
+  StartRoutine(SimpleGain(shown));
 }
 
-engine::Routine CurrencyUI::SimpleGain(int shown, int next) {
+engine::Routine CurrencyUI::SimpleGain(int shown) {
   if (moneyIconGroup) moneyIconGroup->Init();
+  const int spends = spends_;
   co_await *BetterWaitForSeconds::WaitRealtime(kBurstSeconds);
+  // A spend during the burst counts to the balance, this gain included.
+  if (spends_ != spends) co_return;
+  // What was booked: the balance stops at what an int holds.
+  const int next = GameEconomy::PlayerMoney();
   engine::Ref<CurrencyUI> self(this);
   engine::Tween& count = engine::Tweens::Float(static_cast<float>(shown), static_cast<float>(next),
                                                moneyAnimationDuration, [self](float v) {
                                                  if (self) self->ShowCeil(v);
                                                })
                              .SetEase(engine::Ease::OutCubic)
+                             .SetId("GainMoney")
                              .SetLink(*this);
   engine::TweenHandle running(count);
   while (running.IsActive()) co_await engine::NextFrame{};
+  if (spends_ != spends) co_return;  // a spend stopped this count and counts from here on
   isMoneyCounting = false;
-  CatchUp();
+  Show(GameEconomy::PlayerMoney());
 }
 
 void CurrencyUI::AddMoney(int amount, const glm::vec3& from, bool multiple) {
@@ -150,12 +149,16 @@ engine::Routine CurrencyUI::GainFrom(int amount, int next, glm::vec3 from, bool 
 }
 
 void CurrencyUI::SpendMoney(int amount, bool isAnimated) {
-  int before = GameEconomy::PlayerMoney();
+  // A gain still counting up stops where it is, and this count runs to the balance: two
+  // counts at once left the number at the gain's end over a store that had spent it.
+  ++spends_;
+  engine::Tweens::Kill(engine::TweenId("GainMoney"));
+  engine::Tweens::Complete(engine::TweenId("SpendMoney"));
+  const int before = isMoneyCounting ? ShownMoney() : GameEconomy::PlayerMoney();
   isMoneyCounting = true;
   GameEconomy::AdjustPlayerMoney(-amount);
-  engine::Tweens::Complete(engine::TweenId("SpendMoney"));
   engine::Ref<CurrencyUI> self(this);
-  engine::Tweens::Float(static_cast<float>(before), static_cast<float>(before - amount), moneyAnimationDuration,
+  engine::Tweens::Float(static_cast<float>(before), static_cast<float>(GameEconomy::PlayerMoney()), moneyAnimationDuration,
                         [self](float v) {
                           if (self) self->ShowCeil(v);
                         })
@@ -165,7 +168,7 @@ void CurrencyUI::SpendMoney(int amount, bool isAnimated) {
       .OnComplete([self] {
         if (!self) return;
         self->isMoneyCounting = false;
-        self->CatchUp();
+        self->Show(GameEconomy::PlayerMoney());
       });
   if (isAnimated && gameObject().activeInHierarchy()) StartRoutine(FallingIcons(amount));
 }

@@ -49,18 +49,17 @@ class CurrencyUI : public engine::Behaviour {
   float moneyAnimationDuration = 1;  // s of counting and flying
 
  private:
-  engine::Routine SimpleGain(int shown, int next);
+  engine::Routine SimpleGain(int shown);
   engine::Routine GainFrom(int amount, int next, glm::vec3 from, bool multiple);
   engine::Routine FallingIcons(int amount);
   void Show(int value);
   void ShowCeil(float value);
-  // Shows the stored amount when a count that hid a booked gain ends.
-  void CatchUp();
 
   engine::Ref<MoneyIconGroup> moneyIconGroup;
   engine::Ref<engine::Label> moneyText;
   bool isMoneyCounting = false;
-  bool gainWhileCounting_ = false;
+  // Bumped by every spend: a gain's count that a spend took over leaves the number to it.
+  int spends_ = 0;
   engine::Ref<engine::Component> cam;
 };
 

@@ -125,6 +125,29 @@ TEST_F(CurrencyUITest, IconsPerGainAndPerSpend) {
   }
 }
 
+// The store's unlock during the +500 of a watched video: whenever the spend comes, in the
+// burst or while the gain counts, the number ends on the balance (it stayed at the gain's
+// end, 1500 over a store that held 500).
+TEST_F(CurrencyUITest, ASpendDuringAGainsCountEndsOnTheBalance) {
+  for (double after : {0.2, 1.25 + 0.4}) {
+    SCOPED_TRACE("spent " + std::to_string(after) + " s into the gain");
+    GameEconomy::AdjustPlayerMoney(1000 - GameEconomy::PlayerMoney());
+    currency->SpendMoney(0, false);  // shows the balance once its count ends
+    StepSeconds(2);
+    ASSERT_EQ(label->text, "1000");
+    currency->AddMoney(500);
+    StepSeconds(after);
+    currency->SpendMoney(1000, false);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 500);
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+      Step();
+      ASSERT_LE(std::stoi(label->text), 1500);
+    }
+    EXPECT_EQ(label->text, "500");
+    EXPECT_FALSE(currency->IsMoneyCounting());
+  }
+}
+
 TEST_F(CurrencyUITest, ASecondSpendFinishesTheFirstCountAndCountsOnFromThere) {
   currency->SpendMoney(100, false);
   StepSeconds(0.2);
