@@ -570,7 +570,8 @@ void Model::RegisterPrefabSource() {
   Prefab::RegisterSource(".glb", [](const std::string& path) {
     std::string error;
     if (const Model* model = Model::Load(path, error)) return model->PrefabTree(path);
-    std::string key = ModelPathOf(path);
+    // Named as Load names it: a path outside models/ is still a name for the stand-in.
+    std::string key = ModelPathOf(path.starts_with("models/") ? path : "models/" + path);
     return Json{{"name", key.substr(7)},
                 {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", key}}, {{"type", "MeshRenderer"}}})}};
   });

@@ -362,6 +362,19 @@ TEST_F(ModelSceneTest, AMissingModelIsReportedWithItsObjectAndShowsAMagentaBox) 
   EXPECT_EQ(filter->sharedMesh()->colors[0], glm::vec4(1, 0, 1, 1));
 }
 
+// A ".glb" prefab path that is not under models/ (a typo in a pool's template) is a stand-in
+// named after it, reported like any missing model.
+TEST_F(ModelSceneTest, AModelPrefabOutsideTheModelsFolderIsAStandIn) {
+  for (const std::string path : {"prefabs/effects/Smoke.glb", ".glb", "x#y.glb"}) {
+    SCOPED_TRACE(path);
+    auto tree = engine::Prefab::Load(path);
+    ASSERT_TRUE(tree);
+    engine::GameObject* go = engine::Instantiate(*tree);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<engine::MeshFilter>()->sharedMesh(), engine::Model::MissingMesh());
+  }
+}
+
 TEST_F(ModelSceneTest, EveryModelInContentLoadsWholeAndAsATree) {
   int models = 0;
   for (auto& entry : std::filesystem::directory_iterator(engine::ContentDir() / "models")) {
