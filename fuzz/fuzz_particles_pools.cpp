@@ -5,15 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Store.h"
+#include "fuzz/PlaySceneFile.h"
 #include "fuzz/ProcessTempPath.h"
 #include "game/GameTypes.h"
 
@@ -44,20 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string file = ProcessTempPath("particles_pools.json").string();
   std::ofstream(file) << nlohmann::json{{"objects", objects}}.dump();
-  engine::SqliteStore store(":memory:");
-  engine::Prefs::SetStore(&store);
-  {
-    auto clock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock* manual = clock.get();
-    engine::Engine engine(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)", std::nullopt}, std::move(clock));
-    engine.scenes().RegisterScene("Fuzz", file);
-    if (engine.scenes().LoadScene("Fuzz")) {
-      for (int frame = 0; frame < 10; ++frame) {
-        manual->Advance(1.0 / 10.0);
-        engine.Frame();
-      }
-    }
-  }
-  engine::Prefs::SetStore(nullptr);
+  PlaySceneFile(file, 10, 1.0 / 10.0);
   return 0;
 }

@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "engine/EngineTypes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Store.h"
+#include "fuzz/PlaySceneFile.h"
 #include "fuzz/ProcessTempPath.h"
 #include "game/GameTypes.h"
 
@@ -27,20 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = ProcessTempPath("scene.json").string();
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  engine::SqliteStore store(":memory:");
-  engine::Prefs::SetStore(&store);
-  {
-    auto clock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock* manual = clock.get();
-    engine::Engine engine(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)", std::nullopt}, std::move(clock));
-    engine.scenes().RegisterScene("Fuzz", file);
-    if (engine.scenes().LoadScene("Fuzz")) {
-      for (int frame = 0; frame < 3; ++frame) {
-        manual->Advance(1.0 / 60.0);
-        engine.Frame();
-      }
-    }
-  }
-  engine::Prefs::SetStore(nullptr);
+  PlaySceneFile(file, 3, 1.0 / 60.0);
   return 0;
 }
