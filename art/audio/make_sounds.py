@@ -90,14 +90,14 @@ def noise(d):
 
 def band(x, lo, hi):
     """Band-pass by FFT mask with soft edges (offline, so exactness beats speed)."""
-    spec = np.fft.rfft(x)
+    spectrum = np.fft.rfft(x)
     f = np.fft.rfftfreq(len(x), 1 / RATE)
     mask = np.ones_like(f)
     if lo > 0:
         mask *= 1 / (1 + (lo / np.maximum(f, 1)) ** 4)
     if hi < RATE / 2:
         mask *= 1 / (1 + (f / hi) ** 4)
-    return np.fft.irfft(spec * mask, len(x))
+    return np.fft.irfft(spectrum * mask, len(x))
 
 
 def click(d=0.004, lo=2000, hi=12000):

@@ -93,10 +93,10 @@ std::to_chars_result ToChars(char* first, char* last, T value) {
 // A fixed, scientific or general format at a precision.
 inline std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format, int precision) {
 #ifdef __EMSCRIPTEN__
-  const char* spec = format == std::chars_format::fixed        ? "%.*f"
-                     : format == std::chars_format::scientific ? "%.*e"
-                                                               : "%.*g";
-  return detail::PrintInto(first, last, spec, precision, value);
+  const char* pattern = format == std::chars_format::fixed        ? "%.*f"
+                       : format == std::chars_format::scientific ? "%.*e"
+                                                                 : "%.*g";
+  return detail::PrintInto(first, last, pattern, precision, value);
 #else
   return std::to_chars(first, last, value, format, precision);
 #endif
