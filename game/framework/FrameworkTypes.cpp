@@ -7,6 +7,7 @@
 #include "game/framework/BillboardUI.h"
 #include "game/framework/FadeNearCamera.h"
 #include "game/framework/HideWhenSunk.h"
+#include "game/framework/Spin.h"
 #include "game/framework/GameEventSamples.h"
 #include "game/framework/GameEvents.h"
 #include "game/framework/HapticHandler.h"
@@ -22,6 +23,7 @@ namespace game {
 void RegisterFrameworkTypes() {
   engine::TypeRegistry::RegisterComponent<FadeNearCamera>();
   engine::TypeRegistry::RegisterComponent<HideWhenSunk>();
+  engine::TypeRegistry::RegisterComponent<Spin>();
   engine::TypeRegistry::RegisterComponent<BetterButton>();
   engine::TypeRegistry::RegisterComponent<BillboardUI>();
   engine::TypeRegistry::RegisterAsset<VoidEvent>();
