@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -35,9 +37,9 @@ bool FieldIO<FloatRange>::Read(const Json& j, FloatRange& v, ReadContext& c) {
   return c.Fail("expected a number or [min, max]"), false;
 }
 
-Json FieldIO<FloatRange>::Write(const FloatRange& v, WriteContext&) {
-  if (v.min == v.max) return v.min;
-  return Json::array({v.min, v.max});
+void FieldIO<FloatRange>::Write(const FloatRange& v, Json& out, WriteContext&) {
+  if (v.min == v.max) out = v.min;
+  else out = Json::array({v.min, v.max});
 }
 
 glm::vec4 ColorGradient::Evaluate(float t) const {
@@ -72,10 +74,9 @@ bool FieldIO<ColorGradient>::Read(const Json& j, ColorGradient& v, ReadContext& 
   return true;
 }
 
-Json FieldIO<ColorGradient>::Write(const ColorGradient& v, WriteContext&) {
-  Json out = Json::array();
+void FieldIO<ColorGradient>::Write(const ColorGradient& v, Json& out, WriteContext&) {
+  out = Json::array();
   for (const ColorKey& k : v.keys()) out.push_back({k.time, k.color.r, k.color.g, k.color.b, k.color.a});
-  return out;
 }
 
 void ParticleMainModule::Reflect(Reflector& r) {

@@ -25,7 +25,7 @@ struct FloatRange {
 template <>
 struct FieldIO<FloatRange> {
   static bool Read(const Json& j, FloatRange& v, ReadContext& c);
-  static Json Write(const FloatRange& v, WriteContext& c);
+  static void Write(const FloatRange& v, Json& out, WriteContext& c);
 };
 
 // Colour keys over a particle's life (0 at birth, 1 at death), blended in a straight line
@@ -49,7 +49,7 @@ class ColorGradient {
 template <>
 struct FieldIO<ColorGradient> {
   static bool Read(const Json& j, ColorGradient& v, ReadContext& c);
-  static Json Write(const ColorGradient& v, WriteContext& c);
+  static void Write(const ColorGradient& v, Json& out, WriteContext& c);
 };
 
 enum class ParticleSimulationSpace { Local, World };
