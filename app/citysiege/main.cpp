@@ -500,7 +500,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
   citysiege::VibrationHaptics vibration;
   engine::Haptics::SetBackend(&vibration);
-  engine::JsonLinesAnalytics analytics(citysiege::kBrowserConsole);
+  engine::JsonLinesAnalytics analytics(stdout, "the console");
 #else
   engine::JsonLinesAnalytics analytics(dataDir / "analytics.jsonl");
 #endif
