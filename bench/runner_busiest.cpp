@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "bench/support/FrameLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Paths.h"
@@ -176,8 +178,13 @@ void SessionRecorder::Attach(engine::Engine& engine) {
   std::fprintf(out_, "# screen %d %d\n", screen.x, screen.y);
   engine::Input::Recorder recorder;
   recorder.pointer = [this](const engine::ScriptedPointerEvent& e) {
-    std::fprintf(out_, "%.17g %s %.9g %.9g\n", e.time, PhaseName(e.phase), static_cast<double>(e.window.x),
+    std::fprintf(out_, "%.17g %s %.9g %.9g", e.time, PhaseName(e.phase), static_cast<double>(e.window.x),
                  static_cast<double>(e.window.y));
+    if (e.finger) std::fprintf(out_, " %d", e.finger);
+    std::fputc('\n', out_);
+  };
+  recorder.screen = [this](const engine::ScriptedScreenEvent& e) {
+    std::fprintf(out_, "%.17g screen %d %d\n", e.time, e.size.x, e.size.y);
   };
   recorder.key = [this](const engine::ScriptedKeyEvent& k) {
     std::fprintf(out_, "%.17g key %s %s\n", k.time, std::string(engine::KeyName(k.key)).c_str(), k.down ? "down" : "up");

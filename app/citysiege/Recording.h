@@ -12,6 +12,8 @@
 //   # store 120 PlayerMoney
 //   # screen 540 960
 //   0.016666666666666666 down 270 620
+//   0.5 down 100 700 1
+//   2.25 screen 720 1280
 //   # level_end 1 complete 2375f7b9179a9154
 //   # end 61.5
 #include <cstdio>

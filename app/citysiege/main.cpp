@@ -274,6 +274,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   engine::Time::SetTargetFrameRate(60);
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
+  engine.GetSubsystem<engine::Input>().KeepScreenSize(true);  // the window's own size, whatever a script says
   engine.GetSubsystem<engine::AudioSystem>();  // decodes the sounds before the first frame
   EngineReady(engine, true);
   int result = LoadFirstScene(engine, options);
@@ -385,6 +386,7 @@ int RunBrowser(const citysiege::Options& options, engine::Window& window, std::o
   if (script) run.engine->GetSubsystem<engine::Input>().Play(std::move(*script));
   EngineReady(*run.engine, true);
   window.Attach(*run.engine);
+  run.engine->GetSubsystem<engine::Input>().KeepScreenSize(true);
   int result = LoadFirstScene(*run.engine, options);
   if (result != 0) return result;
   run.lastMs = emscripten_get_now();

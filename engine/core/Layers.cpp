@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -92,15 +94,18 @@ bool FieldIO<LayerMask>::Read(const Json& j, LayerMask& v, ReadContext& c) {
   return true;
 }
 
-Json FieldIO<LayerMask>::Write(const LayerMask& v, WriteContext&) {
+void FieldIO<LayerMask>::Write(const LayerMask& v, Json& out, WriteContext&) {
   Json names = Json::array();
   for (int i = 0; i < 32; ++i) {
     if (!v.Contains(i)) continue;
     std::string n = Layers::LayerToName(i);
-    if (n.empty()) return static_cast<int64_t>(v.value);  // an unnamed layer: keep the bits
+    if (n.empty()) {
+      out = static_cast<int64_t>(v.value);  // an unnamed layer: keep the bits
+      return;
+    }
     names.push_back(n);
   }
-  return names;
+  out = std::move(names);
 }
 
 }  // namespace engine

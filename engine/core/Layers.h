@@ -31,7 +31,7 @@ struct LayerMask {
 template <>
 struct FieldIO<LayerMask> {
   static bool Read(const Json& j, LayerMask& v, ReadContext& c);
-  static Json Write(const LayerMask& v, WriteContext& c);
+  static void Write(const LayerMask& v, Json& out, WriteContext& c);
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -76,8 +78,10 @@ bool FieldIO<PersistentCall>::Read(const Json& j, PersistentCall& v, ReadContext
   return ok;
 }
 
-Json FieldIO<PersistentCall>::Write(const PersistentCall& v, WriteContext& c) {
-  return Json{{"target", FieldIO<Ref<Component>>::Write(v.target, c)}, {"method", v.method}};
+void FieldIO<PersistentCall>::Write(const PersistentCall& v, Json& out, WriteContext& c) {
+  Json target;
+  FieldIO<Ref<Component>>::Write(v.target, target, c);
+  out = Json{{"target", std::move(target)}, {"method", v.method}};
 }
 
 }  // namespace engine

@@ -68,7 +68,7 @@ class PersistentEvent {
 template <>
 struct FieldIO<PersistentCall> {
   static bool Read(const Json& j, PersistentCall& v, ReadContext& c);
-  static Json Write(const PersistentCall& v, WriteContext& c);
+  static void Write(const PersistentCall& v, Json& out, WriteContext& c);
 };
 
 template <class... Args>
@@ -76,8 +76,8 @@ struct FieldIO<PersistentEvent<Args...>> {
   static bool Read(const Json& j, PersistentEvent<Args...>& v, ReadContext& c) {
     return FieldIO<std::vector<PersistentCall>>::Read(j, v.calls, c);
   }
-  static Json Write(const PersistentEvent<Args...>& v, WriteContext& c) {
-    return FieldIO<std::vector<PersistentCall>>::Write(v.calls, c);
+  static void Write(const PersistentEvent<Args...>& v, Json& out, WriteContext& c) {
+    FieldIO<std::vector<PersistentCall>>::Write(v.calls, out, c);
   }
 };
 

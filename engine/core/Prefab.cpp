@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -10,6 +12,9 @@
 #include "engine/core/SharedFiles.h"
 
 namespace engine {
+
+Prefab::Prefab(std::string path, Json root)
+    : path_(std::move(path)), root_(std::make_shared<const Json>(std::move(root))) {}
 
 namespace {
 std::map<std::string, Prefab::Source>& PrefabSources() {
@@ -108,8 +113,8 @@ bool FieldIO<PrefabRef>::Read(const Json& j, PrefabRef& v, ReadContext& c) {
   return true;
 }
 
-Json FieldIO<PrefabRef>::Write(const PrefabRef& v, WriteContext&) {
-  return v.prefab ? Json(v.prefab->path()) : Json();
+void FieldIO<PrefabRef>::Write(const PrefabRef& v, Json& out, WriteContext&) {
+  out = v.prefab ? Json(v.prefab->path()) : Json();
 }
 
 }  // namespace engine

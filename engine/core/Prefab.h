@@ -27,8 +27,7 @@ class Prefab {
   using Source = std::function<Json(const std::string& path)>;
   static void RegisterSource(const std::string& extension, Source source);
 
-  Prefab(std::string path, Json root)
-      : path_(std::move(path)), root_(std::make_shared<const Json>(std::move(root))) {}
+  Prefab(std::string path, Json root);
   // A parse shared with other engines (see SharedFiles.h); it is never changed.
   Prefab(std::string path, std::shared_ptr<const Json> root) : path_(std::move(path)), root_(std::move(root)) {}
 
@@ -55,7 +54,7 @@ struct PrefabRef {
 template <>
 struct FieldIO<PrefabRef> {
   static bool Read(const Json& j, PrefabRef& v, ReadContext& c);
-  static Json Write(const PrefabRef& v, WriteContext& c);
+  static void Write(const PrefabRef& v, Json& out, WriteContext& c);
 };
 
 }  // namespace engine

@@ -9,11 +9,11 @@
 // default. Field types are taught to the reflector by specialising FieldIO<T>.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +22,9 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
+// Only the declarations: the JSON itself is handled out of line (Reflect.cpp and the files
+// that read or write it), which keeps the parser out of every component's translation unit.
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -30,6 +32,26 @@
 namespace engine {
 
 using Json = nlohmann::json;
+
+// A callable passed down a call and not kept: no copy, no allocation.
+template <class Signature>
+class FunctionRef;
+template <class R, class... Args>
+class FunctionRef<R(Args...)> {
+ public:
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> && std::is_invocable_r_v<R, F&, Args...>)
+  FunctionRef(F&& f)  // NOLINT(google-explicit-constructor): passed as a lambda
+      : callable_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+        call_([](void* callable, Args... args) -> R {
+          return (*static_cast<std::remove_reference_t<F>*>(callable))(std::forward<Args>(args)...);
+        }) {}
+  R operator()(Args... args) const { return call_(callable_, std::forward<Args>(args)...); }
+
+ private:
+  void* callable_;
+  R (*call_)(void*, Args...);
+};
 
 // Where a read happens, for messages: "<file>: <object path>: <Type>.<field>: <problem>".
 struct ReadContext {
@@ -65,17 +87,17 @@ struct WriteContext {
   std::vector<Object*>* externals = nullptr;
 };
 
+// static bool Read(const Json&, T&, ReadContext&);
+// static void Write(const T&, Json& out, WriteContext&)  (out starts as null)
 template <class T, class Enable = void>
-struct FieldIO;  // static bool Read(const Json&, T&, ReadContext&); static Json Write(const T&, WriteContext&)
+struct FieldIO;
 
 template <class T>
 concept Reflectable = requires(T& t, class Reflector& r) { t.Reflect(r); };
 
 class Reflector {
  public:
-  Reflector(const Json& node, ReadContext& read) : readNode_(&node), read_(&read) {
-    if (node.is_object()) readValues_.reserve(node.size());
-  }
+  Reflector(const Json& node, ReadContext& read);
   Reflector(Json& node, WriteContext& write) : writeNode_(&node), write_(&write) {}
 
   bool loading() const { return read_ != nullptr; }
@@ -94,17 +116,14 @@ class Reflector {
   // low to high (each component of a vector); the message names the field and the range.
   template <class T>
   void Within(const char* key, const T& value, float low, float high) {
-    if (!read_ || readNode_->find(std::string_view(key)) == readNode_->end()) return;
+    if (!read_) return;
     bool outside = false;
     if constexpr (std::is_arithmetic_v<T>) {
       outside = !(value >= low && value <= high);
     } else {
       for (int i = 0; i < T::length(); ++i) outside = outside || !(value[i] >= low && value[i] <= high);
     }
-    if (!outside) return;
-    read_->fieldStack.emplace_back(key);
-    read_->Fail(readNode_->at(std::string_view(key)).dump() + " is outside " + Number(low) + " to " + Number(high));
-    read_->fieldStack.pop_back();
+    if (outside) RefuseOutside(key, low, high);
   }
   template <class T>
   void Limit(const char* key, const T& value, float limit) { Within(key, value, -limit, limit); }
@@ -117,19 +136,23 @@ class Reflector {
   template <class T>
   void operator()(const char* key, T& value) {
     if (read_) {
-      // As a view, the key is measured once rather than at every comparison of the look-up.
-      auto it = readNode_->find(std::string_view(key));
-      if (it == readNode_->end()) return;
-      readValues_.push_back(&*it);
-      read_->fieldStack.emplace_back(key);
-      FieldIO<T>::Read(*it, value, *read_);
+      const Json* field = BeginRead(key);
+      if (!field) return;
+      FieldIO<T>::Read(*field, value, *read_);
       read_->fieldStack.pop_back();
     } else {
-      (*writeNode_)[key] = FieldIO<T>::Write(value, *write_);
+      FieldIO<T>::Write(value, WriteSlot(key), *write_);
     }
   }
 
  private:
+  // Loading: the value of key (its field pushed on the context's stack), or null when absent.
+  const Json* BeginRead(const char* key);
+  // Saving: the null value under key, for the field to fill.
+  Json& WriteSlot(const char* key);
+  // Fails the read of key (when the object has it) as outside low to high.
+  void RefuseOutside(const char* key, float low, float high);
+
   const Json* readNode_ = nullptr;
   Json* writeNode_ = nullptr;
   ReadContext* read_ = nullptr;
@@ -164,46 +187,28 @@ std::string_view EnumName(E value) {
 
 template <>
 struct FieldIO<bool> {
-  static bool Read(const Json& j, bool& v, ReadContext& c) {
-    if (!j.is_boolean()) return c.Fail("expected true or false"), false;
-    v = j.get<bool>();
-    return true;
-  }
-  static Json Write(const bool& v, WriteContext&) { return v; }
+  static bool Read(const Json& j, bool& v, ReadContext& c);
+  static void Write(const bool& v, Json& out, WriteContext&);
 };
 
-// An authored integer for a field of type T; nullopt (and a message) when the value is no
-// integer or does not fit T. Checked before any conversion, so no value is cut or undefined.
+// An authored integer within min to max; nullopt (and a message) when the value is no
+// integer or lies outside. Checked before any conversion, so no value is cut or undefined.
+std::optional<int64_t> ReadSignedInteger(const Json& j, int64_t min, int64_t max, ReadContext& c);
+std::optional<uint64_t> ReadUnsignedInteger(const Json& j, uint64_t max, ReadContext& c);
+void WriteInteger(int64_t v, Json& out);
+void WriteUnsignedInteger(uint64_t v, Json& out);
+
+// An authored integer for a field of type T (see ReadSignedInteger).
 template <class T>
 std::optional<T> ReadInteger(const Json& j, ReadContext& c) {
   using Limits = std::numeric_limits<T>;
-  auto outOfRange = [&]() -> std::optional<T> {
-    c.Fail(j.dump() + " is out of range (" + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) +
-           ")");
-    return std::nullopt;
-  };
-  if (j.is_number_unsigned()) {
-    auto u = j.get<uint64_t>();
-    if (u > static_cast<uint64_t>(Limits::max())) return outOfRange();
-    return static_cast<T>(u);
+  if constexpr (std::is_signed_v<T>) {
+    std::optional<int64_t> read = ReadSignedInteger(j, Limits::min(), Limits::max(), c);
+    return read ? std::optional<T>(static_cast<T>(*read)) : std::nullopt;
+  } else {
+    std::optional<uint64_t> read = ReadUnsignedInteger(j, Limits::max(), c);
+    return read ? std::optional<T>(static_cast<T>(*read)) : std::nullopt;
   }
-  if (j.is_number_integer()) {
-    auto s = j.get<int64_t>();
-    if (s < 0 ? (!Limits::is_signed || s < static_cast<int64_t>(Limits::min()))
-              : static_cast<uint64_t>(s) > static_cast<uint64_t>(Limits::max()))
-      return outOfRange();
-    return static_cast<T>(s);
-  }
-  if (j.is_number_float()) {
-    double d = j.get<double>();
-    if (!std::isfinite(d) || d != std::trunc(d)) return c.Fail("expected an integer"), std::nullopt;
-    // min is 0 or a power of two, max + 1 a power of two: both exact as doubles.
-    if (d < static_cast<double>(Limits::min()) || d >= static_cast<double>(Limits::max() / 2 + 1) * 2.0)
-      return outOfRange();
-    return static_cast<T>(d);
-  }
-  c.Fail("expected an integer");
-  return std::nullopt;
 }
 
 template <class T>
@@ -213,177 +218,128 @@ struct FieldIO<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, b
     if (read) v = *read;
     return read.has_value();
   }
-  static Json Write(const T& v, WriteContext&) { return v; }
+  static void Write(const T& v, Json& out, WriteContext&) {
+    if constexpr (std::is_signed_v<T>) WriteInteger(v, out);
+    else WriteUnsignedInteger(v, out);
+  }
 };
 
 // A number that fits a float; doubles past its range are refused rather than made infinite.
-inline bool ReadFloat(const Json& j, float& v, ReadContext& c) {
-  if (!j.is_number()) return c.Fail("expected a number"), false;
-  double d = j.get<double>();
-  if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
-    return c.Fail(j.dump() + " is out of range for a float"), false;
-  v = static_cast<float>(d);
-  return true;
-}
+bool ReadFloat(const Json& j, float& v, ReadContext& c);
 
-template <class T>
-struct FieldIO<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static bool Read(const Json& j, T& v, ReadContext& c) {
-    if constexpr (std::is_same_v<T, float>) {
-      return ReadFloat(j, v, c);
-    } else {
-      if (!j.is_number()) return c.Fail("expected a number"), false;
-      v = j.get<T>();
-      return true;
-    }
-  }
-  static Json Write(const T& v, WriteContext&) { return v; }
+template <>
+struct FieldIO<float> {
+  static bool Read(const Json& j, float& v, ReadContext& c) { return ReadFloat(j, v, c); }
+  static void Write(const float& v, Json& out, WriteContext&);
+};
+
+template <>
+struct FieldIO<double> {
+  static bool Read(const Json& j, double& v, ReadContext& c);
+  static void Write(const double& v, Json& out, WriteContext&);
 };
 
 template <>
 struct FieldIO<std::string> {
-  static bool Read(const Json& j, std::string& v, ReadContext& c) {
-    if (!j.is_string()) return c.Fail("expected a string"), false;
-    v = j.get<std::string>();
-    return true;
-  }
-  static Json Write(const std::string& v, WriteContext&) { return v; }
+  static bool Read(const Json& j, std::string& v, ReadContext& c);
+  static void Write(const std::string& v, Json& out, WriteContext&);
 };
 
-template <int N>
-bool ReadFloats(const Json& j, float* out, ReadContext& c) {
-  if (!j.is_array() || j.size() != N) {
-    c.Fail("expected an array of " + std::to_string(N) + " numbers");
-    return false;
-  }
-  for (int i = 0; i < N; ++i) {
-    if (!j[i].is_number()) {
-      c.Fail("expected an array of " + std::to_string(N) + " numbers");
-      return false;
-    }
-  }
-  for (int i = 0; i < N; ++i) {
-    c.fieldStack.push_back("[" + std::to_string(i) + "]");
-    bool ok = ReadFloat(j[i], out[i], c);
-    c.fieldStack.pop_back();
-    if (!ok) return false;
-  }
-  return true;
-}
+// An array of exactly count numbers, each fitting a float.
+bool ReadFloats(const Json& j, float* out, int count, ReadContext& c);
+void WriteFloats(const float* v, int count, Json& out);
 
 template <int N>
 struct FieldIO<glm::vec<N, float, glm::defaultp>> {
   using V = glm::vec<N, float, glm::defaultp>;
   static bool Read(const Json& j, V& v, ReadContext& c) {
     float tmp[N];
-    if (!ReadFloats<N>(j, tmp, c)) return false;
+    if (!ReadFloats(j, tmp, N, c)) return false;
     for (int i = 0; i < N; ++i) v[i] = tmp[i];
     return true;
   }
-  static Json Write(const V& v, WriteContext&) {
-    Json a = Json::array();
-    for (int i = 0; i < N; ++i) a.push_back(v[i]);
-    return a;
+  static void Write(const V& v, Json& out, WriteContext&) {
+    float tmp[N];
+    for (int i = 0; i < N; ++i) tmp[i] = v[i];
+    WriteFloats(tmp, N, out);
   }
 };
 
 template <>
 struct FieldIO<glm::ivec2> {
-  static bool Read(const Json& j, glm::ivec2& v, ReadContext& c) {
-    if (!j.is_array() || j.size() != 2) return c.Fail("expected an array of 2 integers"), false;
-    std::optional<int> x, y;
-    c.fieldStack.push_back("[0]");
-    x = ReadInteger<int>(j[0], c);
-    c.fieldStack.back() = "[1]";
-    if (x) y = ReadInteger<int>(j[1], c);
-    c.fieldStack.pop_back();
-    if (!y) return false;
-    v = glm::ivec2(*x, *y);
-    return true;
-  }
-  static Json Write(const glm::ivec2& v, WriteContext&) { return Json::array({v.x, v.y}); }
+  static bool Read(const Json& j, glm::ivec2& v, ReadContext& c);
+  static void Write(const glm::ivec2& v, Json& out, WriteContext&);
 };
 
 // Rotations are authored as Euler angles in degrees (see Transform.h).
 template <>
 struct FieldIO<glm::quat> {
   static bool Read(const Json& j, glm::quat& v, ReadContext& c);
-  static Json Write(const glm::quat& v, WriteContext& c);
+  static void Write(const glm::quat& v, Json& out, WriteContext& c);
 };
+
+// An enumerator by number (min to max, and below the count of names when there are names) or
+// by name; names is null for an enum without names.
+std::optional<int64_t> ReadEnumerator(const Json& j, int64_t min, int64_t max, const char* const* names,
+                                      size_t count, ReadContext& c);
+// By name when it has one, else by number.
+void WriteEnumerator(int64_t v, std::string_view name, Json& out);
 
 template <class E>
 struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
+  using Underlying = std::underlying_type_t<E>;
+  static_assert(sizeof(Underlying) < sizeof(int64_t), "enumerators are read through int64_t");
   static bool Read(const Json& j, E& v, ReadContext& c) {
-    if (j.is_number()) {
-      auto n = ReadInteger<std::underlying_type_t<E>>(j, c);
-      if (!n) return false;
-      if constexpr (NamedEnum<E>) {
-        if (*n < 0 || static_cast<size_t>(*n) >= EnumNames<E>::names.size()) {
-          c.Fail(std::to_string(*n) + " is not one of the " + std::to_string(EnumNames<E>::names.size()) + " values");
-          return false;
-        }
-      }
-      v = static_cast<E>(*n);
-      return true;
-    }
+    const char* const* names = nullptr;
+    size_t count = 0;
     if constexpr (NamedEnum<E>) {
-      if (j.is_string()) {
-        const auto& names = EnumNames<E>::names;
-        for (size_t i = 0; i < names.size(); ++i) {
-          if (j.get<std::string>() == names[i]) {
-            v = static_cast<E>(i);
-            return true;
-          }
-        }
-        c.Fail("unknown value \"" + j.get<std::string>() + "\"");
-        return false;
-      }
+      names = EnumNames<E>::names.data();
+      count = EnumNames<E>::names.size();
     }
-    c.Fail("expected an enumerator name or number");
-    return false;
+    using Limits = std::numeric_limits<Underlying>;
+    std::optional<int64_t> read = ReadEnumerator(j, Limits::min(), Limits::max(), names, count, c);
+    if (read) v = static_cast<E>(*read);
+    return read.has_value();
   }
-  static Json Write(const E& v, WriteContext&) {
-    std::string_view name = EnumName(v);
-    if (!name.empty()) return std::string(name);
-    return static_cast<int>(v);
+  static void Write(const E& v, Json& out, WriteContext&) {
+    WriteEnumerator(static_cast<int>(v), EnumName(v), out);
   }
 };
+
+// An array: resize(count) once, then readElement(i, value) for each, under "[i]" on the stack.
+bool ReadArray(const Json& j, ReadContext& c, FunctionRef<void(size_t)> resize,
+               FunctionRef<bool(size_t, const Json&)> readElement);
+// An array of count values, writeElement(i, out) filling each.
+void WriteArray(size_t count, Json& out, FunctionRef<void(size_t, Json&)> writeElement);
 
 template <class T>
 struct FieldIO<std::vector<T>> {
   static bool Read(const Json& j, std::vector<T>& v, ReadContext& c) {
-    if (!j.is_array()) return c.Fail("expected an array"), false;
-    v.clear();
-    v.resize(j.size());
-    bool ok = true;
-    for (size_t i = 0; i < j.size(); ++i) {
-      c.fieldStack.push_back("[" + std::to_string(i) + "]");
-      ok = FieldIO<T>::Read(j[i], v[i], c) && ok;
-      c.fieldStack.pop_back();
-    }
-    return ok;
+    return ReadArray(
+        j, c,
+        [&v](size_t count) {
+          v.clear();
+          v.resize(count);
+        },
+        [&v, &c](size_t i, const Json& e) { return FieldIO<T>::Read(e, v[i], c); });
   }
-  static Json Write(const std::vector<T>& v, WriteContext& c) {
-    Json a = Json::array();
-    for (const T& e : v) a.push_back(FieldIO<T>::Write(e, c));
-    return a;
+  static void Write(const std::vector<T>& v, Json& out, WriteContext& c) {
+    WriteArray(v.size(), out, [&v, &c](size_t i, Json& e) { FieldIO<T>::Write(v[i], e, c); });
   }
 };
+
+// An object whose fields reflect lists.
+bool ReadObject(const Json& j, ReadContext& c, FunctionRef<void(Reflector&)> reflect);
+void WriteObject(Json& out, WriteContext& c, FunctionRef<void(Reflector&)> reflect);
 
 // Plain serialisable structs with their own Reflect (not components).
 template <class T>
 struct FieldIO<T, std::enable_if_t<Reflectable<T> && !std::is_base_of_v<Component, T>>> {
   static bool Read(const Json& j, T& v, ReadContext& c) {
-    if (!j.is_object()) return c.Fail("expected an object"), false;
-    Reflector r(j, c);
-    v.Reflect(r);
-    return true;
+    return ReadObject(j, c, [&v](Reflector& r) { v.Reflect(r); });
   }
-  static Json Write(const T& v, WriteContext& c) {
-    Json out = Json::object();
-    Reflector r(out, c);
-    const_cast<T&>(v).Reflect(r);
-    return out;
+  static void Write(const T& v, Json& out, WriteContext& c) {
+    WriteObject(out, c, [&v](Reflector& r) { const_cast<T&>(v).Reflect(r); });
   }
 };
 
@@ -408,7 +364,7 @@ std::string ReferenceTypeName() {
   return std::is_same_v<T, GameObject> ? "GameObject" : "object";
 }
 
-Json WriteReference(const Object* target, WriteContext& c);
+void WriteReference(const Object* target, Json& out, WriteContext& c);
 // Resolves {"external": n} at once; {"ref": ...} is queued on the context.
 bool ReadReference(const Json& j, ReadContext& c,
                    std::function<bool(GameObject&, const std::string&)> assign,
@@ -432,7 +388,7 @@ struct FieldIO<Ref<T>> {
           return t != nullptr;
         });
   }
-  static Json Write(const Ref<T>& v, WriteContext& c) { return WriteReference(v.get(), c); }
+  static void Write(const Ref<T>& v, Json& out, WriteContext& c) { WriteReference(v.get(), out, c); }
 };
 
 // Removes from `fields` every key whose value equals the one in `defaults`.

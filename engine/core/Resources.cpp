@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -136,6 +138,19 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   }
   return std::nullopt;
 }
+
+bool ReadAssetPath(const Json& j, std::string& path, ReadContext& c) {
+  if (j.is_null()) {
+    path.clear();
+    return true;
+  }
+  if (!j.is_string()) return c.Fail("expected a resource path"), false;
+  path = j.get<std::string>();
+  if (!Resources::Exists(path)) return c.Fail("no resource \"" + path + "\""), false;
+  return true;
+}
+
+void WriteAssetPath(const std::string& path, Json& out) { out = path.empty() ? Json() : Json(path); }
 
 Json WriteAsset(DataAsset& asset) {
   Json out = Json::object();

@@ -74,19 +74,14 @@ struct AssetRef {
   explicit operator bool() const { return get() != nullptr; }
 };
 
+// A resource path, or null for none; a path to no resource is refused.
+bool ReadAssetPath(const Json& j, std::string& path, ReadContext& c);
+void WriteAssetPath(const std::string& path, Json& out);
+
 template <class T>
 struct FieldIO<AssetRef<T>> {
-  static bool Read(const Json& j, AssetRef<T>& v, ReadContext& c) {
-    if (j.is_null()) {
-      v.path.clear();
-      return true;
-    }
-    if (!j.is_string()) return c.Fail("expected a resource path"), false;
-    v.path = j.get<std::string>();
-    if (!Resources::Exists(v.path)) return c.Fail("no resource \"" + v.path + "\""), false;
-    return true;
-  }
-  static Json Write(const AssetRef<T>& v, WriteContext&) { return v.path.empty() ? Json() : Json(v.path); }
+  static bool Read(const Json& j, AssetRef<T>& v, ReadContext& c) { return ReadAssetPath(j, v.path, c); }
+  static void Write(const AssetRef<T>& v, Json& out, WriteContext&) { WriteAssetPath(v.path, out); }
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <span>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
 

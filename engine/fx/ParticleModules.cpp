@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {
@@ -32,9 +34,9 @@ bool FieldIO<FloatRange>::Read(const Json& j, FloatRange& v, ReadContext& c) {
   return c.Fail("expected a number or [min, max]"), false;
 }
 
-Json FieldIO<FloatRange>::Write(const FloatRange& v, WriteContext&) {
-  if (v.min == v.max) return v.min;
-  return Json::array({v.min, v.max});
+void FieldIO<FloatRange>::Write(const FloatRange& v, Json& out, WriteContext&) {
+  if (v.min == v.max) out = v.min;
+  else out = Json::array({v.min, v.max});
 }
 
 void ParticleMainModule::Reflect(Reflector& r) {

@@ -21,7 +21,7 @@ struct FloatRange {
 template <>
 struct FieldIO<FloatRange> {
   static bool Read(const Json& j, FloatRange& v, ReadContext& c);
-  static Json Write(const FloatRange& v, WriteContext& c);
+  static void Write(const FloatRange& v, Json& out, WriteContext& c);
 };
 
 enum class ParticleSimulationSpace { Local, World };

@@ -61,6 +61,7 @@ void Input::Play(InputScript script) {
   script_ = std::move(script);
   nextScripted_ = 0;
   nextScriptedKey_ = 0;
+  nextScriptedScreen_ = 0;
   Engine* e = Engine::TryCurrent();
   scriptStart_ = e ? e->time().time : 0;
 }
@@ -69,6 +70,7 @@ void Input::Record(Recorder recorder) {
   recorder_ = std::move(recorder);
   Engine* e = Engine::TryCurrent();
   recordStart_ = e ? e->time().time : 0;
+  recordedScreen_ = screen_;  // a recording starts from the size it is made at
 }
 
 glm::vec2 Input::ScreenFromWindow(glm::vec2 window) const {
@@ -87,7 +89,11 @@ void Input::Run(FramePhase) {
     const double now = engine->time().time - scriptStart_;
     while (nextScripted_ < script_->events.size() && script_->events[nextScripted_].time <= now + 1e-9) {
       const ScriptedPointerEvent& e = script_->events[nextScripted_++];
-      queue_.push_back({e.phase, e.window, 0});
+      queue_.push_back({e.phase, e.window, e.finger});
+    }
+    while (nextScriptedScreen_ < script_->screens.size() && script_->screens[nextScriptedScreen_].time <= now + 1e-9) {
+      const ScriptedScreenEvent& screen = script_->screens[nextScriptedScreen_++];
+      if (!keepScreen_) SetScreenSize(screen.size);
     }
     while (nextScriptedKey_ < script_->keys.size() && script_->keys[nextScriptedKey_].time <= now + 1e-9) {
       const ScriptedKeyEvent& k = script_->keys[nextScriptedKey_++];
@@ -98,8 +104,11 @@ void Input::Run(FramePhase) {
   applyingKeys_.swap(keyQueue_);
   if (recorder_.pointer && recorder_.key && engine) {
     const double now = engine->time().time - recordStart_;
-    for (const Queued& e : applying_)
-      if (e.finger == 0) recorder_.pointer({now, e.phase, e.window});
+    if (screen_ != recordedScreen_) {
+      recordedScreen_ = screen_;
+      if (recorder_.screen) recorder_.screen({now, screen_});
+    }
+    for (const Queued& e : applying_) recorder_.pointer({now, e.phase, e.window, e.finger});
     for (auto [k, down] : applyingKeys_) recorder_.key({now, k, down});
   }
   for (const Queued& e : applying_) Apply(e);

@@ -55,21 +55,26 @@ class Input : public Subsystem {
   // Queued for the next frame's input step, in the order given.
   void Inject(PointerPhase phase, glm::vec2 windowPixels, int finger = 0);
   void SetScreenSize(glm::ivec2 pixels);
+  // A window owns its screen's size: a script's screen sizes are then not applied.
+  void KeepScreenSize(bool keep) { keepScreen_ = keep; }
   // Replays a script on the game clock from now on (times are seconds of game time since
   // the script was started).
   void Play(InputScript script);
   bool scriptFinished() const {
-    return !script_ || (nextScripted_ >= script_->events.size() && nextScriptedKey_ >= script_->keys.size());
+    return !script_ || (nextScripted_ >= script_->events.size() && nextScriptedKey_ >= script_->keys.size() &&
+                        nextScriptedScreen_ >= script_->screens.size());
   }
 
   glm::vec2 ScreenFromWindow(glm::vec2 window) const;
 
-  // From now on, every event of the primary pointer and every key, as it is applied, with
-  // the seconds of game time since this call: a session in the --input script's terms.
-  // Both handlers are needed; Record({}) stops.
+  // From now on, every event of every finger and every key as it is applied, and every new
+  // size of the screen as the frame starts with it, with the seconds of game time since this
+  // call: a session in the --input script's terms. The pointer and key handlers are needed
+  // (screen may be left out); Record({}) stops.
   struct Recorder {
     std::function<void(const ScriptedPointerEvent&)> pointer;
     std::function<void(const ScriptedKeyEvent&)> key;
+    std::function<void(const ScriptedScreenEvent&)> screen;
   };
   void Record(Recorder recorder);
 
@@ -103,9 +108,12 @@ class Input : public Subsystem {
   glm::ivec2 screen_{540, 960};
   std::optional<InputScript> script_;
   size_t nextScripted_ = 0;
+  size_t nextScriptedScreen_ = 0;
+  bool keepScreen_ = false;
   double scriptStart_ = 0;
   Recorder recorder_;
   double recordStart_ = 0;
+  glm::ivec2 recordedScreen_{0};  // the size the recording last heard of
 };
 
 }  // namespace engine

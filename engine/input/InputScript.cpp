@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -45,15 +46,31 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       script.keys.push_back(k);
       continue;
     }
+    if (phase == "screen") {
+      ScriptedScreenEvent screen;
+      screen.time = time;
+      if (!(fields >> screen.size.x >> screen.size.y) || screen.size.x < 1 || screen.size.y < 1 ||
+          screen.size.x > kMaxScreen || screen.size.y > kMaxScreen)
+        return fail("expected <seconds> screen <width> <height> (pixels, 1 to 16384)");
+      if (fields >> extra) return fail("unexpected text after <height>");
+      script.screens.push_back(screen);
+      continue;
+    }
     ScriptedPointerEvent e;
     e.time = time;
-    if (!(fields >> e.window.x >> e.window.y)) return fail("expected <seconds> down|move|up <x> <y>");
-    if (fields >> extra) return fail("unexpected text after <y>");
+    if (!(fields >> e.window.x >> e.window.y)) return fail("expected <seconds> down|move|up <x> <y> [<finger>]");
+    if (fields >> extra) {
+      const char* end = extra.c_str();
+      long finger = std::strtol(extra.c_str(), const_cast<char**>(&end), 10);
+      if (*end != '\0' || finger < 0 || finger > kMaxFinger) return fail("the finger must be a number from 0 to 31");
+      e.finger = static_cast<int>(finger);
+      if (fields >> extra) return fail("unexpected text after <finger>");
+    }
     if (!std::isfinite(e.window.x) || !std::isfinite(e.window.y)) return fail("the position must be finite");
     if (phase == "down") e.phase = PointerPhase::Down;
     else if (phase == "move") e.phase = PointerPhase::Move;
     else if (phase == "up") e.phase = PointerPhase::Up;
-    else return fail("unknown event \"" + Excerpt(phase, 20) + "\" (down, move, up or key)");
+    else return fail("unknown event \"" + Excerpt(phase, 20) + "\" (down, move, up, key or screen)");
     script.events.push_back(e);
   }
   return script;

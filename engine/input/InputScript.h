@@ -1,7 +1,9 @@
 #pragma once
 // A scripted input session, one event a line:
-//   <seconds> down|move|up <x> <y>      the pointer, x and y in window pixels
-//   <seconds> key <name> down|up        a keyboard key (names in Keys.h)
+//   <seconds> down|move|up <x> <y> [<finger>]  a finger, x and y in window pixels; finger 0
+//                                              (the primary pointer) when not given, at most 31
+//   <seconds> key <name> down|up               a keyboard key (names in Keys.h)
+//   <seconds> screen <width> <height>          the game's screen took this size (pixels)
 // seconds of game time from the start of the replay. Blank lines and lines starting with
 // '#' are skipped. Times must not decrease.
 #include <optional>
@@ -20,6 +22,12 @@ struct ScriptedPointerEvent {
   double time = 0;  // s of game time
   PointerPhase phase = PointerPhase::Down;
   glm::vec2 window{0};
+  int finger = 0;
+};
+
+struct ScriptedScreenEvent {
+  double time = 0;  // s of game time
+  glm::ivec2 size{540, 960};
 };
 
 struct ScriptedKeyEvent {
@@ -31,6 +39,9 @@ struct ScriptedKeyEvent {
 struct InputScript {
   std::vector<ScriptedPointerEvent> events;
   std::vector<ScriptedKeyEvent> keys;
+  std::vector<ScriptedScreenEvent> screens;
+  static constexpr int kMaxFinger = 31;
+  static constexpr int kMaxScreen = 16384;  // pixels either way
 
   // On failure returns nullopt and sets error to "<file>:<line>: <problem>".
   static std::optional<InputScript> Parse(const std::string& text, const std::string& file,

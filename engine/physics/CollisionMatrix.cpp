@@ -1,5 +1,7 @@
 #include "engine/physics/CollisionMatrix.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"

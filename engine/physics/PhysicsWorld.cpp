@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -196,6 +200,75 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 }
 
 constexpr float kMinExtent = 1e-4f;
+
+// The physics library's limits (see PhysicsWorld.h), checked before anything reaches it.
+bool Within(const glm::vec3& v, float limit) {
+  return std::abs(v.x) <= limit && std::abs(v.y) <= limit && std::abs(v.z) <= limit;  // false for NaN
+}
+bool Finite(const glm::quat& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+std::string Shown(const glm::vec3& v) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(v.x), static_cast<double>(v.y),
+                static_cast<double>(v.z));
+  return text;
+}
+
+// What is wrong with a position past the limit.
+std::string Beyond(const glm::vec3& p) {
+  const bool nan = std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z);
+  return Shown(p) + (nan ? " is not a number" : " is past 1e7 m from the origin");
+}
+
+// "Parent/Child" in scene "Scene".
+std::string Named(const GameObject& go) {
+  std::string path = go.name();
+  for (const Transform* t = go.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+  std::string name = "\"" + path + "\"";
+  if (const Scene* scene = go.scene()) name += " in scene \"" + scene->name() + "\"";
+  return name;
+}
+
+// The extent of a shape once scaled: its half size for a box, reach for the others.
+glm::vec3 ScaledExtent(const ColliderShape& s, const glm::vec3& scale) {
+  const glm::vec3 a = glm::abs(scale);
+  switch (s.kind) {
+    case ColliderShape::Kind::Box: return s.size * a;
+    case ColliderShape::Kind::Sphere: return glm::vec3(s.radius * std::max({a.x, a.y, a.z}));
+    case ColliderShape::Kind::Capsule: return glm::vec3(std::max(s.radius, s.height) * std::max({a.x, a.y, a.z}));
+    case ColliderShape::Kind::ConvexMesh: {
+      glm::vec3 reach(0);
+      if (s.points)
+        for (const glm::vec3& p : *s.points) reach = glm::max(reach, glm::abs(p) * a);
+      return reach;
+    }
+  }
+  return a;
+}
+
+// Why a collider cannot be handed to the physics library as it stands; empty when it can.
+// extentToo: its shape or scale changed since it was last checked.
+std::string OutOfRange(const Collider& col, const glm::vec3& scale, bool extentToo) {
+  const Transform& t = col.transform();
+  const ColliderShape shape = col.shape();
+  if (extentToo) {
+    const glm::vec3 extent = ScaledExtent(shape, scale);
+    if (!Within(extent, PhysicsWorld::kMaxExtent))
+      return "its size times its scale " + Shown(scale) + " is " + Shown(extent) + ", past 1e6 m";
+  }
+  const glm::vec3 at = t.TransformPoint(shape.center);
+  if (!Within(at, PhysicsWorld::kMaxPosition)) return "its position " + Beyond(at);
+  if (!Finite(t.rotation())) return "its rotation is not a number";
+  return "";
+}
+
+std::string OutOfRange(const Transform& t) {
+  if (!Within(t.position(), PhysicsWorld::kMaxPosition)) return "its position " + Beyond(t.position());
+  if (!Finite(t.rotation())) return "its rotation is not a number";
+  return "";
+}
 
 btVector3 BoxHalfExtents(const ColliderShape& s, const glm::vec3& scale) {
   return ToBt(glm::max(s.size * glm::abs(scale) * 0.5f, glm::vec3(kMinExtent)));
@@ -468,6 +541,21 @@ inline bool NeedsSync(ColliderProxy& c, bool layersChanged) {
   return c.attachDirty || c.shapeDirty || c.transform->version() != c.seenVersion;
 }
 
+// A collider past the library's limits takes no part until it is back within them: it is
+// checked at every sync meanwhile, and built anew then.
+void LeaveOut(WorldState& s, ColliderProxy& c, const std::string& problem) {
+  // A body out of range says so itself, for its colliders too.
+  const Rigidbody* rb = c.collider->attachedRigidbody();
+  const bool bodySays = rb && rb->proxy() && !OutOfRange(rb->transform()).empty();
+  if (!c.outOfRange && !bodySays)
+    Log::Error("physics: " + Named(c.collider->gameObject()) + " is left out of the physics world: " + problem);
+  c.outOfRange = true;
+  Detach(s, c);
+  c.shape.reset();
+  c.shapeDirty = true;
+  c.attachDirty = true;
+}
+
 // Only for a collider that NeedsSync.
 void SyncCollider(WorldState& s, ColliderProxy& c) {
   Collider& col = *c.collider;
@@ -476,6 +564,14 @@ void SyncCollider(WorldState& s, ColliderProxy& c) {
   if (scale != c.scale) {
     c.scale = scale;
     c.shapeDirty = true;
+  }
+  if (std::string problem = OutOfRange(col, scale, c.shapeDirty || c.outOfRange); !problem.empty()) {
+    LeaveOut(s, c, problem);
+    return;
+  }
+  if (c.outOfRange) {
+    c.outOfRange = false;
+    Log::Info("physics: " + Named(col.gameObject()) + " is back in the physics world");
   }
   Rigidbody* rb = col.attachedRigidbody();
   BodyProxy* body = rb ? rb->proxy() : nullptr;
@@ -623,15 +719,60 @@ void Teleport(WorldState& s, BodyProxy& b, const btTransform& pose) {
   PlaceFollowers(s, b);
 }
 
+// A body past the library's limits takes no part (and stands still) until code moves it
+// back within them.
+void LeaveOut(WorldState& s, BodyProxy& b, const std::string& problem) {
+  if (!b.outOfRange)
+    Log::Error("physics: the body of " + Named(b.rb->gameObject()) + " is left out of the physics world: " + problem);
+  b.outOfRange = true;
+  TakeOut(s, b);
+  b.body->setLinearVelocity(btVector3(0, 0, 0));
+  b.body->setAngularVelocity(btVector3(0, 0, 0));
+  b.body->clearForces();
+  b.seenVersion = b.transform->version();
+}
+
 void SyncBody(WorldState& s, BodyProxy& b) {
+  const uint64_t version = b.transform->version();
+  if (b.outOfRange && version == b.seenVersion) return;
+  if (b.outOfRange || version != b.seenVersion || !b.inWorld) {
+    if (std::string problem = OutOfRange(*b.transform); !problem.empty()) return LeaveOut(s, b, problem);
+    if (b.outOfRange) {
+      b.outOfRange = false;
+      Log::Info("physics: the body of " + Named(b.rb->gameObject()) + " is back in the physics world");
+    }
+  }
   if (b.shapeDirty || b.settingsDirty || !b.inWorld) {
     Rebuild(s, b);
     return;
   }
-  const uint64_t version = b.transform->version();
   if (version == b.seenVersion) return;
   b.seenVersion = version;
   Teleport(s, b, BodyPose(*b.rb) * b.com);
+}
+
+// A velocity or force set from code that would carry a body past the top speed (or spin)
+// within this step holds it at that speed instead.
+btVector3 Capped(const btVector3& v, btScalar limit) {
+  const btScalar length2 = v.length2();
+  if (!std::isfinite(length2)) return btVector3(0, 0, 0);
+  return length2 > limit * limit ? v * (limit / std::sqrt(length2)) : v;
+}
+
+void HoldSpeed(BodyProxy& b, btScalar dt) {
+  btRigidBody& body = *b.body;
+  const btVector3 v = body.getLinearVelocity() + body.getTotalForce() * (body.getInvMass() * dt);
+  const btVector3 w = body.getAngularVelocity() + body.getInvInertiaTensorWorld() * body.getTotalTorque() * dt;
+  if (v.length2() <= PhysicsWorld::kMaxSpeed * PhysicsWorld::kMaxSpeed &&
+      w.length2() <= PhysicsWorld::kMaxSpin * PhysicsWorld::kMaxSpin)
+    return;  // also false for NaN
+  if (!b.speedReported)
+    Log::Error("physics: the body of " + Named(b.rb->gameObject()) +
+               " was pushed past 1e5 m/s or 1e4 rad/s (a velocity or force from code): held at that speed");
+  b.speedReported = true;
+  body.clearForces();
+  body.setLinearVelocity(Capped(v, PhysicsWorld::kMaxSpeed));
+  body.setAngularVelocity(Capped(w, PhysicsWorld::kMaxSpin));
 }
 
 void FormJoint(WorldState& s, JointProxy& j) {
@@ -697,6 +838,7 @@ PhysicsWorld::PhysicsWorld() {
   // A falling city's level takes about 384 KiB of blocks; a world starts with more ready.
   PoolReserve(kPoolReserve);
   state_ = std::make_unique<WorldState>();
+  SetCapacity(kMaxColliders, kMaxBodies);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -771,6 +913,13 @@ void PhysicsWorld::Step(float dt) {
       b.dampedStep = dt;
     }
     if (b.movePosition || b.moveRotation) {
+      if ((b.movePosition && !Within(*b.movePosition, kMaxPosition)) || (b.moveRotation && !Finite(*b.moveRotation))) {
+        LeaveOut(s, b, "it was moved to " + Shown(b.movePosition.value_or(rb.transform().position())) +
+                           (b.moveRotation && !Finite(*b.moveRotation) ? ", a rotation that is not a number" : ", past 1e7 m"));
+        b.movePosition.reset();
+        b.moveRotation.reset();
+        continue;
+      }
       const btTransform now = BodyPose(rb);
       const btTransform pose(b.moveRotation ? ToBt(*b.moveRotation) : now.getRotation(),
                              b.movePosition ? ToBt(*b.movePosition) : now.getOrigin());
@@ -785,6 +934,7 @@ void PhysicsWorld::Step(float dt) {
         Teleport(s, b, pose * b.com);
       }
     }
+    if (b.inWorld && !b.kinematic) HoldSpeed(b, dt);
   }
   s.dispatcher.boxTriggerTouches.clear();
   s.dispatcher.reportStep = s.steps + 1;
@@ -796,6 +946,10 @@ void PhysicsWorld::Step(float dt) {
     if (!moved) continue;
     const btTransform& frame = b.body->getWorldTransform();
     const btTransform pose = b.comIsIdentity ? frame : frame * b.com.inverse();
+    if (!Within(ToGlm(pose.getOrigin()), kMaxPosition)) {
+      LeaveOut(s, b, "it moved to " + Beyond(ToGlm(pose.getOrigin())));
+      continue;
+    }
     Transform& t = b.rb->transform();
     t.SetPositionAndRotation(ToGlm(pose.getOrigin()), glm::normalize(ToGlm(pose.getRotation())));
     b.seenVersion = t.version();
@@ -809,8 +963,28 @@ void PhysicsWorld::Step(float dt) {
   ReportContacts(s);
 }
 
+namespace {
+
+// Whether one more collider or body may join; the first refused is reported.
+bool Admit(WorldState& s, size_t count, size_t cap, const char* what, const GameObject& go) {
+  if (count < cap) return true;
+  if (!s.capReported)
+    Log::Error("physics: more than " + std::to_string(cap) + " " + what + " at once: " + Named(go) +
+               " and any more take no part in the physics world (further ones are not reported)");
+  s.capReported = true;
+  return false;
+}
+
+}  // namespace
+
+void PhysicsWorld::SetCapacity(size_t colliders, size_t bodies) {
+  state_->maxColliders = colliders;
+  state_->maxBodies = bodies;
+}
+
 void PhysicsWorld::Add(Collider& c) {
   WorldState& s = *state_;
+  if (!Admit(s, s.colliders.size(), s.maxColliders, "colliders", c.gameObject())) return;
   std::unique_ptr<ColliderProxy> p = NewColliderRecord(s);
   p->collider = &c;
   p->transform = &c.transform();
@@ -846,6 +1020,7 @@ void PhysicsWorld::ShapeChanged(Collider& c) {
 
 void PhysicsWorld::Add(Rigidbody& rb) {
   WorldState& s = *state_;
+  if (!Admit(s, s.bodies.size(), s.maxBodies, "bodies", rb.gameObject())) return;
   std::unique_ptr<BodyProxy> p = NewBodyRecord(s, rb);
   p->rb = &rb;
   p->transform = &rb.transform();

@@ -18,6 +18,24 @@ struct WorldState;
 
 class PhysicsWorld : public Subsystem {
  public:
+  // What the physics library is handed, checked where it is handed over (the sync and the
+  // step), whoever set it: positions within kMaxPosition of the origin, a collider's extent
+  // (its size, radius or points times its scale) within kMaxExtent. A collider or body past
+  // them leaves the simulation, with one error naming it, until it is back within them. A body
+  // pushed past kMaxSpeed (or kMaxSpin) by a velocity or force from code is held at it.
+  static constexpr float kMaxPosition = 1e7f;     // m
+  static constexpr float kMaxExtent = 1e6f;       // m
+  static constexpr float kMaxSpeed = 1e5f;        // m/s
+  static constexpr float kMaxSpin = 1e4f;         // rad/s
+  // At most this many colliders and bodies take part at once (a level's city peaks near 500
+  // and 400): colliders in one place cost a pair test each, each step too, so 150,000 of
+  // them took minutes; 10,000 take about 2 s to place and 15 ms a step. Past the cap, one
+  // that is enabled takes no part until it is enabled again; the first is reported by name.
+  static constexpr size_t kMaxColliders = 10000;
+  static constexpr size_t kMaxBodies = 5000;
+  // Other caps for this world (tests meet them with fewer objects).
+  void SetCapacity(size_t colliders, size_t bodies);
+
   PhysicsWorld();
   ~PhysicsWorld() override;
 

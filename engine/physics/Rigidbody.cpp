@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -59,8 +61,8 @@ bool FieldIO<RigidbodyConstraints>::Read(const Json& j, RigidbodyConstraints& v,
   return true;
 }
 
-Json FieldIO<RigidbodyConstraints>::Write(const RigidbodyConstraints& v, WriteContext&) {
-  Json out = Json::array();
+void FieldIO<RigidbodyConstraints>::Write(const RigidbodyConstraints& v, Json& out, WriteContext&) {
+  out = Json::array();
   uint32_t left = static_cast<uint32_t>(v);
   // Widest names first, so FreezeAll is written as one.
   for (int i = static_cast<int>(std::size(kConstraintNames)) - 1; i > 0; --i) {
@@ -70,7 +72,6 @@ Json FieldIO<RigidbodyConstraints>::Write(const RigidbodyConstraints& v, WriteCo
       left &= ~f;
     }
   }
-  return out;
 }
 
 Rigidbody::~Rigidbody() {

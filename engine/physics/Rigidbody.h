@@ -47,7 +47,7 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 template <>
 struct FieldIO<RigidbodyConstraints> {
   static bool Read(const Json& j, RigidbodyConstraints& v, ReadContext& c);
-  static Json Write(const RigidbodyConstraints& v, WriteContext& c);
+  static void Write(const RigidbodyConstraints& v, Json& out, WriteContext& c);
 };
 
 class Rigidbody : public Component {

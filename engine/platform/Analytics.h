@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+// Holds JSON values, so it needs the whole parser.
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Reflect.h"
 
 namespace engine {

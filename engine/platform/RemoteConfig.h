@@ -11,6 +11,9 @@
 #include <set>
 #include <string>
 
+// Holds JSON values, so it needs the whole parser.
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Event.h"
 #include "engine/core/Reflect.h"
 

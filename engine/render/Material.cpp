@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
@@ -18,8 +20,8 @@ bool ReadTexture(const Json& j, TextureProperty& t, ReadContext& c) {
     if (!t.texture) return c.Fail("no texture \"" + t.path + "\""), false;
   }
   bool ok = true;
-  if (j.contains("offset")) ok = ReadFloats<2>(j["offset"], &t.offset.x, c) && ok;
-  if (j.contains("scale")) ok = ReadFloats<2>(j["scale"], &t.scale.x, c) && ok;
+  if (j.contains("offset")) ok = ReadFloats(j["offset"], &t.offset.x, 2, c) && ok;
+  if (j.contains("scale")) ok = ReadFloats(j["scale"], &t.scale.x, 2, c) && ok;
   return ok;
 }
 
@@ -54,8 +56,8 @@ bool FieldIO<MaterialProperties>::Read(const Json& j, MaterialProperties& v, Rea
   return ok;
 }
 
-Json FieldIO<MaterialProperties>::Write(const MaterialProperties& v, WriteContext&) {
-  Json out = Json::object();
+void FieldIO<MaterialProperties>::Write(const MaterialProperties& v, Json& out, WriteContext&) {
+  out = Json::object();
   for (auto& [k, f] : v.floats) out[k] = f;
   for (auto& [k, vec] : v.vectors) out[k] = Json::array({vec.x, vec.y, vec.z, vec.w});
   for (auto& [k, t] : v.textures) {
@@ -63,7 +65,6 @@ Json FieldIO<MaterialProperties>::Write(const MaterialProperties& v, WriteContex
     if (!t.path.empty()) tj["texture"] = t.path;
     out[k] = tj;
   }
-  return out;
 }
 
 std::shared_ptr<Material> SharedMaterial(Material* material) {
@@ -98,13 +99,16 @@ bool FieldIO<std::shared_ptr<Material>>::Read(const Json& j, std::shared_ptr<Mat
   return c.Fail("expected a material path or a material object"), false;
 }
 
-Json FieldIO<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& v, WriteContext& c) {
-  if (!v) return nullptr;
-  if (!v->path().empty() && Resources::LoadAsset(v->path()) == v.get()) return v->path();
-  Json out = Json::object();
-  Reflector r(out, c);
-  v->Reflect(r);
-  return out;
+void FieldIO<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& v, Json& out, WriteContext& c) {
+  if (!v) {
+    out = nullptr;
+  } else if (!v->path().empty() && Resources::LoadAsset(v->path()) == v.get()) {
+    out = v->path();
+  } else {
+    out = Json::object();
+    Reflector r(out, c);
+    v->Reflect(r);
+  }
 }
 
 void Material::Reflect(Reflector& r) {

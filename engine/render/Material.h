@@ -89,13 +89,13 @@ class Material : public DataAsset {
 template <>
 struct FieldIO<std::shared_ptr<Material>> {
   static bool Read(const Json& j, std::shared_ptr<Material>& v, ReadContext& c);
-  static Json Write(const std::shared_ptr<Material>& v, WriteContext& c);
+  static void Write(const std::shared_ptr<Material>& v, Json& out, WriteContext& c);
 };
 
 template <>
 struct FieldIO<MaterialProperties> {
   static bool Read(const Json& j, MaterialProperties& v, ReadContext& c);
-  static Json Write(const MaterialProperties& v, WriteContext& c);
+  static void Write(const MaterialProperties& v, Json& out, WriteContext& c);
 };
 
 // A shared_ptr that does not own the resource-cached material.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
@@ -82,10 +84,9 @@ bool FieldIO<AnimationCurve>::Read(const Json& j, AnimationCurve& v, ReadContext
   return true;
 }
 
-Json FieldIO<AnimationCurve>::Write(const AnimationCurve& v, WriteContext&) {
-  Json out = Json::array();
+void FieldIO<AnimationCurve>::Write(const AnimationCurve& v, Json& out, WriteContext&) {
+  out = Json::array();
   for (const Keyframe& k : v.keys()) out.push_back({k.time, k.value, k.inTangent, k.outTangent});
-  return out;
 }
 
 }  // namespace engine

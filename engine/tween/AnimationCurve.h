@@ -44,7 +44,7 @@ class AnimationCurve {
 template <>
 struct FieldIO<AnimationCurve> {
   static bool Read(const Json& j, AnimationCurve& v, ReadContext& c);
-  static Json Write(const AnimationCurve& v, WriteContext& c);
+  static void Write(const AnimationCurve& v, Json& out, WriteContext& c);
 };
 
 }  // namespace engine

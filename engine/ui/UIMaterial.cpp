@@ -3,6 +3,8 @@
 #include <deque>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -109,15 +111,14 @@ bool FieldIO<UIMaterial>::Read(const Json& j, UIMaterial& v, ReadContext& c) {
   return ok;
 }
 
-Json FieldIO<UIMaterial>::Write(const UIMaterial& v, WriteContext&) {
-  Json out = Json::object();
+void FieldIO<UIMaterial>::Write(const UIMaterial& v, Json& out, WriteContext&) {
+  out = Json::object();
   if (!v.shader.empty()) out["shader"] = v.shader;
   for (const auto& p : v.properties()) {
     const std::string& name = UIMaterial::PropertyName(p.id);
     if (p.isColor) out["colors"][name] = {p.value.r, p.value.g, p.value.b, p.value.a};
     else out["floats"][name] = p.value.x;
   }
-  return out;
 }
 
 }  // namespace engine

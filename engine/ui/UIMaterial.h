@@ -51,7 +51,7 @@ class UIMaterial {
 template <>
 struct FieldIO<UIMaterial> {
   static bool Read(const Json& j, UIMaterial& v, ReadContext& c);
-  static Json Write(const UIMaterial& v, WriteContext& c);
+  static void Write(const UIMaterial& v, Json& out, WriteContext& c);
 };
 
 }  // namespace engine

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// Holds JSON values, so it needs the whole parser.
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Reflect.h"
 #include "game/tools/LevelGeneratorSO.h"
 

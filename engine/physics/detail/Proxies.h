@@ -41,6 +41,7 @@ struct ColliderProxy {
   bool trigger = false;
   bool attachDirty = true;
   bool shapeDirty = true;
+  bool outOfRange = false;  // left out of the simulation: past what it can take (see PhysicsWorld.h)
   btVector3 placedCentre{0, 0, 0};  // a trigger's bounds centre when last placed (see PlaceTriggerBox)
   // Which contacts of this collider any behaviour hears (ContactCallback bits), as of
   // GameObject::componentChanges() == listensSeen.
@@ -73,6 +74,8 @@ struct BodyProxy {
   std::optional<glm::vec3> movePosition;  // MovePosition/MoveRotation pending for the next step
   std::optional<glm::quat> moveRotation;
   bool movedThisStep = false;
+  bool outOfRange = false;     // left out of the simulation until code moves it back in range
+  bool speedReported = false;  // a push past the top speed has been reported
 };
 
 struct JointProxy {

@@ -71,6 +71,8 @@ struct WorldState {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers = true;
 
+  size_t maxColliders = 0, maxBodies = 0;  // PhysicsWorld's caps
+  bool capReported = false;
   std::vector<std::unique_ptr<ColliderProxy>> colliders;
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::vector<std::unique_ptr<JointProxy>> joints;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"

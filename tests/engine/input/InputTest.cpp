@@ -118,6 +118,50 @@ TEST_F(InputTest, ScriptedKeysReplayOnTheGameClockNextToThePointer) {
   EXPECT_EQ(KeyFromName("LEFT"), Key::LeftArrow);
 }
 
+TEST_F(InputTest, ScriptedFingersAndScreenSizesReplayOnTheGameClock) {
+  std::string error;
+  auto script = InputScript::Parse("0.1 down 10 900\n0.1 down 500 900 1\n0.2 move 400 800 1\n0.3 screen 1080 1920\n"
+                                   "0.4 up 400 800 1\n",
+                                   "fingers.txt", error);
+  ASSERT_TRUE(script) << error;
+  input().Play(*script);
+  StepSeconds(0.25);
+  ASSERT_EQ(Input::Fingers().size(), 2u);
+  const engine::Finger* second = input().finger(1);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->position, glm::vec2(400, 160));  // screen pixels, from the bottom
+  EXPECT_EQ(Input::ScreenSize(), glm::ivec2(540, 960));
+  StepSeconds(0.1);
+  EXPECT_EQ(Input::ScreenSize(), glm::ivec2(1080, 1920));
+  StepSeconds(0.1);
+  EXPECT_FALSE(input().finger(1) && input().finger(1)->held);
+  EXPECT_TRUE(Input::PointerHeld());
+  // A window owns its screen's size: a script's sizes are not applied there.
+  input().Play(*InputScript::Parse("0 screen 100 200\n", "screen.txt", error));
+  input().KeepScreenSize(true);
+  StepSeconds(0.05);
+  EXPECT_EQ(Input::ScreenSize(), glm::ivec2(1080, 1920));
+}
+
+TEST_F(InputTest, ARecorderHearsEveryFingerAndEveryChangeOfTheScreen) {
+  std::vector<std::string> heard;
+  Input::Recorder recorder;
+  recorder.pointer = [&](const engine::ScriptedPointerEvent& e) {
+    heard.push_back("finger " + std::to_string(e.finger) + " " + std::to_string(int(e.window.x)));
+  };
+  recorder.key = [&](const engine::ScriptedKeyEvent&) { heard.push_back("key"); };
+  recorder.screen = [&](const engine::ScriptedScreenEvent& e) { heard.push_back("screen " + std::to_string(e.size.x)); };
+  input().Record(std::move(recorder));
+  input().Inject(engine::PointerPhase::Down, {10, 10});
+  input().Inject(engine::PointerPhase::Down, {20, 10}, 2);
+  StepSeconds(0.02);
+  input().SetScreenSize({600, 960});
+  StepSeconds(0.02);
+  input().SetScreenSize({600, 960});
+  StepSeconds(0.02);
+  EXPECT_EQ(heard, (std::vector<std::string>{"finger 0 10", "finger 2 20", "screen 600"}));
+}
+
 TEST_F(InputTest, BadScriptLinesNameTheFileAndLine) {
   struct Case {
     const char* text;
@@ -128,7 +172,12 @@ TEST_F(InputTest, BadScriptLinesNameTheFileAndLine) {
       {"x down 1 2\n", "pad.txt:1: expected"},
       {"-1 down 1 2\n", "pad.txt:1: the time must be a non-negative number"},
       {"1 down 1 2\n0.5 up 1 2\n", "pad.txt:2: times must not decrease"},
-      {"1 down 1 2 3\n", "pad.txt:1: unexpected text after <y>"},
+      {"1 down 1 2 32\n", "pad.txt:1: the finger must be a number from 0 to 31"},
+      {"1 down 1 2 1.5\n", "pad.txt:1: the finger must be a number from 0 to 31"},
+      {"1 down 1 2 3 4\n", "pad.txt:1: unexpected text after <finger>"},
+      {"1 screen 540\n", "pad.txt:1: expected <seconds> screen <width> <height> (pixels, 1 to 16384)"},
+      {"1 screen 0 960\n", "pad.txt:1: expected <seconds> screen <width> <height>"},
+      {"1 screen 540 960 2\n", "pad.txt:1: unexpected text after <height>"},
       {"0 key space\n", "pad.txt:1: expected <seconds> key <name> down|up"},
       {"0 key hyper down\n", "pad.txt:1: unknown key \"hyper\""},
       {"0 key e pressed\n", "pad.txt:1: a key goes down or up, not \"pressed\""},

@@ -239,11 +239,44 @@ void OpenReadOnlyStore(const std::string& file) {
   _exit(read && kept && s.movedAside().empty() ? 0 : 1);
 }
 
+// Whether every folder down to path lets others through (user nobody must reach the file).
+bool EveryoneCanReach(const fs::path& path) {
+  for (fs::path p = fs::absolute(path); ; p = p.parent_path()) {
+    std::error_code ec;
+    if ((fs::status(p, ec).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+    if (p == p.root_path()) return true;
+  }
+}
+
+// A folder of the test's own that user nobody can reach, for when the test's temp dir sits
+// in a private one (a clone inside a 0700 folder); empty when none can be made.
+fs::path FolderEveryoneCanReach() {
+  for (const char* base : {"/tmp", "/var/tmp", "/dev/shm"}) {
+    std::string pattern = std::string(base) + "/citysiege-store-readonly-XXXXXX";
+    if (!EveryoneCanReach(base) || !mkdtemp(pattern.data())) continue;
+    fs::permissions(pattern, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    return pattern;
+  }
+  return {};
+}
+
 TEST_F(StoreTest, AReadOnlyFileIsReadAndNeverChanged) {
+  fs::path folder = dir;
+  if (geteuid() == 0 && !EveryoneCanReach(dir)) {
+    folder = FolderEveryoneCanReach();
+    if (folder.empty()) GTEST_SKIP() << "user nobody can reach neither " << dir << " nor a folder made in /tmp, /var/tmp or /dev/shm";
+  }
+  struct Cleanup {
+    fs::path own;
+    ~Cleanup() {
+      if (!own.empty()) fs::remove_all(own);
+    }
+  } cleanup{folder == dir ? fs::path() : folder};
+  const std::string file = (folder / "prefs.sqlite").string();
   WriteRollbackStore(file);
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EXIT(OpenReadOnlyStore(file), ::testing::ExitedWithCode(0), "is read-only");
-  EXPECT_TRUE(NothingMovedAside(dir));
+  EXPECT_TRUE(NothingMovedAside(folder));
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
   engine::SqliteStore again(file);
   EXPECT_EQ(again.GetInt("CurrentLevel", 1), 7);

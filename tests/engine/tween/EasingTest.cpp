@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Easing.h"
 
@@ -96,8 +98,9 @@ TEST(AnimationCurve, ReadsBareAndSlopedKeys) {
 
   engine::WriteContext wctx;
   engine::AnimationCurve back;
-  ASSERT_TRUE(engine::FieldIO<engine::AnimationCurve>::Read(
-      engine::FieldIO<engine::AnimationCurve>::Write(curve, wctx), back, ctx));
+  engine::Json written;
+  engine::FieldIO<engine::AnimationCurve>::Write(curve, written, wctx);
+  ASSERT_TRUE(engine::FieldIO<engine::AnimationCurve>::Read(written, back, ctx));
   EXPECT_EQ(back, curve);
 }
 
