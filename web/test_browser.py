@@ -14,7 +14,9 @@ viewport:
    right, left moves it left, and the pointer lands where the touch was; the sound, held
    back as a browser holds it until a gesture, starts with the first touch and the mixer's
    buffers carry the level's cues;
-5. with the server stopped, a second visit still starts the game (the service worker).
+5. with the server stopped, a second visit still starts the game (the service worker);
+6. served with --https, the page comes over TLS with a certificate for its address that the
+   kept local authority signed.
 
     web/test_browser.py PAGE_DIR DESKTOP_CITYSIEGE [--out DIR]
 
@@ -22,12 +24,15 @@ Prints one line per check and a closing "N passed, N failed"; exits 1 on any fai
 import argparse
 import base64
 import json
+import os
 import pathlib
 import sqlite3
+import ssl
 import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import Browser, BrowserError  # noqa: E402
@@ -118,6 +123,24 @@ def serve(page):
     server = subprocess.Popen([sys.executable, str(SERVE), str(page), "--port", "0"], stdout=subprocess.PIPE, text=True)
     address = server.stdout.readline().strip().rsplit(" ", 1)[-1]
     return server, address
+
+
+def https_serves(page, work):
+    """Whether serve.py --https serves the page with a certificate its local authority vouches for."""
+    env = dict(os.environ, CITYSIEGE_WEB_CACHE=str(pathlib.Path(work) / "cache"))
+    server = subprocess.Popen([sys.executable, str(SERVE), str(page), "--port", "0", "--https"], stdout=subprocess.PIPE,
+                              text=True, env=env)
+    try:
+        address = server.stdout.readline().strip().rsplit(" ", 1)[-1]
+        context = ssl.create_default_context(cafile=str(pathlib.Path(work) / "cache" / "tls" / "ca.crt"))
+        with urllib.request.urlopen(address, context=context, timeout=30) as reply:
+            body = reply.read().decode()
+        return address.startswith("https://") and "<title>City Siege</title>" in body, address
+    except (OSError, ssl.SSLError, IndexError) as e:
+        return False, str(e)
+    finally:
+        server.terminate()
+        server.wait(10)
 
 
 def main():
@@ -232,6 +255,11 @@ def main():
             print(e)
         checks.check("with the server stopped the game still starts", offline, f"{len(cached)} files kept")
         browser.screenshot(out / "offline.png")
+
+        # 6. Over https, for a phone on the network.
+        ok, detail = https_serves(args.page, work)
+        checks.check("served with --https, the certificate of the kept local authority is valid for the address",
+                     ok, detail)
     except BrowserError as e:
         checks.check("the browser test ran to its end", False, str(e))
         for t, line in browser.console[-20:]:
