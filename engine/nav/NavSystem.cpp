@@ -19,7 +19,9 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshCache.h"
+#include "engine/nav/NavMeshFile.h"
 #include "engine/nav/NavMeshModifier.h"
+#include "engine/core/Paths.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -251,6 +253,11 @@ void NavSystem::Build() {
     Finish(std::move(key), std::move(cached));
     return;
   }
+  if (ReadBaked(key, cached)) {
+    ++buildStats_.loaded;
+    Finish(std::move(key), std::move(cached));
+    return;
+  }
   // Shared, so that the job can be handed over again if no thread can be had for it.
   auto make = [input = std::make_shared<const NavGeometry>(std::move(geometry)), settings = settings_] {
     PendingBuild::Result r;
@@ -280,7 +287,40 @@ void NavSystem::Settle() {
     return;
   }
   ++buildStats_.built;
+  if (!r.mesh.data.empty()) KeepBuilt(p->key, r.mesh);
   Finish(std::move(p->key), std::move(r.mesh));
+}
+
+std::vector<std::filesystem::path> NavSystem::MeshDirs() const {
+  std::vector<std::filesystem::path> dirs;
+  const Engine* e = Engine::TryCurrent();
+  if (!e || !meshFilesUsed_) return dirs;
+  if (!e->settings().contentDir.empty()) dirs.push_back(e->settings().contentDir / "navmesh");
+  if (!e->settings().dataDir.empty()) dirs.push_back(e->settings().dataDir / "cache" / "navmesh");
+  return dirs;
+}
+
+bool NavSystem::ReadBaked(const NavMeshCache::Bytes& key, NavMeshCache::Mesh& mesh) {
+  const std::string name = nav_file::NameFor(key);
+  for (const std::filesystem::path& dir : MeshDirs()) {
+    std::string error;
+    switch (nav_file::Read(dir / name, key, mesh, error)) {
+      case nav_file::ReadResult::Read: return true;
+      case nav_file::ReadResult::Missing: break;
+      case nav_file::ReadResult::Refused: Log::Warning("Navigation mesh not used, built again: " + error); break;
+    }
+  }
+  return false;
+}
+
+void NavSystem::KeepBuilt(const NavMeshCache::Bytes& key, const NavMeshCache::Mesh& mesh) {
+  // Into the data dir's cache, never into the content (scripts/bake-navmesh takes them there).
+  const Engine* e = Engine::TryCurrent();
+  if (!e || !meshFilesUsed_ || e->settings().dataDir.empty()) return;
+  const std::filesystem::path file = e->settings().dataDir / "cache" / "navmesh" / nav_file::NameFor(key);
+  std::string error;
+  if (!nav_file::Write(file, key, mesh, error))
+    Log::Warning("Navigation mesh not kept for the next run: " + error);
 }
 
 void NavSystem::Finish(NavMeshCache::Bytes key, NavMeshCache::Mesh built) {
@@ -345,6 +385,27 @@ bool NavSystem::HasCompletePath(const glm::vec3& from, const glm::vec3& to) {
   dtStatus status = world_->query->findPath(startRef, endRef, &start.x, &end.x, &world_->filter, path, &count,
                                             kMaxPathPolys);
   return dtStatusSucceed(status) && !(status & DT_PARTIAL_RESULT) && count > 0;
+}
+
+std::vector<glm::vec3> NavSystem::FindPath(const glm::vec3& from, const glm::vec3& to) {
+  Settle();
+  std::vector<glm::vec3> corners;
+  glm::vec3 start, end;
+  dtPolyRef startRef = world_->Nearest(from, settings_.queryExtents, start);
+  dtPolyRef endRef = world_->Nearest(to, settings_.queryExtents, end);
+  if (!startRef || !endRef) return corners;
+  dtPolyRef path[kMaxPathPolys];
+  int count = 0;
+  dtStatus status = world_->query->findPath(startRef, endRef, &start.x, &end.x, &world_->filter, path, &count,
+                                            kMaxPathPolys);
+  if (dtStatusFailed(status) || (status & DT_PARTIAL_RESULT) || count == 0) return corners;
+  corners.resize(kMaxPathPolys);
+  int cornerCount = 0;
+  if (dtStatusFailed(world_->query->findStraightPath(&start.x, &end.x, path, count, &corners[0].x, nullptr, nullptr,
+                                                     &cornerCount, kMaxPathPolys)))
+    cornerCount = 0;
+  corners.resize(static_cast<size_t>(cornerCount));
+  return corners;
 }
 
 int NavSystem::CrowdAdd(const glm::vec3& position, const NavCrowdParams& params) {

@@ -8,6 +8,7 @@
 // first time anything asks for it (an agent, a query, the frame step once agents exist),
 // waiting there if it is not done yet. Where it goes in does not depend on how fast the
 // worker was, so play is the same as if it had been built at once.
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -37,11 +38,14 @@ struct NavMeshBuildSettings {
   glm::vec3 queryExtents{2, 4, 2};  // m, half box searched for the nearest mesh point
 };
 
-// How the builds of a nav system went: made anew from the sources, or taken whole from
-// the process's cache of earlier meshes (NavMeshCache) because nothing they depend on changed.
+// How the builds of a nav system went: made anew from the sources, taken whole from the
+// process's cache of earlier meshes (NavMeshCache) because nothing they depend on changed,
+// or read from a file made from the very same sources (the content's baked meshes, the data
+// dir's cache: NavMeshFile).
 struct NavBuildStats {
   int built = 0;
   int reused = 0;
+  int loaded = 0;
 };
 
 // What the crowd tells an agent after a step.
@@ -78,6 +82,13 @@ class NavSystem : public Subsystem {
   bool hasMesh();
   int polygonCount();
   const NavBuildStats& buildStats() const { return buildStats_; }
+  // Whether meshes are read from files made from the same sources (the content's navmesh/,
+  // the data dir's cache/navmesh/, where every mesh built is written): on by default; off
+  // builds every mesh from its sources.
+  void SetMeshFilesUsed(bool used) { meshFilesUsed_ = used; }
+  // The straight path's corners from the mesh point nearest to from to the one nearest to
+  // to (both included); empty when there is no complete path.
+  std::vector<glm::vec3> FindPath(const glm::vec3& from, const glm::vec3& to);
 
   // The nearest mesh point within settings().queryExtents.
   bool SamplePosition(const glm::vec3& point, glm::vec3& onMesh);
@@ -103,6 +114,10 @@ class NavSystem : public Subsystem {
   // Waits for a started build, if any, and puts its mesh in place.
   void Settle();
   void Finish(NavMeshCache::Bytes key, NavMeshCache::Mesh built);
+  // The folders a mesh file may be in, the first looked at first.
+  std::vector<std::filesystem::path> MeshDirs() const;
+  bool ReadBaked(const NavMeshCache::Bytes& key, NavMeshCache::Mesh& mesh);
+  void KeepBuilt(const NavMeshCache::Bytes& key, const NavMeshCache::Mesh& mesh);
   // Makes the mesh, its query and its crowd from finished mesh data.
   bool Install(const NavMeshCache::Mesh& built);
   void ResetCrowd(int capacity);
@@ -114,6 +129,7 @@ class NavSystem : public Subsystem {
   std::unique_ptr<PendingBuild> pending_;
   bool dirty_ = true;
   NavBuildStats buildStats_;
+  bool meshFilesUsed_ = true;
 };
 
 }  // namespace engine

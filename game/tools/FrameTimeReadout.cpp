@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -66,7 +68,10 @@ void FrameTimeReadout::Update() {
   // every half second.
   if (windowFrames_ == 0 || (windowSeconds_ < kWindowSeconds && shown_)) return;
   shown_ = true;
-  if (label_) label_->text = Describe(windowSeconds_ / windowFrames_, worstSeconds_);
+  const std::string figure = Describe(windowSeconds_ / windowFrames_, worstSeconds_);
+  if (label_) label_->text = figure;
+  // Also in the log, so that a run can be measured afterwards.
+  engine::Log::Debug("Frame time: " + figure + " over " + std::to_string(windowFrames_) + " frames");
   windowSeconds_ = worstSeconds_ = 0;
   windowFrames_ = 0;
 }

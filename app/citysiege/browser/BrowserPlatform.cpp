@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -86,7 +87,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* citysiege_probe() {
   game::Player* player = game::Player::Instance();
   glm::vec3 at = player ? player->transform().position() : glm::vec3(0.0f);
   glm::vec2 pointer = engine::Input::PointerPosition();
-  const engine::AudioDeviceStats audio = engine::Audio::backend().DeviceStats();
+  engine::AudioDeviceStats audio;
+  if (engine::Engine::TryCurrent()) audio = engine::Audio::backend().DeviceStats();
   std::snprintf(text, sizeof text,
                 "{\"time\":%.4f,\"player\":%s,\"x\":%.4f,\"pointer\":[%.1f,%.1f],\"held\":%s,"
                 "\"audio\":{\"buffers\":%lld,\"audible\":%lld}}",
