@@ -6,6 +6,7 @@
 #include "game/framework/BetterButton.h"
 #include "game/framework/BillboardUI.h"
 #include "game/framework/FadeNearCamera.h"
+#include "game/framework/StayInView.h"
 #include "game/framework/HideWhenSunk.h"
 #include "game/framework/GameEventSamples.h"
 #include "game/framework/GameEvents.h"
@@ -21,6 +22,7 @@ namespace game {
 
 void RegisterFrameworkTypes() {
   engine::TypeRegistry::RegisterComponent<FadeNearCamera>();
+  engine::TypeRegistry::RegisterComponent<StayInView>();
   engine::TypeRegistry::RegisterComponent<HideWhenSunk>();
   engine::TypeRegistry::RegisterComponent<BetterButton>();
   engine::TypeRegistry::RegisterComponent<BillboardUI>();
