@@ -40,9 +40,6 @@ int Stored(const std::string& key) { return engine::Prefs::GetInt(key, -99); }
 
 class StoreTest : public testing_support::EngineFixture {
  protected:
-  StoreTest() { game::HapticManager::ResetState(); }
-  ~StoreTest() override { game::HapticManager::ResetState(); }
-
   // The first level scene after the splash, with money.
   void StartLevel(int money) {
     GameEconomy::AdjustPlayerMoney(money);
