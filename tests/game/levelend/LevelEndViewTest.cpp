@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levelend/CityMarkers.h"
 #include "game/levelend/HealthPanelView.h"
+#include "game/ui/TownUI.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
