@@ -299,10 +299,9 @@ int main(int argc, char** argv) {
     }
     audio = std::make_unique<TimedAudio>(std::move(device));
     g_audio = audio.get();
-    engine::Audio::SetBackend(g_audio);
   }
 
-  testing_support::HeadlessEngine headless;
+  testing_support::HeadlessEngine headless(engine::EngineServices{.audio = g_audio});
   engine::Engine& e = headless.engine();
   // The first assault of the process is the warm-up: its break fills the pools (waits,
   // tweens, routine frames, contact records) that 342 pieces falling at once need. A

@@ -14,7 +14,7 @@ inline void PlaySceneFile(const std::string& file, int frames, double frameSecon
   {
     auto clock = std::make_unique<engine::ManualClock>();
     engine::ManualClock* manual = clock.get();
-    engine::Engine engine(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)", std::nullopt}, std::move(clock));
+    engine::Engine engine(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)", std::nullopt, {}}, std::move(clock));
     engine.scenes().RegisterScene("Fuzz", file);
     if (engine.scenes().LoadScene("Fuzz")) {
       for (int frame = 0; frame < frames; ++frame) {

@@ -18,7 +18,7 @@ std::unique_ptr<engine::Engine> g_engine;  // the atlas textures belong to an en
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetStderrEnabled(false);
   engine::RegisterEngineTypes();
-  g_engine = std::make_unique<engine::Engine>(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)", std::nullopt},
+  g_engine = std::make_unique<engine::Engine>(engine::EngineSettings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (fuzzing)", std::nullopt, {}},
                                               std::make_unique<engine::ManualClock>());
   return 0;
 }

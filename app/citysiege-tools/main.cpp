@@ -158,7 +158,7 @@ int Generate(int argc, char** argv) {
   if (out.empty()) return UsageError("--out FILE is needed");
   if (baseScene.empty()) return UsageError("--base-scene needs a scene name");
 
-  engine::Engine engine({citysiege::ContentDirFromEnvironment(), {}, "City Siege tools", std::nullopt},
+  engine::Engine engine({citysiege::ContentDirFromEnvironment(), {}, "City Siege tools", std::nullopt, {}},
                         std::make_unique<engine::ManualClock>());
   engine.scenes().CreateScene("Generated");
   auto* data = engine::Resources::Load<game::LevelGeneratorSO>(dataPath);

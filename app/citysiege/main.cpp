@@ -275,7 +275,7 @@ int RunWindow(const citysiege::Options& options, engine::Window& window, std::op
   if (script) engine.GetSubsystem<engine::Input>().Play(std::move(*script));
   window.Attach(engine);
   engine.GetSubsystem<engine::Input>().KeepScreenSize(true);  // the window's own size, whatever a script says
-  engine.GetSubsystem<engine::AudioSystem>();  // decodes the sounds before the first frame
+  engine.GetSubsystem<engine::AudioSystem>().LoadSounds();  // before the first frame
   EngineReady(engine, true);
   int result = LoadFirstScene(engine, options);
   if (result == 0) {
@@ -469,7 +469,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "citysiege: %s\n", error.c_str());
     return 2;
   }
-  g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName, options->seed};
+  g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName, options->seed, {}};
   if (std::string why; !engine::Log::OpenFile((dataDir / "citysiege.log").string(), &why))
     std::fprintf(stderr, "citysiege: no log file this run: %s\n", why.c_str());
   // The terminal gets what needs a look; the file in the data dir gets every line.
@@ -501,17 +501,17 @@ int main(int argc, char** argv) {
   }
 #ifdef __EMSCRIPTEN__
   citysiege::VibrationHaptics vibration;
-  engine::Haptics::SetBackend(&vibration);
+  g_engineSettings.services.haptics = &vibration;
   engine::JsonLinesAnalytics analytics(citysiege::kBrowserConsole);
 #else
   engine::JsonLinesAnalytics analytics(dataDir / "analytics.jsonl");
 #endif
-  engine::Analytics::SetBackend(&analytics);
   engine::JsonRemoteConfig remoteConfig(dataDir / "remote_config.json");
-  engine::RemoteConfig::SetBackend(&remoteConfig);
   engine::SimulatedAds ads;
   ads.fill = options->ads;
-  engine::Ads::SetBackend(&ads);
+  g_engineSettings.services.analytics = &analytics;
+  g_engineSettings.services.remoteConfig = &remoteConfig;
+  g_engineSettings.services.ads = &ads;
 
   // With a summary on stdout, the autoplay milestones go to a file beside the log.
   std::filesystem::path milestones;
@@ -526,7 +526,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<game::AutoPlayer> autoplay;
   if (options->autoplay)
-    autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout, options->buyUpgrades);
+    autoplay = std::make_unique<game::AutoPlayer>(milestonesFile ? milestonesFile : stdout, options->buyUpgrades, &ads);
   g_autoplay = autoplay.get();
   int levelsId = game::LevelManager::LevelComplete().Add([] { ++g_completedLevels; });
 
@@ -547,7 +547,7 @@ int main(int argc, char** argv) {
     audioDevice = engine::OpenAudioDevice(error);
     // Offscreen, where nobody listens, it is no news worth a warning.
     const std::string silent = "citysiege: no audio device (" + error + "); playing without sound";
-    if (audioDevice) engine::Audio::SetBackend(audioDevice.get());
+    if (audioDevice) g_engineSettings.services.audio = audioDevice.get();
     else if (engine::Window::HasDisplay()) engine::Log::Warning(silent);
     else engine::Log::Info(silent);
   }
@@ -591,7 +591,7 @@ int main(int argc, char** argv) {
   }
   window.reset();
   pictures.reset();
-  engine::Audio::SetBackend(nullptr);
+  g_engineSettings.services = {};  // none of them outlives this
   audioDevice.reset();
   if (g_recorder) g_recorder->Finish(g_secondsPlayed);
   g_recorder.reset();
@@ -602,9 +602,6 @@ int main(int argc, char** argv) {
   if (milestonesFile) std::fclose(milestonesFile);
   if (summary && exitCode == 0) summary->Print(stdout, g_secondsPlayed, milestones);
   g_autoplay = nullptr;
-  engine::Ads::SetBackend(nullptr);
-  engine::RemoteConfig::SetBackend(nullptr);
-  engine::Analytics::SetBackend(nullptr);
   engine::Prefs::SetStore(nullptr);
   engine::Log::CloseFile();
   return exitCode;

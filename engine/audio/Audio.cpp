@@ -6,29 +6,24 @@
 
 namespace engine {
 namespace {
-AudioBackend* g_backend = nullptr;
-bool g_effectsEnabled = true;
-bool g_musicEnabled = true;
+SessionValue<bool> g_effectsEnabled{true};
+SessionValue<bool> g_musicEnabled{true};
 
 AudioSystem* System() {
   Engine* engine = Engine::TryCurrent();
-  return engine ? &engine->GetSubsystem<AudioSystem>() : nullptr;
+  return engine ? engine->FindSubsystem<AudioSystem>() : nullptr;
 }
 }  // namespace
 
-void Audio::SetBackend(AudioBackend* backend) { g_backend = backend; }
-
 AudioBackend& Audio::backend() {
-  if (!g_backend) {
-    static HeadlessAudio headless;
-    return headless;
-  }
-  return *g_backend;
+  if (AudioBackend* given = Engine::Current().settings().services.audio) return *given;
+  static SessionValue<HeadlessAudio> standIn;
+  return standIn.get();
 }
 
 void Audio::PlayEffect(std::string_view cue, const EffectParams& params) {
-  if (!g_effectsEnabled) return;
-  if (AudioSystem* system = System()) system->PlayEffect(cue, params);
+  AudioSystem* system = System();
+  if (system && g_effectsEnabled) system->PlayEffect(cue, params);
 }
 
 void Audio::PlayMusic(std::string_view track) {
@@ -36,17 +31,17 @@ void Audio::PlayMusic(std::string_view track) {
 }
 
 void Audio::SetEffectsEnabled(bool enabled) {
-  if (g_effectsEnabled == enabled) return;
+  AudioSystem* system = System();
+  if (!system || g_effectsEnabled == enabled) return;
   g_effectsEnabled = enabled;
-  if (Engine* engine = Engine::TryCurrent())
-    if (AudioSystem* system = engine->FindSubsystem<AudioSystem>()) system->EffectsEnabledChanged();
+  system->EffectsEnabledChanged();
 }
 
 void Audio::SetMusicEnabled(bool enabled) {
-  if (g_musicEnabled == enabled) return;
+  AudioSystem* system = System();
+  if (!system || g_musicEnabled == enabled) return;
   g_musicEnabled = enabled;
-  if (Engine* engine = Engine::TryCurrent())
-    if (AudioSystem* system = engine->FindSubsystem<AudioSystem>()) system->MusicEnabledChanged();
+  system->MusicEnabledChanged();
 }
 
 bool Audio::effectsEnabled() { return g_effectsEnabled; }

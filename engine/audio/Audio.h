@@ -57,8 +57,8 @@ class Audio {
   static constexpr float kMusicFade = 1.0f;       // s of the cross-fade between tracks
   static constexpr float kMusicVolume = 0.8f;
 
-  // Null restores the default (HeadlessAudio). Set it before the engine plays a sound.
-  static void SetBackend(AudioBackend* backend);
+  // The current engine's (EngineServices, read when the engine is made): HeadlessAudio
+  // unless it was given one.
   static AudioBackend& backend();
 
   // Both do nothing without a running engine.
@@ -66,8 +66,9 @@ class Audio {
   // The same track again keeps playing; an empty name fades the music out.
   static void PlayMusic(std::string_view track);
 
-  // The player's switches; they outlive engines. Effects off cuts the voices playing; music
-  // off fades the track out, and on again brings the last asked track back.
+  // The player's switches, the current engine's (on when it starts; the game applies the
+  // stored ones); without an engine setting does nothing. Effects off cuts the voices
+  // playing; music off fades the track out, and on again brings the last asked track back.
   static void SetEffectsEnabled(bool enabled);
   static void SetMusicEnabled(bool enabled);
   static bool effectsEnabled();

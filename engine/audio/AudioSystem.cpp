@@ -9,7 +9,11 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem() : backend_(&Audio::backend()) {
+AudioSystem::AudioSystem() : backend_(&Audio::backend()) {}
+
+void AudioSystem::LoadSounds() {
+  if (soundsLoaded_) return;
+  soundsLoaded_ = true;
   const std::filesystem::path dir = Engine::Current().settings().contentDir / "audio";
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
@@ -32,12 +36,13 @@ AudioSystem::~AudioSystem() {
   for (int v = 0; v < Audio::kVoices; ++v)
     if (voices_[v].end > Now()) backend_->StopVoice(v);
   if (!musicPlaying_.empty()) backend_->StopMusic(0, Now());
-  backend_->UnloadAll();
+  if (soundsLoaded_) backend_->UnloadAll();
 }
 
 double AudioSystem::Now() { return Time::unscaledTime(); }
 
 AudioSystem::Sound* AudioSystem::Find(std::string_view name, const char* what) {
+  LoadSounds();
   auto it = std::lower_bound(sounds_.begin(), sounds_.end(), name,
                              [](const Sound& s, std::string_view n) { return s.name < n; });
   if (it != sounds_.end() && it->name == name) return it->loaded ? &*it : nullptr;

@@ -16,6 +16,9 @@ class AudioSystem : public Subsystem {
   AudioSystem();
   ~AudioSystem() override;
 
+  // Once per engine; later calls do nothing.
+  void LoadSounds();
+
   void PlayEffect(std::string_view cue, const EffectParams& params);
   void PlayMusic(std::string_view track);
   // Applies the switches of Audio to what plays now.
@@ -44,6 +47,7 @@ class AudioSystem : public Subsystem {
   static double Now();
 
   AudioBackend* backend_;
+  bool soundsLoaded_ = false;
   std::vector<Sound> sounds_;  // sorted by name
   Voice voices_[Audio::kVoices];
   std::vector<std::string> reportedMissing_;

@@ -34,6 +34,12 @@ Engine::Engine(EngineSettings settings, std::unique_ptr<Clock> clock)
   g_current = this;
   scenes_ = std::make_unique<SceneManager>(*this);
   if (settings_.randomSeed) Random::InitState(*settings_.randomSeed);
+  AddEngineSubsystems(*this);
+}
+
+void Engine::SubsystemFault(const char* what, const char* type) {
+  std::fprintf(stderr, "[fatal] subsystem %s: %s\n", what, type);
+  std::abort();
 }
 
 Engine::~Engine() {
@@ -45,7 +51,14 @@ Engine::~Engine() {
   // Anything left (objects made without a scene) goes now.
   while (!objects_.empty()) DestroyImmediate(objects_.back().get());
   scenes_.reset();
-  subsystems_.clear();
+  // Newest first: a subsystem may use those made before it until it ends; one that ended
+  // is no longer found.
+  while (!subsystems_.empty()) {
+    Subsystem* last = subsystems_.back().get();
+    std::replace(subsystemById_.begin(), subsystemById_.end(), last, static_cast<Subsystem*>(nullptr));
+    for (std::vector<Subsystem*>& joined : phaseSubsystems_) std::erase(joined, last);
+    subsystems_.pop_back();
+  }
   // After everything that may still read it in its OnDestroy.
   session_.Clear();
   // Last: what the objects and subsystems used may be freed only when they are gone.
@@ -166,6 +179,7 @@ void Engine::Frame() {
   ++t.frameCount;
   routines_.clocks = {t.frameCount, t.time, t.unscaledTime};
 
+  inFrame_ = true;
   scenes_->ProcessLoads();
   RunPendingStarts();
 
@@ -177,6 +191,7 @@ void Engine::Frame() {
     t.inFixedStep = false;
   }
   for (FramePhase phase : kFramePhases) RunPhase(phase);
+  inFrame_ = false;
 }
 
 void Engine::RunPhase(FramePhase phase) {
@@ -202,9 +217,7 @@ void Engine::RunPhase(FramePhase phase) {
     default:
       break;
   }
-  // By index: a phase may bring up another subsystem, which then runs in it at once.
-  std::vector<Subsystem*>& joined = phaseSubsystems_[static_cast<size_t>(phase)];
-  for (size_t i = 0; i < joined.size(); ++i) joined[i]->Run(phase);
+  for (Subsystem* subsystem : phaseSubsystems_[static_cast<size_t>(phase)]) subsystem->Run(phase);
 }
 
 void Engine::StepFrame(double dt) {

@@ -9,12 +9,16 @@
 // There is one current engine per process (tests make and drop their own); Current()
 // aborts when there is none. What the engine loads from content lives in its AssetCache and
 // goes with it.
+//
+// The engine makes its subsystems (physics, input, tweens, ...) when it is made, in one
+// declared order (EngineSubsystems.cpp), and ends them, newest first, after its objects.
 #include <array>
 #include <filesystem>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/AssetCache.h"
@@ -33,13 +37,38 @@ class Behaviour;
 class GameObject;
 class Object;
 
+class AdsBackend;
+class AnalyticsBackend;
+class AudioBackend;
+class HapticsBackend;
+class RemoteConfigBackend;
+class SocialBackend;
+
+// The outside services the engine talks to, owned by whoever runs it and outliving the
+// engine. One left null is the engine's own stand-in, made when first asked for and gone
+// with the engine: the simulated ad network, analytics that go nowhere, HeadlessAudio,
+// DesktopHaptics, no remote values, DesktopSocial.
+struct EngineServices {
+  AdsBackend* ads = nullptr;
+  AnalyticsBackend* analytics = nullptr;
+  AudioBackend* audio = nullptr;  // read when the engine is made
+  HapticsBackend* haptics = nullptr;
+  RemoteConfigBackend* remoteConfig = nullptr;
+  SocialBackend* social = nullptr;
+};
+
 // What whoever runs the engine tells it: the engine itself knows no app.
 struct EngineSettings {
   std::filesystem::path contentDir;  // authored data: scenes/, prefabs/, resources/, fonts/
   std::filesystem::path dataDir;     // the player's data
   std::string appName;               // for people: window titles, messages
   std::optional<uint32_t> randomSeed;  // seeds the engine's Random; none: its fixed start
+  EngineServices services;
 };
+
+class Engine;
+// The engine's own subsystems, in the order they run inside a phase (engine/EngineSubsystems.cpp).
+void AddEngineSubsystems(Engine& engine);
 
 class Engine {
  public:
@@ -69,10 +98,14 @@ class Engine {
   // What the game session keeps (SessionState.h): it goes with this engine.
   SessionState& session() { return session_; }
 
+  // The engine's own subsystems are made with it, in the order EngineSubsystems.cpp lists
+  // them, which is also their order inside a phase. Whoever runs the engine may add its own
+  // after those, between frames; a type is added once.
   template <class T>
-  T& GetSubsystem() {
+  T& AddSubsystem() {
     const size_t id = SubsystemTypeId<T>();
-    if (id < subsystemById_.size() && subsystemById_[id]) return static_cast<T&>(*subsystemById_[id]);
+    if (id < subsystemById_.size() && subsystemById_[id]) SubsystemFault("added twice", typeid(T).name());
+    if (inFrame_) SubsystemFault("added during a frame", typeid(T).name());
     subsystems_.push_back(std::make_unique<T>());
     T& made = static_cast<T&>(*subsystems_.back());
     if (id >= subsystemById_.size()) subsystemById_.resize(id + 1, nullptr);
@@ -81,10 +114,21 @@ class Engine {
       for (FramePhase phase : T::kPhases) phaseSubsystems_[static_cast<size_t>(phase)].push_back(&made);
     return made;
   }
+  // The one made; a type this engine has none of is a fault that stops the program.
+  template <class T>
+  T& GetSubsystem() {
+    if (T* made = FindSubsystem<T>()) return *made;
+    SubsystemFault("missing", typeid(T).name());
+  }
+  // The one made, or null (while the engine ends, once they are gone).
   template <class T>
   T* FindSubsystem() {
     const size_t id = SubsystemTypeId<T>();
     return id < subsystemById_.size() ? static_cast<T*>(subsystemById_[id]) : nullptr;
+  }
+  // Those that run in phase, in the order they run there.
+  const std::vector<Subsystem*>& subsystemsIn(FramePhase phase) const {
+    return phaseSubsystems_[static_cast<size_t>(phase)];
   }
 
   // First component of type T in the loaded scenes, scene order, depth first.
@@ -110,6 +154,7 @@ class Engine {
 
  private:
   void RunPhase(FramePhase phase);
+  [[noreturn]] static void SubsystemFault(const char* what, const char* type);
   // f on every started behaviour on the list of that callback, in its order; those enabled
   // meanwhile wait for the next pass, those disabled meanwhile are skipped.
   template <class F>
@@ -147,6 +192,7 @@ class Engine {
   // Refs: a queued object may be deleted by other means (a scene unload) before its turn.
   std::vector<Ref<Object>> destroyQueue_;
   bool tearingDown_ = false;
+  bool inFrame_ = false;
   Engine* previous_ = nullptr;
 };
 

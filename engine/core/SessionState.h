@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,12 @@ class SessionState {
     if (slot >= values_.size()) values_.resize(slot + 1);
     std::unique_ptr<Value>& value = values_[slot];
     if (!value) {
-      value = initial ? std::make_unique<Held<T>>(*initial) : std::make_unique<Held<T>>();
+      if constexpr (!std::is_copy_constructible_v<T>)
+        value = std::make_unique<Held<T>>();
+      else if constexpr (!std::is_default_constructible_v<T>)
+        value = std::make_unique<Held<T>>(*initial);
+      else
+        value = initial ? std::make_unique<Held<T>>(*initial) : std::make_unique<Held<T>>();
       made_.push_back(slot);
     }
     return static_cast<Held<T>&>(*value).value;
@@ -52,7 +58,9 @@ class SessionState {
   template <class T>
   struct Held : Value {
     Held() = default;
-    explicit Held(const T& initial) : value(initial) {}
+    explicit Held(const T& initial)
+      requires std::is_copy_constructible_v<T>
+        : value(initial) {}
     T value{};
   };
 

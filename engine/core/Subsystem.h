@@ -1,7 +1,7 @@
 #pragma once
 // Engine modules (physics, input, tweens, camera brain, renderer) hook into the frame here.
-// They are made on first use through Engine::GetSubsystem<T>() and live until the engine
-// ends. A subsystem names the frame phases it runs in (FramePhase.h) as
+// The engine makes its set of them when it is made, in the order of EngineSubsystems.cpp, and
+// finds them with Engine::GetSubsystem<T>(), which never makes one. A subsystem names the frame phases it runs in (FramePhase.h) as
 //
 //   static constexpr std::array kPhases{FramePhase::Tweens};
 //

@@ -52,7 +52,7 @@ void NavMeshAgent::OnEnable() {
 void NavMeshAgent::OnDisable() {
   LeaveCrowd();
   hasPath_ = false;
-  if (NavSystem* nav = Engine::Current().FindSubsystem<NavSystem>()) nav->Remove(*this);
+  NavSystem::Get().Remove(*this);
 }
 
 glm::vec3 NavMeshAgent::MeshPosition() const { return transform().position() - glm::vec3(0, baseOffset, 0); }
@@ -80,7 +80,7 @@ bool NavMeshAgent::JoinCrowd(const glm::vec3& at) {
 
 void NavMeshAgent::LeaveCrowd() {
   if (slot_ < 0) return;
-  if (NavSystem* nav = Engine::Current().FindSubsystem<NavSystem>()) nav->CrowdRemove(slot_);
+  NavSystem::Get().CrowdRemove(slot_);
   slot_ = -1;
 }
 
@@ -133,17 +133,14 @@ void NavMeshAgent::SetStopped(bool stopped) {
     NavSystem::Get().CrowdMoveTo(slot_, destination_);
 }
 
-// Getters look the subsystem up: asking an agent must not bring navigation up.
 float NavMeshAgent::remainingDistance() const {
-  const NavSystem* nav = Engine::Current().FindSubsystem<NavSystem>();
-  if (!hasPath_ || slot_ < 0 || !nav) return 0;
-  return nav->CrowdState(slot_).remainingDistance;
+  if (!hasPath_ || slot_ < 0) return 0;
+  return NavSystem::Get().CrowdState(slot_).remainingDistance;
 }
 
 glm::vec3 NavMeshAgent::velocity() const {
-  const NavSystem* nav = Engine::Current().FindSubsystem<NavSystem>();
-  if (slot_ < 0 || !nav) return glm::vec3(0);
-  return nav->CrowdState(slot_).velocity;
+  if (slot_ < 0) return glm::vec3(0);
+  return NavSystem::Get().CrowdState(slot_).velocity;
 }
 
 void NavMeshAgent::PrepareStep() {

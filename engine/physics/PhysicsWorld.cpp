@@ -828,9 +828,6 @@ void FormJoint(WorldState& s, JointProxy& j) {
 
 namespace {
 constexpr std::size_t kPoolReserve = 512 * 1024;
-// The current engine's world, so that queries skip the subsystem look-up.
-PhysicsWorld* g_world = nullptr;
-Engine* g_worldEngine = nullptr;
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -841,23 +838,13 @@ PhysicsWorld::PhysicsWorld() {
   SetCapacity(kMaxColliders, kMaxBodies);
 }
 
-PhysicsWorld::~PhysicsWorld() {
-  if (g_world == this) g_world = nullptr, g_worldEngine = nullptr;
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Get() {
-  Engine& e = Engine::Current();
-  if (g_world && g_worldEngine == &e) return *g_world;
-  g_world = &e.GetSubsystem<PhysicsWorld>();
-  g_worldEngine = &e;
-  return *g_world;
-}
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().GetSubsystem<PhysicsWorld>(); }
 
 PhysicsWorld* PhysicsWorld::Find() {
   Engine* e = Engine::TryCurrent();
-  if (!e) return nullptr;
-  if (g_world && g_worldEngine == e) return g_world;
-  return e->FindSubsystem<PhysicsWorld>();
+  return e ? e->FindSubsystem<PhysicsWorld>() : nullptr;
 }
 
 void PhysicsWorld::Run(FramePhase phase) {

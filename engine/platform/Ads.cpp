@@ -1,20 +1,14 @@
 #include "engine/platform/Ads.h"
 
+#include "engine/core/Engine.h"
 #include "engine/platform/SimulatedAds.h"
 
 namespace engine {
-namespace {
-AdsBackend* g_backend = nullptr;
-}
-
-void Ads::SetBackend(AdsBackend* backend) { g_backend = backend; }
 
 AdsBackend& Ads::backend() {
-  if (!g_backend) {
-    static SimulatedAds simulated;
-    return simulated;
-  }
-  return *g_backend;
+  if (AdsBackend* given = Engine::Current().settings().services.ads) return *given;
+  static SessionValue<SimulatedAds> standIn;
+  return standIn.get();
 }
 
 }  // namespace engine

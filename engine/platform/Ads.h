@@ -48,8 +48,7 @@ class AdsBackend {
 
 class Ads {
  public:
-  // Null restores the simulated network.
-  static void SetBackend(AdsBackend* backend);
+  // The current engine's (EngineServices): the simulated network unless it was given one.
   static AdsBackend& backend();
 };
 

@@ -8,8 +8,6 @@
 
 namespace engine {
 namespace {
-AnalyticsBackend* g_backend = nullptr;
-
 // Until the app names a file, events go nowhere (tests and tools).
 class Unrecorded : public AnalyticsBackend {
  public:
@@ -29,14 +27,10 @@ int64_t WallAtStartup() {
 }
 }  // namespace
 
-void Analytics::SetBackend(AnalyticsBackend* backend) { g_backend = backend; }
-
 AnalyticsBackend& Analytics::backend() {
-  if (!g_backend) {
-    static Unrecorded none;
-    return none;
-  }
-  return *g_backend;
+  if (AnalyticsBackend* given = Engine::Current().settings().services.analytics) return *given;
+  static SessionValue<Unrecorded> standIn;
+  return standIn.get();
 }
 
 int64_t UtcMilliseconds() {

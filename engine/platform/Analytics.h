@@ -33,8 +33,7 @@ class AnalyticsBackend {
 
 class Analytics {
  public:
-  // Null drops events again.
-  static void SetBackend(AnalyticsBackend* backend);
+  // The current engine's (EngineServices): events go nowhere unless it was given one.
   static AnalyticsBackend& backend();
 };
 

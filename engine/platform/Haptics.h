@@ -24,8 +24,7 @@ class HapticsBackend {
 
 class Haptics {
  public:
-  // Null restores the desktop backend.
-  static void SetBackend(HapticsBackend* backend);
+  // The current engine's (EngineServices): DesktopHaptics unless it was given one.
   static HapticsBackend& backend();
 };
 

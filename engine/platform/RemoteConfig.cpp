@@ -3,12 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
 namespace {
-RemoteConfigBackend* g_backend = nullptr;
 
 std::string Number(float v) {
   char text[32];
@@ -89,14 +89,10 @@ std::string JsonRemoteConfig::GetString(const std::string& key, const std::strin
   return v->get<std::string>();
 }
 
-void RemoteConfig::SetBackend(RemoteConfigBackend* backend) { g_backend = backend; }
-
 RemoteConfigBackend& RemoteConfig::backend() {
-  if (!g_backend) {
-    static JsonRemoteConfig none = JsonRemoteConfig::FromValues(Json::object(), "built-in defaults");
-    return none;
-  }
-  return *g_backend;
+  if (RemoteConfigBackend* given = Engine::Current().settings().services.remoteConfig) return *given;
+  static SessionValue<JsonRemoteConfig> standIn{JsonRemoteConfig::FromValues(Json::object(), "built-in defaults")};
+  return standIn.get();
 }
 
 }  // namespace engine

@@ -69,8 +69,8 @@ class JsonRemoteConfig : public RemoteConfigBackend {
 
 class RemoteConfig {
  public:
-  // Null restores the default: no remote values, every default.
-  static void SetBackend(RemoteConfigBackend* backend);
+  // The current engine's (EngineServices): no remote values, every default, unless it was
+  // given one.
   static RemoteConfigBackend& backend();
 };
 

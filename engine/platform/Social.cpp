@@ -1,11 +1,9 @@
 #include "engine/platform/Social.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-SocialBackend* g_backend = nullptr;
-}
 
 void DesktopSocial::Initialize(std::function<void()> done) {
   initialized_ = true;
@@ -15,14 +13,10 @@ void DesktopSocial::Initialize(std::function<void()> done) {
 
 void DesktopSocial::ActivateApp() { Log::Info("Social: app activated"); }
 
-void Social::SetBackend(SocialBackend* backend) { g_backend = backend; }
-
 SocialBackend& Social::backend() {
-  if (!g_backend) {
-    static DesktopSocial desktop;
-    return desktop;
-  }
-  return *g_backend;
+  if (SocialBackend* given = Engine::Current().settings().services.social) return *given;
+  static SessionValue<DesktopSocial> standIn;
+  return standIn.get();
 }
 
 }  // namespace engine

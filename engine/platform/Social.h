@@ -42,8 +42,7 @@ class RecordingSocial : public SocialBackend {
 
 class Social {
  public:
-  // Null restores the desktop backend.
-  static void SetBackend(SocialBackend* backend);
+  // The current engine's (EngineServices): DesktopSocial unless it was given one.
   static SocialBackend& backend();
 };
 

@@ -133,7 +133,8 @@ bool AimPointOf(Building& building, const OnScreen& onScreen, std::vector<glm::v
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(std::FILE* out, bool buysUpgrades) : out_(out), buysUpgrades_(buysUpgrades) {
+AutoPlayer::AutoPlayer(std::FILE* out, bool buysUpgrades, engine::AdsBackend* ads)
+    : out_(out), buysUpgrades_(buysUpgrades), ledger_(ads) {
   // A level is booked the moment it is won or lost: a run told to stop after so many levels
   // ends on that very frame.
   completeId_ = LevelManager::LevelComplete().Add([this] {

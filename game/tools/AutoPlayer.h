@@ -38,8 +38,10 @@ class WeaponAimController;
 
 class AutoPlayer {
  public:
-  // buysUpgrades: it also spends its money on the start screen's upgrade buttons.
-  explicit AutoPlayer(std::FILE* out = stdout, bool buysUpgrades = false);
+  // buysUpgrades: it also spends its money on the start screen's upgrade buttons. ads: the
+  // network whose impressions its ledger counts (one that outlives engines); null: the
+  // current engine's.
+  explicit AutoPlayer(std::FILE* out = stdout, bool buysUpgrades = false, engine::AdsBackend* ads = nullptr);
   ~AutoPlayer();
   AutoPlayer(const AutoPlayer&) = delete;
   AutoPlayer& operator=(const AutoPlayer&) = delete;

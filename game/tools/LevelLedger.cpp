@@ -74,7 +74,7 @@ std::string LevelFigures::Json() const {
   return buf;
 }
 
-LevelLedger::LevelLedger() : ads_(&engine::Ads::backend()) {
+LevelLedger::LevelLedger(engine::AdsBackend* ads) : ads_(ads ? ads : &engine::Ads::backend()) {
   moneyId_ = GameEconomy::OnPlayerMoneyUpdate().Add([this](int balance, bool) { MoneyChanged(balance); });
   impressionId_ = ads_->onImpression.Add([this](const engine::AdImpression& ad) {
     if (!open_) return;

@@ -52,7 +52,8 @@ struct LevelFigures {
 
 class LevelLedger {
  public:
-  LevelLedger();
+  // Counts the impressions of ads; null: the current engine's network.
+  explicit LevelLedger(engine::AdsBackend* ads = nullptr);
   ~LevelLedger();
   LevelLedger(const LevelLedger&) = delete;
   LevelLedger& operator=(const LevelLedger&) = delete;

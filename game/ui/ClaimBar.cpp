@@ -117,6 +117,11 @@ void ClaimBar::SetupMoney(int amount) {
 void ClaimBar::FreezeCursor() {
   StopAllRoutines();
   if (engine::RectTransform* c = cursor.get()) engine::Tweens::Kill(c, false);
+  // The highlights stop easing with the cursor: the one tag left is the zone it stopped on.
+  const float x = CursorX();
+  for (const ClaimData& zone : claimBars)
+    if (engine::GameObject* target = zone.target.get())
+      target->transform().SetLocalScale(glm::vec3(zone.Contains(x) ? 1.0f : 0.0f));
 }
 
 void ClaimBar::StopMovement() {

@@ -121,7 +121,12 @@ void LevelEndUI::RaiseContinue() {
 engine::Routine LevelEndUI::OnLoseItButtonDown() {
   if (_isLoseItButtonClickable) co_return;
   _isLoseItButtonClickable = true;
-  if (ClaimBar* bar = claimBar.get()) bar->StopMovement();
+  if (ClaimBar* bar = claimBar.get()) {
+    bar->StopMovement();
+    // The offer is gone with the choice: nothing of it stays under the screens that follow.
+    engine::DOScale(bar->transform(), 0.0f, kChoiceShrinkSeconds);
+  }
+  if (engine::Transform* frame = LoseItFrame()) engine::DOScale(*frame, 0.0f, kChoiceShrinkSeconds);
   {
     engine::StoreTransaction payment;
     if (UIManager* ui = UIManager::Instance()) ui->AddMoney(_totalCollectedDiamond);
@@ -137,7 +142,7 @@ engine::Routine LevelEndUI::OnRewardedDiamondButtonDown() {
   if (_isRewardedButtonClickable) co_return;
   _isRewardedButtonClickable = true;
   _isLoseItButtonClickable = true;
-  if (loseItContinueBtn) engine::DOScale(loseItContinueBtn->transform(), 0.0f, 0.4f);
+  if (loseItContinueBtn) engine::DOScale(loseItContinueBtn->transform(), 0.0f, kChoiceShrinkSeconds);
   RaiseContinue();
   co_await *BetterWaitForSeconds::WaitRealtime(1.5f);
   if (ClaimBar* bar = claimBar.get()) engine::DOScale(bar->transform(), 0.0f, 0.5f);

@@ -26,6 +26,7 @@ class LevelEndUI : public TolmPrompt {
  public:
   // Money per kill of each enemy rank, low to high.
   static constexpr int32_t kMoneyPerKill[3] = {1, 4, 10};
+  static constexpr float kChoiceShrinkSeconds = 0.4f;  // what a choice leaves behind goes this fast
 
   void Reflect(engine::Reflector& r) override;
   void Awake() override;

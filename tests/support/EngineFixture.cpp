@@ -5,21 +5,15 @@ namespace testing_support {
 EngineFixture::EngineFixture() {
   engine::Log::SetStderrEnabled(false);
   log_ = std::make_unique<engine::LogCapture>();
-  engine::Ads::SetBackend(&ads_);
-  engine::Analytics::SetBackend(&analytics_);
-  engine::Social::SetBackend(&social_);
-  engine::Audio::SetBackend(&audio_);
-  engine::Audio::SetEffectsEnabled(true);
-  engine::Audio::SetMusicEnabled(true);
-  headless_ = std::make_unique<HeadlessEngine>();
+  headless_ = std::make_unique<HeadlessEngine>(engine::EngineServices{
+      .ads = &ads_, .analytics = &analytics_, .audio = &audio_, .haptics = &haptics_, .social = &social_});
 }
 
-EngineFixture::~EngineFixture() {
-  headless_.reset();
-  engine::Audio::SetBackend(nullptr);
-  engine::Social::SetBackend(nullptr);
-  engine::Analytics::SetBackend(nullptr);
-  engine::Ads::SetBackend(nullptr);
+EngineFixture::~EngineFixture() = default;
+
+void EngineFixture::UseRemoteConfig(engine::JsonRemoteConfig remote) {
+  remoteConfigs_.push_back(std::move(remote));
+  engine().settings().services.remoteConfig = &remoteConfigs_.back();
 }
 
 }  // namespace testing_support

@@ -1,6 +1,8 @@
 #pragma once
 // A headless engine for tests: manual clock, in-memory store, captured log, recording ads,
-// analytics, social and audio backends (sound and music switched on).
+// analytics, haptics, social and audio backends (sound and music switched on); the
+// engine's stand-in for remote values (none) unless a test gives it its own.
+#include <deque>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/RecordingAds.h"
 #include "engine/platform/RecordingAnalytics.h"
+#include "engine/platform/RecordingHaptics.h"
+#include "engine/platform/RemoteConfig.h"
 #include "engine/platform/Social.h"
 #include "engine/platform/Store.h"
 #include "tests/support/HeadlessEngine.h"
@@ -29,6 +33,10 @@ class EngineFixture : public ::testing::Test {
   engine::RecordingAnalytics& analytics() { return analytics_; }
   engine::RecordingSocial& social() { return social_; }
   engine::RecordingAudio& audio() { return audio_; }
+  engine::RecordingHaptics& haptics() { return haptics_; }
+
+  // The engine's remote values from now on; kept as long as the engine.
+  void UseRemoteConfig(engine::JsonRemoteConfig remote);
 
   void Step(int frames = 1) { engine().StepFrames(frames); }
   void StepSeconds(double s) { engine().StepSeconds(s); }
@@ -38,6 +46,8 @@ class EngineFixture : public ::testing::Test {
   engine::RecordingAnalytics analytics_;
   engine::RecordingSocial social_;
   engine::RecordingAudio audio_;
+  engine::RecordingHaptics haptics_;
+  std::deque<engine::JsonRemoteConfig> remoteConfigs_;
   std::unique_ptr<engine::LogCapture> log_;
   std::unique_ptr<HeadlessEngine> headless_;
 };

@@ -4,15 +4,17 @@
 
 namespace testing_support {
 
-engine::EngineSettings HeadlessSettings() { return {CITYSIEGE_CONTENT_DIR, {}, "City Siege (headless)", std::nullopt}; }
+engine::EngineSettings HeadlessSettings() { return {CITYSIEGE_CONTENT_DIR, {}, "City Siege (headless)", std::nullopt, {}}; }
 
-HeadlessEngine::HeadlessEngine() {
+HeadlessEngine::HeadlessEngine(const engine::EngineServices& services) {
   engine::Log::SetStderrEnabled(false);
   store_ = std::make_unique<engine::SqliteStore>(":memory:");
   engine::Prefs::SetStore(store_.get());
   auto clock = std::make_unique<engine::ManualClock>();
   clock_ = clock.get();
-  engine_ = std::make_unique<engine::Engine>(HeadlessSettings(), std::move(clock));
+  engine::EngineSettings settings = HeadlessSettings();
+  settings.services = services;
+  engine_ = std::make_unique<engine::Engine>(std::move(settings), std::move(clock));
 }
 
 HeadlessEngine::~HeadlessEngine() {

@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine on the source tree's content: a manual clock, an in-memory store, no
-// log on stderr. The test fixture and the benchmarks make theirs with it.
+// log on stderr, the services given (the engine's stand-ins for the others). The test
+// fixture and the benchmarks make theirs with it.
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -13,7 +14,7 @@ engine::EngineSettings HeadlessSettings();
 
 class HeadlessEngine {
  public:
-  HeadlessEngine();
+  explicit HeadlessEngine(const engine::EngineServices& services = {});
   ~HeadlessEngine();
   HeadlessEngine(const HeadlessEngine&) = delete;
   HeadlessEngine& operator=(const HeadlessEngine&) = delete;

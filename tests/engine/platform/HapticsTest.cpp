@@ -4,6 +4,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/RecordingHaptics.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HeadlessEngine.h"
 
 namespace {
 
@@ -45,12 +46,15 @@ TEST_F(HapticsTest, TheDesktopBackendLogsWhatAPhoneWouldFeel) {
   EXPECT_EQ(d.impacts(), std::vector<int>{6});
 }
 
-TEST_F(HapticsTest, TheDesktopBackendIsTheDefault) {
-  RecordingHaptics r;
-  Haptics::SetBackend(&r);
-  EXPECT_EQ(&Haptics::backend(), &r);
-  Haptics::SetBackend(nullptr);
-  EXPECT_NE(dynamic_cast<DesktopHaptics*>(&Haptics::backend()), nullptr);
+TEST_F(HapticsTest, AnEngineUsesTheHapticsItIsGivenOrItsOwnDesktopOnes) {
+  EXPECT_EQ(&Haptics::backend(), &haptics());
+  {
+    Engine bare(testing_support::HeadlessSettings(), std::make_unique<ManualClock>());
+    HapticsBackend& standIn = Haptics::backend();
+    EXPECT_NE(dynamic_cast<DesktopHaptics*>(&standIn), nullptr);
+    EXPECT_EQ(&Haptics::backend(), &standIn);
+  }
+  EXPECT_EQ(&Haptics::backend(), &haptics());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/platform/RecordingHaptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -55,13 +54,7 @@ class LevelFlowTest : public testing_support::EngineFixture {
  protected:
   LevelFlowTest() {
     Journal().clear();
-    game::HapticManager::ResetState();
-    engine::Haptics::SetBackend(&haptics);
     engine().scenes().sceneLoaded.Add([](engine::Scene& s) { Journal().push_back("loaded " + s.name()); });
-  }
-  ~LevelFlowTest() override {
-    engine::Haptics::SetBackend(nullptr);
-    game::HapticManager::ResetState();
   }
 
   // Splash, then the first level after the start-up wait.
@@ -101,7 +94,6 @@ class LevelFlowTest : public testing_support::EngineFixture {
     return p;
   }
 
-  engine::RecordingHaptics haptics;
 };
 
 TEST_F(LevelFlowTest, TheSplashLoadsTheFirstLevelAndTheFirstTapStartsIt) {
@@ -188,7 +180,7 @@ TEST_F(LevelFlowTest, ALossKeepsTheCountersAndRetryReloadsTheSameLevel) {
   TapCentre();
   game::Manager* before = game::Manager::Instance();
   before->GameFail();
-  EXPECT_EQ(haptics.impacts().back(), static_cast<int>(game::HapticType::Failure));
+  EXPECT_EQ(haptics().impacts().back(), static_cast<int>(game::HapticType::Failure));
   EXPECT_TRUE(inGame().FailPanel()->activeSelf());
   ui().SuccessGame();  // ignored: the level has ended
   EXPECT_FALSE(inGame().SuccessPanel()->activeSelf());
@@ -276,7 +268,7 @@ TEST_F(LevelFlowTest, TheGameStateFollowsTheGates) {
   m.LevelEndShooterGameOver();
   EXPECT_TRUE(confetti->isPlaying());
   EXPECT_EQ(calls, (std::vector<std::string>{"gate", "runner", "final", "prepare", "spend", "over"}));
-  EXPECT_EQ(haptics.impacts().back(), static_cast<int>(game::HapticType::Success));
+  EXPECT_EQ(haptics().impacts().back(), static_cast<int>(game::HapticType::Success));
 }
 
 TEST_F(LevelFlowTest, TheSaveManagerPreparesTheGameBeforeTheFirstFrame) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/RecordingHaptics.h"
 #include "game/framework/HapticManager.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -17,13 +16,7 @@ using namespace engine;
 
 class ButtonHelpers : public testing_support::EngineFixture {
  protected:
-  ~ButtonHelpers() override {
-    engine::Haptics::SetBackend(nullptr);
-    game::HapticManager::ResetState();
-  }
   ButtonHelpers() {
-    game::HapticManager::ResetState();
-    engine::Haptics::SetBackend(&haptics);
     Frames(1);
     GameObject* go = CreateUIObject("Button");
     button = go->AddComponent<Button>();
@@ -42,7 +35,6 @@ class ButtonHelpers : public testing_support::EngineFixture {
   }
   Button* button;
   game::BetterButton* better;
-  engine::RecordingHaptics haptics;
 };
 
 TEST_F(ButtonHelpers, ForcedOffWinsOverInteractable) {
@@ -80,7 +72,7 @@ TEST_F(ButtonHelpers, PulseLoopsForeverPressGrowsOnceStopResets) {
   EXPECT_TRUE(Tweens::IsTweening(&t));
   better->PressAnimation();  // replaces the pulse, from scale 1
   EXPECT_EQ(t.localScale(), glm::vec3(1));
-  EXPECT_EQ(haptics.impacts(), std::vector<int>{static_cast<int>(game::HapticType::RigidImpact)});
+  EXPECT_EQ(haptics().impacts(), std::vector<int>{static_cast<int>(game::HapticType::RigidImpact)});
   Frames(5);
   EXPECT_NEAR(t.localScale().x, 1.1f, 1e-4);
   Frames(5);

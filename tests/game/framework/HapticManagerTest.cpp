@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
-#include "engine/platform/RecordingHaptics.h"
 #include "game/framework/HapticHandler.h"
 #include "game/framework/HapticManager.h"
 #include "tests/support/EngineFixture.h"
@@ -16,32 +15,25 @@ using game::HapticType;
 class HapticManagerTest : public testing_support::EngineFixture {
  protected:
   HapticManagerTest() {
-    HapticManager::ResetState();
-    engine::Haptics::SetBackend(&haptics);
     engine().StepFrame(0.25);  // the first frame has no length
-  }
-  ~HapticManagerTest() override {
-    HapticManager::ResetState();
-    engine::Haptics::SetBackend(nullptr);
   }
   HapticManager* AddManager() { return engine::GameObject::Create("Haptics")->AddComponent<HapticManager>(); }
   // One request per frame of dt, for frames frames; returns how many played.
   int RequestEveryFrame(int frames, double dt) {
-    haptics.Clear();
+    haptics().Clear();
     for (int i = 0; i < frames; ++i) {
       HapticManager::Haptic(HapticType::LightImpact);
       engine().StepFrame(dt);
     }
-    return static_cast<int>(haptics.impacts().size());
+    return static_cast<int>(haptics().impacts().size());
   }
-  engine::RecordingHaptics haptics;
 };
 
 TEST_F(HapticManagerTest, TheSecondRequestOfAFrameIsDropped) {
   AddManager();
   HapticManager::Haptic(HapticType::LightImpact);
   HapticManager::Haptic(HapticType::HeavyImpact);
-  EXPECT_EQ(haptics.impacts(), std::vector<int>{4});
+  EXPECT_EQ(haptics().impacts(), std::vector<int>{4});
 }
 
 TEST_F(HapticManagerTest, TheLockCountsRealFrameTime) {
@@ -77,10 +69,10 @@ TEST_F(HapticManagerTest, AContinuousVibrationDropsEveryRequestUntilItEnds) {
   AddManager();
   HapticManager::StartContinuousHaptic(0.5f, 0.25f, 2.0f);
   HapticManager::StartContinuousHaptic(1, 1, 9);  // not restarted
-  ASSERT_EQ(haptics.calls().size(), 2u);          // Initialize, StartContinuous
-  EXPECT_EQ(haptics.calls()[1].kind, engine::HapticCall::Kind::StartContinuous);
-  EXPECT_FLOAT_EQ(haptics.calls()[1].duration, 2.0f);
-  EXPECT_EQ(haptics.calls()[1].pattern, static_cast<int>(HapticType::None));
+  ASSERT_EQ(haptics().calls().size(), 2u);          // Initialize, StartContinuous
+  EXPECT_EQ(haptics().calls()[1].kind, engine::HapticCall::Kind::StartContinuous);
+  EXPECT_FLOAT_EQ(haptics().calls()[1].duration, 2.0f);
+  EXPECT_EQ(haptics().calls()[1].pattern, static_cast<int>(HapticType::None));
   EXPECT_EQ(RequestEveryFrame(19, 0.1), 0);
   engine().StepFrame(0.1);  // 2 s
   EXPECT_FALSE(HapticManager::IsContinuousHapticContinue());
@@ -94,7 +86,7 @@ TEST_F(HapticManagerTest, StoppingAContinuousVibrationReachesThePlatformOnce) {
   HapticManager::StopContinuousHaptic();
   HapticManager::StopContinuousHaptic();
   int stops = 0;
-  for (const auto& c : haptics.calls()) stops += c.kind == engine::HapticCall::Kind::StopContinuous;
+  for (const auto& c : haptics().calls()) stops += c.kind == engine::HapticCall::Kind::StopContinuous;
   EXPECT_EQ(stops, 1);
   EXPECT_FALSE(HapticManager::IsContinuousHapticContinue());
 }
@@ -102,9 +94,9 @@ TEST_F(HapticManagerTest, StoppingAContinuousVibrationReachesThePlatformOnce) {
 TEST_F(HapticManagerTest, AdvancedPatternsPlayTheirTextResource) {
   AddManager();
   HapticManager::Haptic(game::AdvancedHapticType::Boing);
-  ASSERT_EQ(haptics.calls().back().kind, engine::HapticCall::Kind::Pattern);
-  EXPECT_NE(haptics.calls().back().text.find("HapticTransient"), std::string::npos);
-  EXPECT_EQ(haptics.calls().back().pattern, static_cast<int>(HapticType::MediumImpact));
+  ASSERT_EQ(haptics().calls().back().kind, engine::HapticCall::Kind::Pattern);
+  EXPECT_NE(haptics().calls().back().text.find("HapticTransient"), std::string::npos);
+  EXPECT_EQ(haptics().calls().back().pattern, static_cast<int>(HapticType::MediumImpact));
 }
 
 TEST_F(HapticManagerTest, EveryAdvancedPatternHasItsFile) {
@@ -118,10 +110,10 @@ TEST_F(HapticManagerTest, EveryAdvancedPatternHasItsFile) {
 TEST_F(HapticManagerTest, TheManagerSurvivesLoadsAndDrivesThePlatformLifeCycle) {
   HapticManager* manager = AddManager();
   EXPECT_EQ(manager->gameObject().scene(), &engine().scenes().persistentScene());
-  ASSERT_FALSE(haptics.calls().empty());
-  EXPECT_EQ(haptics.calls().front().kind, engine::HapticCall::Kind::Initialize);
+  ASSERT_FALSE(haptics().calls().empty());
+  EXPECT_EQ(haptics().calls().front().kind, engine::HapticCall::Kind::Initialize);
   manager->SetEnabled(false);
-  EXPECT_EQ(haptics.calls().back().kind, engine::HapticCall::Kind::Release);
+  EXPECT_EQ(haptics().calls().back().kind, engine::HapticCall::Kind::Release);
 }
 
 TEST_F(HapticManagerTest, TheHandlerResponsesRequestOneHapticEach) {
@@ -130,7 +122,7 @@ TEST_F(HapticManagerTest, TheHandlerResponsesRequestOneHapticEach) {
   handler->OnCollectableTriggered();
   engine().StepFrame(0.1);
   handler->OnFinishlineTriggered();
-  EXPECT_EQ(haptics.impacts(), (std::vector<int>{static_cast<int>(HapticType::LightImpact),
+  EXPECT_EQ(haptics().impacts(), (std::vector<int>{static_cast<int>(HapticType::LightImpact),
                                                   static_cast<int>(HapticType::HeavyImpact)}));
 }
 

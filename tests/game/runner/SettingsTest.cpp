@@ -8,7 +8,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Haptics.h"
-#include "engine/platform/RecordingHaptics.h"
 #include "engine/platform/Store.h"
 #include "game/core/PlayerSettings.h"
 #include "game/framework/HapticManager.h"
@@ -28,12 +27,6 @@ glm::vec2 SwitchOf(PlayerSetting s) { return {382, 375 + 85 * static_cast<float>
 
 class SettingsTest : public runner_testing::RunnerScene {
  protected:
-  SettingsTest() { engine::Haptics::SetBackend(&haptics); }
-  ~SettingsTest() override {
-    engine::Haptics::SetBackend(nullptr);
-    game::HapticManager::SetVibrationOn(true);
-    game::HapticManager::ResetState();
-  }
   void SetUp() override {
     ASSERT_TRUE(LoadTrack());
     panel = game::SettingsPanel::Find();
@@ -47,7 +40,7 @@ class SettingsTest : public runner_testing::RunnerScene {
   }
   void RunTheTrack() {
     audio().Clear();
-    haptics.Clear();
+    haptics().Clear();
     game::HapticManager::ResetState();  // the track has no HapticManager to clear its lock
     FingerDown();
     for (int i = 0; i < 60 * 30 && player->transform().position().z < 95; ++i) Step();
@@ -55,7 +48,6 @@ class SettingsTest : public runner_testing::RunnerScene {
     Step();
   }
 
-  engine::RecordingHaptics haptics;
   game::SettingsPanel* panel = nullptr;
 };
 
@@ -96,7 +88,7 @@ TEST_F(SettingsTest, EachSwitchIsStoredAndSilencesWhatItNames) {
     RunTheTrack();
     EXPECT_EQ(!audio().effects().empty(), c.effects);
     EXPECT_EQ(!audio().music().empty(), c.music);
-    EXPECT_EQ(!haptics.impacts().empty(), c.vibration);
+    EXPECT_EQ(!haptics().impacts().empty(), c.vibration);
     // On again: stored, and what it names plays again.
     PlayerSettings::Set(c.setting, true);
     EXPECT_EQ(engine::Prefs::GetInt(c.key, -1), 1);

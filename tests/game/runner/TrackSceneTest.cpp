@@ -18,7 +18,7 @@
 #include "game/core/Manager.h"
 #include "game/framework/GameEvents.h"
 #include "game/framework/HapticManager.h"
-#include "game/framework/TapFeedbackController.h"
+#include "game/ui/TapFeedbackController.h"
 #include "game/levelend/Building.h"
 #include "game/levelend/LevelEndCityController.h"
 #include "engine/render/Camera.h"
@@ -29,7 +29,7 @@
 #include "game/weapons/FireRateUpgradeGate.h"
 #include "engine/core/Time.h"
 #include "game/tools/AutoPlayer.h"
-#include "game/ui/HoldHint.h"
+#include "game/runner/HoldHint.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponValues.h"
@@ -204,9 +204,6 @@ INSTANTIATE_TEST_SUITE_P(ContentScenes, LevelSceneTest,
 // The player's track trigger tells the game events what it touches: the final gate is the
 // finish line, and the player's own listener answers it with the finish-line haptic.
 TEST_P(LevelHudTest, TheFinalGateIsTheFinishLineAndItsEventIsAnswered) {
-  engine::RecordingHaptics haptics;
-  game::HapticManager::ResetState();
-  engine::Haptics::SetBackend(&haptics);
   ASSERT_TRUE(engine().scenes().LoadScene(GetParam()));
   engine::GameObject::Create("Haptics")->AddComponent<game::HapticManager>();
   Step(2);
@@ -215,11 +212,9 @@ TEST_P(LevelHudTest, TheFinalGateIsTheFinishLineAndItsEventIsAnswered) {
   EXPECT_TRUE(handler->onCollectableTriggered && handler->onObstacleTriggered && handler->onFinishlineTriggered);
   auto* finish = engine::FindObjectOfType<game::Finishline>(true);
   ASSERT_NE(finish, nullptr);
-  haptics.Clear();
+  haptics().Clear();
   handler->OnTriggerEnter(*finish->GetComponent<engine::BoxCollider>());
-  EXPECT_EQ(haptics.impacts(), std::vector<int>{static_cast<int>(game::HapticType::HeavyImpact)});
-  engine::Haptics::SetBackend(nullptr);
-  game::HapticManager::ResetState();
+  EXPECT_EQ(haptics().impacts(), std::vector<int>{static_cast<int>(game::HapticType::HeavyImpact)});
 }
 
 // The tutorial hints a scene or a control may show: each call finds its own card.

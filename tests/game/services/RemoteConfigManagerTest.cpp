@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/RemoteConfig.h"
+#include "game/core/ButtonPrice.h"
 #include "game/core/UIManager.h"
 #include "game/services/RWManager.h"
 #include "game/services/RemoteConfigManager.h"
-#include "game/weapons/ButtonPrice.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -25,22 +26,15 @@ class RemoteConfigManagerTest : public testing_support::EngineFixture {
  protected:
   RemoteConfigManagerTest() {
     prices = engine::Resources::Load<game::ButtonPrice>("ButtonPrice");
-    savedLeft = prices->buttonPriceListLeft;
-    savedRight = prices->buttonPriceListRight;
     prices->buttonPriceListLeft = kLeft;
     prices->buttonPriceListRight = kRight;
     RWManager::interFrequency = 99;
     RWManager::interStartLevel = 99;
     game::UIManager::rateUsShowLevel = 99;
   }
-  ~RemoteConfigManagerTest() override {
-    engine::RemoteConfig::SetBackend(nullptr);
-    prices->buttonPriceListLeft = savedLeft;
-    prices->buttonPriceListRight = savedRight;
-  }
   // A manager made over these remote values: it applies them at once.
-  void Apply(engine::RemoteConfigBackend& remote) {
-    engine::RemoteConfig::SetBackend(&remote);
+  void Apply(engine::JsonRemoteConfig remote) {
+    UseRemoteConfig(std::move(remote));
     auto* go = engine::GameObject::Create("RemoteConfig");
     go->SetActive(false);
     go->AddComponent<RemoteConfigManager>()->buttonPrice.path = "ButtonPrice";
@@ -53,12 +47,11 @@ class RemoteConfigManagerTest : public testing_support::EngineFixture {
   }
 
   game::ButtonPrice* prices = nullptr;
-  std::vector<int32_t> savedLeft, savedRight;
 };
 
 TEST_F(RemoteConfigManagerTest, NoRemoteValuesGiveTheDefaults) {
   engine::JsonRemoteConfig remote = engine::JsonRemoteConfig::FromValues(engine::Json::object());
-  Apply(remote);
+  Apply(std::move(remote));
   EXPECT_EQ(RWManager::interFrequency, 30);
   EXPECT_EQ(RWManager::interStartLevel, 3);
   EXPECT_EQ(game::UIManager::rateUsShowLevel, 2);
@@ -75,7 +68,7 @@ TEST_F(RemoteConfigManagerTest, RemoteValuesAreApplied) {
        {"BurstIncPrices", "5,6"}});
   int loaded = 0;
   int id = RemoteConfigManager::OnRemoteConfigLoaded->Add([&] { ++loaded; });
-  Apply(remote);
+  Apply(std::move(remote));
   RemoteConfigManager::OnRemoteConfigLoaded->Remove(id);
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(RWManager::interFrequency, 12.5f);
@@ -103,7 +96,7 @@ TEST_F(RemoteConfigManagerTest, BadValuesAreRefused) {
     prices->buttonPriceListLeft = kLeft;
     prices->buttonPriceListRight = kRight;
     engine::JsonRemoteConfig remote = engine::JsonRemoteConfig::FromValues({{c.key, c.value}}, "remote_config.json");
-    Apply(remote);
+    Apply(std::move(remote));
     Step();
     EXPECT_EQ(RWManager::interFrequency, 30) << c.key << " " << c.value;
     EXPECT_EQ(RWManager::interStartLevel, 3) << c.key << " " << c.value;
@@ -112,13 +105,12 @@ TEST_F(RemoteConfigManagerTest, BadValuesAreRefused) {
     EXPECT_EQ(prices->buttonPriceListRight, kRight) << c.value;
     EXPECT_EQ(Warnings(), 1) << c.key << " " << c.value;
     EXPECT_TRUE(log().ContainsPart(std::string("remote_config.json: \"") + c.key + "\"")) << c.key;
-    engine::RemoteConfig::SetBackend(nullptr);
   }
 }
 
 TEST_F(RemoteConfigManagerTest, ALongerListFillsTheLevelsThereAre) {
   engine::JsonRemoteConfig remote = engine::JsonRemoteConfig::FromValues({{"BurstIncPrices", "5,6,7,8,9"}});
-  Apply(remote);
+  Apply(std::move(remote));
   EXPECT_EQ(prices->buttonPriceListRight, (std::vector<int32_t>{5, 6, 7}));
   EXPECT_EQ(Warnings(), 1);
 }
@@ -127,7 +119,7 @@ TEST_F(RemoteConfigManagerTest, AMalformedFileKeepsEveryDefault) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "citysiege_remote_config_test.json";
   std::ofstream(file) << "{ \"InterFrequency\": 5, ";
   engine::JsonRemoteConfig remote(file);
-  Apply(remote);
+  Apply(std::move(remote));
   std::filesystem::remove(file);
   EXPECT_EQ(RWManager::interFrequency, 30);
   EXPECT_EQ(Warnings(), 1);
@@ -136,7 +128,7 @@ TEST_F(RemoteConfigManagerTest, AMalformedFileKeepsEveryDefault) {
 
 TEST_F(RemoteConfigManagerTest, AMissingFileMeansDefaultsQuietly) {
   engine::JsonRemoteConfig remote(std::filesystem::temp_directory_path() / "citysiege_no_such_remote_config.json");
-  Apply(remote);
+  Apply(std::move(remote));
   EXPECT_EQ(RWManager::interStartLevel, 3);
   EXPECT_EQ(Warnings(), 0);
 }

@@ -22,7 +22,6 @@ namespace {
 class CurrencyUITest : public testing_support::EngineFixture {
  protected:
   CurrencyUITest() {
-    game::HapticManager::ResetState();
     GameEconomy::AdjustPlayerMoney(1000);
     auto* poolObject = engine::GameObject::Create("Pools");
     pooler = poolObject->AddComponent<game::ObjectPooler>();
@@ -45,7 +44,6 @@ class CurrencyUITest : public testing_support::EngineFixture {
     group->AddComponent<game::MoneyIconGroup>()->target = currency->target;
     counter->SetActive(true);
   }
-  ~CurrencyUITest() override { game::HapticManager::ResetState(); }
 
   int ActiveIcons() const {
     int n = 0;

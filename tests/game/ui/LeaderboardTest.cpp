@@ -6,7 +6,6 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/platform/RecordingHaptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -57,8 +56,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ClimbTest,
 class LeaderboardTest : public testing_support::EngineFixture {
  protected:
   LeaderboardTest() {
-    game::HapticManager::ResetState();
-    engine::Haptics::SetBackend(&haptics);
     auto* canvas = engine::CreateUIObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     auto prefab = engine::Prefab::Load("prefabs/leaderboard/Leaderboard.json");
@@ -73,8 +70,6 @@ class LeaderboardTest : public testing_support::EngineFixture {
   }
   ~LeaderboardTest() override {
     if (leagues) leagues->leagues = savedLeagues;
-    engine::Haptics::SetBackend(nullptr);
-    game::HapticManager::ResetState();
   }
   // Plays the prompt until its continue button can be pressed (at most 12 s).
   void PlayUntilContinue() {
@@ -87,7 +82,6 @@ class LeaderboardTest : public testing_support::EngineFixture {
   std::string Shown(int i) { return Row(i).placement->text; }
   bool InfoShown(int i) { return Row(i).transform().Find("OpponentInfo")->gameObject().activeSelf(); }
 
-  engine::RecordingHaptics haptics;
   game::LeaderboardUI* board = nullptr;
   game::LeaderboardController* controller = nullptr;
   ScrollViewLeaderboard* scroll = nullptr;
@@ -135,7 +129,7 @@ TEST_F(LeaderboardTest, AnOrdinaryClimbScrollsTheJumpAndTicksOncePerPlace) {
   EXPECT_NEAR(scroll->opponentSectionRT->anchoredPosition().y, -c * H, 0.01f);
   EXPECT_EQ(player->transform().localScale().x, 1.0f);
   EXPECT_FALSE(player->risingImg->activeSelf());
-  EXPECT_GT(haptics.impacts().size(), 0u);
+  EXPECT_GT(haptics().impacts().size(), 0u);
   EXPECT_EQ(game::PlayerPrefKeys::CurrentLeague(), 0);
   board->continueBtn->onClick.Invoke();
   Step(2);

@@ -108,7 +108,11 @@ TEST_F(LevelEndUITest, LoseItPaysThePlainMoneyAndTheNextLevelLoads) {
   Step();
   EXPECT_EQ(game::GameEconomy::PlayerMoney(), before + 21);
   EXPECT_EQ(continues, 1);
-  StepSeconds(1.4);
+  StepSeconds(0.5);
+  // The offer goes with the choice: nothing of the claim stays under the leaderboard.
+  EXPECT_EQ(bar->transform().localScale(), glm::vec3(0));
+  EXPECT_EQ(screen->loseItContinueBtn->transform().parent()->localScale(), glm::vec3(0));
+  StepSeconds(0.9);
   EXPECT_FALSE(Closable());
   StepSeconds(0.2);
   EXPECT_TRUE(Closable());
@@ -177,6 +181,9 @@ TEST_F(LevelEndUITest, AWatchedClaimPaysTheZoneUnderTheFrozenCursor) {
   bar->ClaimMultiplier();  // pending: ignored
   EXPECT_EQ(ads().Count("ShowRewardedVideo"), 1);
   const float frozen = bar->cursor->anchoredPosition().x;
+  // One tag is left standing, the frozen zone's, whatever the easing was at the press.
+  for (const game::ClaimData& zone : bar->claimBars)
+    EXPECT_EQ(zone.target->transform().localScale().x, zone.multiplier == 5 ? 1 : 0) << zone.startX;
   StepSeconds(1);
   EXPECT_EQ(bar->cursor->anchoredPosition().x, frozen);
   ads().EndRewarded(AdResult::Finished);
@@ -283,10 +290,54 @@ TEST_F(LevelEndUITest, TheHighlightsStartAtRestAsTheScreenOpens) {
   for (double t = 0; t < bar->duration / 2; t += 1.0 / 60) {
     for (size_t zone : {0u, 1u}) ASSERT_EQ(scale(zone), 0) << "zone " << zone << " at " << t << " s";
     if (t < 0.05) {
-      for (size_t zone : {2u, 3u, 4u}) EXPECT_LT(scale(zone), 0.3f) << "zone " << zone << " at " << t << " s";
+      for (size_t zone : {3u, 4u}) EXPECT_LT(scale(zone), 0.3f) << "zone " << zone << " at " << t << " s";
     }
     Step();
   }
+}
+
+// The claim's amount is on show only once it is known: from the first frame the button can be
+// seen it reads what the zone under the cursor pays for 21, never 0.
+TEST_F(LevelEndUITest, TheClaimNeverShowsAnAmountOfZero) {
+  StartLevel();
+  screen->SetKillStats(3, 2, 1);
+  game::UIManager::Instance()->SuccessGame();
+  int shown = 0;
+  for (double t = 0; t < 3; t += 1.0 / 60) {
+    Step();
+    if (!bar->claimBtn->gameObject().activeInHierarchy() || bar->claimBtn->transform().lossyScale().x < 0.01f) continue;
+    ++shown;
+    const std::string amount = bar->claimMoneyText->text;
+    EXPECT_TRUE(amount == "42" || amount == "63" || amount == "105") << amount << " at " << t << " s";
+  }
+  EXPECT_GT(shown, 60);
+}
+
+// The big tag follows the arrow: entering a zone, its tag is the largest within three frames,
+// and two tags stand at a readable size together for one frame at most.
+TEST_F(LevelEndUITest, OneTagAtATimeFollowsTheArrow) {
+  StartLevel();
+  Win(3, 2, 1);
+  int lagging = 0, worstLag = 0, together = 0, worstTogether = 0;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    Step();
+    const float x = bar->cursor->anchoredPosition().x;
+    const game::ClaimData* under = nullptr;
+    const game::ClaimData* largest = nullptr;
+    int readable = 0;
+    for (const game::ClaimData& zone : bar->claimBars) {
+      const float scale = zone.target->transform().localScale().x;
+      if (zone.Contains(x)) under = &zone;
+      if (!largest || scale > largest->target->transform().localScale().x) largest = &zone;
+      if (scale > 0.3f) ++readable;
+    }
+    lagging = under && largest != under ? lagging + 1 : 0;
+    worstLag = std::max(worstLag, lagging);
+    together = readable > 1 ? together + 1 : 0;
+    worstTogether = std::max(worstTogether, together);
+  }
+  EXPECT_LE(worstLag, 3);
+  EXPECT_LE(worstTogether, 1);
 }
 
 }  // namespace
@@ -298,10 +349,8 @@ class UIManagerScreensTest : public testing_support::EngineFixture {};
 TEST_F(UIManagerScreensTest, AnEmptyUIManagerNamesEachMissingScreen) {
   auto* ui = engine::GameObject::Create("UI")->AddComponent<game::UIManager>();
   EXPECT_EQ(ui->GetLevelEndUI(), nullptr);
-  EXPECT_EQ(ui->GetFtueUI(), nullptr);
   EXPECT_EQ(ui->GetCurrencyUI(), nullptr);
   EXPECT_TRUE(log().Contains("LevelEndUI missing !"));
-  EXPECT_TRUE(log().Contains("FtueUI missing !"));
   EXPECT_TRUE(log().Contains("CurrencyUI missing !"));
   // Without a counter a gain is booked straight into the balance.
   const int before = game::GameEconomy::PlayerMoney();

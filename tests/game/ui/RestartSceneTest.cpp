@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/RecordingHaptics.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/Manager.h"
@@ -14,21 +13,12 @@ namespace {
 
 class RestartSceneTest : public testing_support::EngineFixture {
  protected:
-  RestartSceneTest() {
-    game::HapticManager::ResetState();
-    engine::Haptics::SetBackend(&haptics);
-  }
-  ~RestartSceneTest() override {
-    engine::Haptics::SetBackend(nullptr);
-    game::HapticManager::ResetState();
-  }
   engine::Button* RestartButton() {
     engine::GameObject* go = engine::CreateUIObject("Restart");
     auto* button = go->AddComponent<engine::Button>();
     go->AddComponent<game::RestartScene>();
     return button;
   }
-  engine::RecordingHaptics haptics;
 };
 
 TEST_F(RestartSceneTest, ClickReloadsTheCurrentLevelWithoutTheLoadingScreen) {
