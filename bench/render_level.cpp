@@ -42,7 +42,7 @@ void BM_RenderLevel(benchmark::State& state) {
   std::FILE* quiet = std::fopen("/dev/null", "w");
   {
     // A new game each run (Google Benchmark runs this more than once in a process): the
-    // weapon levels and the random sequence live in the engine.
+    // weapon levels and the random sequence are the new engine's own.
     engine::Engine e(testing_support::HeadlessSettings(), std::make_unique<engine::ManualClock>());
     engine::Random::InitState(1);
     game::AutoPlayer player(quiet);
