@@ -38,14 +38,14 @@ void BM_RenderLevel(benchmark::State& state) {
     state.SkipWithError(("no GL context: " + error).c_str());
     return;
   }
-  // A new game each run: Google Benchmark runs this more than once in a process.
-  game::WeaponValues::FireRateLevel = game::WeaponValues::BulletBurstLevel = game::WeaponValues::BulletCaliberLevel = 0;
-  engine::Random::InitState(1);
   engine::SqliteStore store(":memory:");
   engine::Prefs::SetStore(&store);
   std::FILE* quiet = std::fopen("/dev/null", "w");
   {
     engine::Engine e(testing_support::HeadlessSettings(), std::make_unique<engine::ManualClock>());
+    // A new game each run, in the engine that plays it: Google Benchmark runs this more than once.
+    game::WeaponValues::FireRateLevel = game::WeaponValues::BulletBurstLevel = game::WeaponValues::BulletCaliberLevel = 0;
+    engine::Random::InitState(1);
     game::AutoPlayer player(quiet);
     // Attached from the start: the player steers by what it sees on a screen of the
     // window's size. Only the held moment is drawn.
