@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavSystem.h"
 #include "game/levelend/LevelEndCityReference.h"
 #include "tests/support/EngineFixture.h"
@@ -33,7 +32,6 @@ class BakedNavMeshTest : public testing_support::EngineFixture {
 };
 
 TEST_F(BakedNavMeshTest, TheFirstLevelReadsItsCityMeshAndItGivesTheBuiltMeshsPaths) {
-  engine::NavMeshCache::Shared().Clear();  // earlier tests in this process leave their meshes
   ASSERT_TRUE(engine().scenes().LoadScene("GameScene1"));
   Step(2);
   ASSERT_TRUE(nav().hasMesh());
@@ -48,7 +46,7 @@ TEST_F(BakedNavMeshTest, TheFirstLevelReadsItsCityMeshAndItGivesTheBuiltMeshsPat
   EXPECT_GT(withCorners, 10u) << "too few paths round buildings to compare";
 
   nav().SetMeshFilesUsed(false);
-  engine::NavMeshCache::Shared().Clear();
+  nav().meshes().Clear();
   nav().MarkDirty();
   ASSERT_TRUE(nav().EnsureBuilt());
   EXPECT_EQ(nav().buildStats().built, 1);
