@@ -3,6 +3,7 @@
 
 #include "engine/core/PersistentEvent.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/ButtonPrice.h"
 #include "game/core/DontDestroyOnLoad.h"
 #include "game/core/GameConfigsSO.h"
 #include "game/core/GameManager.h"
@@ -12,7 +13,6 @@
 #include "game/core/LoadingSphereAnimation.h"
 #include "game/core/LoadingSquareAnimation.h"
 #include "game/core/Manager.h"
-#include "game/core/SaveManager.h"
 #include "game/core/SceneLoadSettingsSO.h"
 #include "game/core/SplashLoadingScreen.h"
 #include "game/core/UIManager.h"
@@ -20,13 +20,13 @@
 namespace game {
 
 void RegisterCoreTypes() {
+  engine::TypeRegistry::RegisterAsset<ButtonPrice>();
   engine::TypeRegistry::RegisterComponent<DontDestroyOnLoad>();
   engine::TypeRegistry::RegisterAsset<GameConfigsSO>();
   engine::TypeRegistry::RegisterComponent<GameManager>();
   engine::TypeRegistry::RegisterAsset<GameSettingsSO>();
   engine::TypeRegistry::RegisterComponent<InGameUI>();
   engine::TypeRegistry::RegisterComponent<Manager>();
-  engine::TypeRegistry::RegisterComponent<SaveManager>();
   engine::TypeRegistry::RegisterAsset<SceneLoadSettingsSO>();
   engine::TypeRegistry::RegisterComponent<UIManager>();
   engine::MethodRegistry::Register<Manager>("GameFail", &Manager::GameFail);

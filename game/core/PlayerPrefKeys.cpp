@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Store.h"
 #include "game/framework/Helper.h"
-#include "game/weapons/WeaponType.h"
 
 namespace game {
 namespace {
@@ -19,7 +18,6 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kMaxLevel = kIntMax - 1;
 // Far past any play, far from where the gates' level arithmetic would overflow.
 constexpr int kMaxUpgradeLevel = 1000000;
-constexpr int kMaxCaliberLevel = static_cast<int>(WeaponType::ROCKET_GUN);
 
 // A stored value the game cannot use (a hand-edited or damaged store) is repaired to the
 // nearest valid one, with a warning, so the game plays on.
@@ -64,7 +62,7 @@ int PlayerPrefKeys::CurrentBulletBurstLevel() { return ReadInRange("CurrentBulle
 void PlayerPrefKeys::SetCurrentBulletBurstLevel(int v) {
   SetLogged("CurrentBulletBurstLevel", "-----> CurrentBulletBurstLevel Set : ", v);
 }
-int PlayerPrefKeys::CurrentBulletCaliberLevel() { return ReadInRange("CurrentBulletCaliberLevel", 0, 0, kMaxCaliberLevel); }
+int PlayerPrefKeys::CurrentBulletCaliberLevel() { return ReadInRange("CurrentBulletCaliberLevel", 0, 0, kMaxBulletCaliberLevel); }
 void PlayerPrefKeys::SetCurrentBulletCaliberLevel(int v) {
   SetLogged("CurrentBulletCaliberLevel", "----->CurrentBulletCaliberLevel Set : ", v);
 }

@@ -20,6 +20,8 @@ class PlayerPrefKeys {
   static void SetCurrentFireRateLevel(int value);
   static int CurrentBulletBurstLevel();
   static void SetCurrentBulletBurstLevel(int value);
+  // The caliber level is a weapon kind; the last one is the rocket gun.
+  static constexpr int kMaxBulletCaliberLevel = 6;
   static int CurrentBulletCaliberLevel();
   static void SetCurrentBulletCaliberLevel(int value);
   static int DestroyedTownCount();

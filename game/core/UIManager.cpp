@@ -9,7 +9,6 @@
 #include "game/core/InGameUI.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlayerPrefKeys.h"
-#include "game/runner/FTUEText.h"
 #include "game/services/RWManager.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelEndUI.h"
@@ -28,8 +27,6 @@ void UIManager::Awake() {
 InGameUI* UIManager::GetInGameUI() { return Screen(inGameUI, "InGameUI missing !"); }
 
 LevelEndUI* UIManager::GetLevelEndUI() { return Screen(levelEndUI, "LevelEndUI missing !"); }
-
-FtueUI* UIManager::GetFtueUI() { return Screen(ftueUI, "FtueUI missing !"); }
 
 CurrencyUI* UIManager::GetCurrencyUI() {
   if (!currencyUI) currencyUI.Reset(GetComponentInChildren<CurrencyUI>(true));

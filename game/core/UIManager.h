@@ -10,7 +10,6 @@
 namespace game {
 
 class CurrencyUI;
-class FtueUI;
 class InGameUI;
 class LevelEndUI;
 class LeaderboardUI;
@@ -28,7 +27,6 @@ class UIManager : public engine::Singleton<UIManager> {
   // a canvas of its own); cached; logs when there is none.
   CurrencyUI* GetCurrencyUI();
   LevelEndUI* GetLevelEndUI();
-  FtueUI* GetFtueUI();
   // A gain or a spend the player sees on the counter; without a counter it is booked
   // straight into the balance, so no money is lost.
   void AddMoney(int amount);
@@ -62,7 +60,6 @@ class UIManager : public engine::Singleton<UIManager> {
   engine::Ref<InGameUI> inGameUI;
   engine::Ref<CurrencyUI> currencyUI;
   engine::Ref<LevelEndUI> levelEndUI;
-  engine::Ref<FtueUI> ftueUI;
   engine::Ref<StoreSystem> storeSystem;
   engine::Ref<LeaderboardUI> leaderboard;
 };

@@ -6,15 +6,14 @@
 #include "game/framework/BetterButton.h"
 #include "game/framework/BillboardUI.h"
 #include "game/framework/FadeNearCamera.h"
-#include "game/framework/HideWhenSunk.h"
 #include "game/framework/GameEventSamples.h"
 #include "game/framework/GameEvents.h"
 #include "game/framework/HapticHandler.h"
 #include "game/framework/HapticManager.h"
+#include "game/framework/HideWhenSunk.h"
 #include "game/framework/ObjectPooler.h"
 #include "game/framework/ParticlePooler.h"
 #include "game/framework/TapFeedback.h"
-#include "game/framework/TapFeedbackController.h"
 #include "game/framework/Timer.h"
 
 namespace game {
@@ -41,7 +40,6 @@ void RegisterFrameworkTypes() {
   engine::TypeRegistry::RegisterComponent<ObjectPooler>();
   engine::TypeRegistry::RegisterComponent<ParticlePooler>();
   engine::TypeRegistry::RegisterComponent<TapFeedback>();
-  engine::TypeRegistry::RegisterComponent<TapFeedbackController>();
   engine::TypeRegistry::RegisterComponent<Timer::UpdateHook>();
   engine::MethodRegistry::Register<HapticHandler>("OnCollectableTriggered", &HapticHandler::OnCollectableTriggered);
   engine::MethodRegistry::Register<HapticHandler>("OnFinishlineTriggered", &HapticHandler::OnFinishlineTriggered);

@@ -6,12 +6,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/framework/HapticManager.h"
+#include "game/framework/Lookup.h"
 #include "game/framework/ObjectPooler.h"
 #include "game/framework/SoundVariation.h"
-#include "game/levelend/EnemyAnimationController.h"
 #include "game/levelend/EnemyMovement.h"
 #include "game/levelend/EnemySpawner.h"
-#include "game/framework/Lookup.h"
+#include "game/runner/EnemyAnimationController.h"
 
 namespace game {
 

@@ -8,7 +8,6 @@
 #include "game/levelend/CityAssets.h"
 #include "game/levelend/CityMarkers.h"
 #include "game/levelend/CrosshairManager.h"
-#include "game/levelend/EnemyAnimationController.h"
 #include "game/levelend/EnemyMovement.h"
 #include "game/levelend/EnemySpawner.h"
 #include "game/levelend/EnvironmentExplosion.h"
@@ -46,9 +45,6 @@ void RegisterLevelEndTypes() {
   engine::TypeRegistry::RegisterComponent<LevelEndEnemyCollisionDedector>();
   engine::TypeRegistry::RegisterComponent<RandomTownPicker>();
   engine::TypeRegistry::RegisterComponent<LevelEndCityController>();
-  engine::TypeRegistry::RegisterComponent<EnemyAnimationController>();
-  engine::TypeRegistry::RegisterComponent<FloatingDamageText>();
-  engine::TypeRegistry::RegisterComponent<WarningIcon>();
   engine::TypeRegistry::RegisterComponent<Building>();
   engine::TypeRegistry::RegisterComponent<LevelEndGatesController>();
   engine::TypeRegistry::RegisterComponent<LevelEndRewardedCursor>();

@@ -8,8 +8,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UITweens.h"
 #include "game/framework/BetterWaitForSeconds.h"
-#include "game/framework/TapFeedbackController.h"
 #include "game/framework/UsefulFunctions.h"
+#include "game/ui/TapFeedbackController.h"
 
 namespace game {
 

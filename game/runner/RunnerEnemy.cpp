@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/framework/HapticManager.h"
+#include "game/framework/Lookup.h"
 #include "game/framework/ObjectPooler.h"
 #include "game/framework/SoundVariation.h"
-#include "game/levelend/EnemyAnimationController.h"
 #include "game/runner/CameraManager.h"
-#include "game/framework/Lookup.h"
+#include "game/runner/EnemyAnimationController.h"
 #include "game/ui/CurrencyUI.h"
 
 namespace game {

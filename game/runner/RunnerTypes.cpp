@@ -10,14 +10,17 @@
 #include "game/runner/CollectableMoney.h"
 #include "game/runner/CollectableMoneyCollisionDedector.h"
 #include "game/runner/DollyCartAdjusters.h"
+#include "game/runner/EnemyAnimationController.h"
 #include "game/runner/EnemyReactions.h"
 #include "game/runner/FTUEController.h"
 #include "game/runner/FTUEText.h"
 #include "game/runner/Hand.h"
 #include "game/runner/HandController.h"
+#include "game/runner/HoldHint.h"
 #include "game/runner/InputHandlerFingerDelta.h"
 #include "game/runner/InputHandlerJoystick.h"
 #include "game/runner/LeftHandAnimationController.h"
+#include "game/runner/LevelProgressBar.h"
 #include "game/runner/MoneyStackManager.h"
 #include "game/runner/MoveRigidbodyVelocityStraight.h"
 #include "game/runner/Movers.h"
@@ -30,17 +33,21 @@
 #include "game/runner/RoadPathLimiter.h"
 #include "game/runner/RotateDirection.h"
 #include "game/runner/RunnerEnemy.h"
-#include "game/runner/Scenery.h"
 #include "game/runner/SceneUtilities.h"
+#include "game/runner/Scenery.h"
 #include "game/runner/StationaryObstacle.h"
 #include "game/runner/StraightPathLimiterXAxis.h"
-#include "game/runner/WaypointsHandler.h"
 #include "game/runner/TrackMarkers.h"
 #include "game/runner/TriggerHandler.h"
+#include "game/runner/WaypointsHandler.h"
 
 namespace game {
 
 void RegisterRunnerTypes() {
+  engine::TypeRegistry::RegisterComponent<EnemyAnimationController>();
+  engine::TypeRegistry::RegisterComponent<FloatingDamageText>();
+  engine::TypeRegistry::RegisterComponent<LevelProgressBar>();
+  engine::TypeRegistry::RegisterComponent<HoldHint>();
   engine::TypeRegistry::RegisterComponent<EnemyReactions>();
   engine::TypeRegistry::RegisterComponent<Scenery>();
   engine::TypeRegistry::RegisterComponent<TestAnimation>();

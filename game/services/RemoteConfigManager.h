@@ -13,7 +13,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SessionState.h"
-#include "game/weapons/ButtonPrice.h"
+#include "game/core/ButtonPrice.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/UIManager.h"
-#include "game/levelend/EnemyAnimationController.h"
+#include "game/ui/WarningIcon.h"
 #include "game/ui/StoreSystem.h"
 
 namespace game {

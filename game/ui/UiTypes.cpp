@@ -7,12 +7,10 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/DiamondAnimationController.h"
 #include "game/ui/FillBar.h"
-#include "game/ui/HoldHint.h"
 #include "game/ui/LeaderboardAssets.h"
 #include "game/ui/LeaderboardController.h"
 #include "game/ui/LeaderboardUI.h"
 #include "game/ui/LevelEndUI.h"
-#include "game/ui/LevelProgressBar.h"
 #include "game/ui/LevelText.h"
 #include "game/ui/MainPlayerLeaderboard.h"
 #include "game/ui/MoneyIconAnimations.h"
@@ -27,18 +25,20 @@
 #include "game/ui/StoreColors.h"
 #include "game/ui/StoreReferencesSO.h"
 #include "game/ui/StoreSystem.h"
+#include "game/ui/TapFeedbackController.h"
 #include "game/ui/TapHintAnimation.h"
 #include "game/ui/UiShaders.h"
 #include "game/ui/Unlockable.h"
 #include "game/ui/UnlockableCluster.h"
+#include "game/ui/WarningIcon.h"
 #include "game/ui/WornStoreItems.h"
 
 namespace game {
 
 void RegisterUiTypes() {
-  engine::TypeRegistry::RegisterComponent<HoldHint>();
+  engine::TypeRegistry::RegisterComponent<WarningIcon>();
+  engine::TypeRegistry::RegisterComponent<TapFeedbackController>();
   engine::TypeRegistry::RegisterComponent<TapHintAnimation>();
-  engine::TypeRegistry::RegisterComponent<LevelProgressBar>();
   engine::TypeRegistry::RegisterComponent<CurrencyUI>();
   engine::TypeRegistry::RegisterComponent<DiamondAnimationController>();
   engine::TypeRegistry::RegisterComponent<FillBar>();

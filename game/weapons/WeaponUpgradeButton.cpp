@@ -10,13 +10,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameEconomy.h"
-#include "game/core/SaveManager.h"
 #include "game/core/UIManager.h"
 #include "game/framework/BetterButton.h"
 #include "game/services/RWManager.h"
 #include "game/ui/SpinnerBtn.h"
 #include "game/weapons/BulletBurstUpgradeButton.h"
 #include "game/weapons/FireRateUpgradeButton.h"
+#include "game/weapons/SaveManager.h"
 
 namespace game {
 

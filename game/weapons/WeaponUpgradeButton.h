@@ -17,8 +17,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/ButtonPrice.h"
 #include "game/services/RewardType.h"
-#include "game/weapons/ButtonPrice.h"
 
 namespace game {
 

@@ -7,12 +7,12 @@
 #include "game/weapons/BulletBurstUpgradeGate.h"
 #include "game/weapons/BulletCaliberUpgradeGate.h"
 #include "game/weapons/BulletDetector.h"
-#include "game/weapons/ButtonPrice.h"
 #include "game/weapons/ExplosiveBullet.h"
 #include "game/weapons/FireRateUpgradeButton.h"
 #include "game/weapons/FireRateUpgradeGate.h"
 #include "game/weapons/GateRange.h"
 #include "game/weapons/RunnerUpgradeGateSetter.h"
+#include "game/weapons/SaveManager.h"
 #include "game/weapons/WeaponAnimationController.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponInformation.h"
@@ -22,6 +22,7 @@
 namespace game {
 
 void RegisterWeaponsTypes() {
+  engine::TypeRegistry::RegisterComponent<SaveManager>();
   engine::TypeRegistry::RegisterComponent<Bullet>();
   engine::TypeRegistry::RegisterComponent<BulletBurstUpgradeGate>();
   engine::TypeRegistry::RegisterComponent<BulletCaliberUpgradeGate>();
@@ -37,7 +38,6 @@ void RegisterWeaponsTypes() {
   engine::TypeRegistry::RegisterComponent<WeaponShootController>();
   engine::TypeRegistry::RegisterComponent<FireRateUpgradeButton>();
   engine::TypeRegistry::RegisterComponent<BulletBurstUpgradeButton>();
-  engine::TypeRegistry::RegisterAsset<ButtonPrice>();
 }
 
 }  // namespace game

@@ -13,8 +13,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "game/framework/ObjectPooler.h"
-#include "game/levelend/EnemyAnimationController.h"
 #include "game/levelend/LevelEndEnemy.h"
+#include "game/runner/EnemyAnimationController.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
-#include "game/levelend/EnemyAnimationController.h"
+#include "game/runner/EnemyAnimationController.h"
 #include "game/runner/EnemyReactions.h"
 #include "game/runner/RunnerEnemy.h"
 #include "tests/game/runner/RunnerSceneKit.h"

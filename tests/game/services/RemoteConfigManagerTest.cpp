@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/RemoteConfig.h"
+#include "game/core/ButtonPrice.h"
 #include "game/core/UIManager.h"
 #include "game/services/RWManager.h"
 #include "game/services/RemoteConfigManager.h"
-#include "game/weapons/ButtonPrice.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

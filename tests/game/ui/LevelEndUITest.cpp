@@ -349,10 +349,8 @@ class UIManagerScreensTest : public testing_support::EngineFixture {};
 TEST_F(UIManagerScreensTest, AnEmptyUIManagerNamesEachMissingScreen) {
   auto* ui = engine::GameObject::Create("UI")->AddComponent<game::UIManager>();
   EXPECT_EQ(ui->GetLevelEndUI(), nullptr);
-  EXPECT_EQ(ui->GetFtueUI(), nullptr);
   EXPECT_EQ(ui->GetCurrencyUI(), nullptr);
   EXPECT_TRUE(log().Contains("LevelEndUI missing !"));
-  EXPECT_TRUE(log().Contains("FtueUI missing !"));
   EXPECT_TRUE(log().Contains("CurrencyUI missing !"));
   // Without a counter a gain is booked straight into the balance.
   const int before = game::GameEconomy::PlayerMoney();

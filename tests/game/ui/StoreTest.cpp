@@ -16,7 +16,6 @@
 #include "game/core/Manager.h"
 #include "game/core/UIManager.h"
 #include "game/framework/HapticManager.h"
-#include "game/levelend/EnemyAnimationController.h"
 #include "game/runner/Player.h"
 #include "game/ui/Content3DRenderSystem.h"
 #include "game/ui/ShopButton.h"
@@ -24,6 +23,7 @@
 #include "game/ui/StoreSystem.h"
 #include "game/ui/Unlockable.h"
 #include "game/ui/UnlockableCluster.h"
+#include "game/ui/WarningIcon.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StoreCommits.h"
 

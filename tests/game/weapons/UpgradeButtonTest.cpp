@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/core/ButtonPrice.h"
 #include "game/core/GameEconomy.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
@@ -9,7 +10,6 @@
 #include "game/services/RWManager.h"
 #include "game/ui/SpinnerBtn.h"
 #include "game/weapons/BulletBurstUpgradeButton.h"
-#include "game/weapons/ButtonPrice.h"
 #include "game/weapons/FireRateUpgradeButton.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponValues.h"

@@ -1,4 +1,4 @@
-#include "game/ui/HoldHint.h"
+#include "game/runner/HoldHint.h"
 
 #include <algorithm>
 

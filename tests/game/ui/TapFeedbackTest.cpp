@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/LevelManager.h"
-#include "game/framework/TapFeedbackController.h"
+#include "game/ui/TapFeedbackController.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

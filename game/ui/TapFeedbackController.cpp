@@ -1,4 +1,4 @@
-#include "game/framework/TapFeedbackController.h"
+#include "game/ui/TapFeedbackController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Store.h"
 #include "game/core/Manager.h"
-#include "game/core/SaveManager.h"
+#include "game/weapons/SaveManager.h"
 #include "game/weapons/WeaponValues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempScene.h"

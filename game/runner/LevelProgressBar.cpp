@@ -1,4 +1,4 @@
-#include "game/ui/LevelProgressBar.h"
+#include "game/runner/LevelProgressBar.h"
 
 #include <algorithm>
 

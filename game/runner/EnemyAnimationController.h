@@ -71,13 +71,4 @@ class FloatingDamageText : public engine::Behaviour {
   engine::AnimationCurve _animationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
 };
 
-// WarningIcon: a pulsing, rocking mark (the store button shows it while something is new).
-class WarningIcon : public engine::Behaviour {
-  ENGINE_COMPONENT(WarningIcon)
-
- public:
-  void Play();
-  void Stop();
-};
-
 }  // namespace game

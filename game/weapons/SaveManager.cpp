@@ -1,4 +1,4 @@
-#include "game/core/SaveManager.h"
+#include "game/weapons/SaveManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Store.h"
@@ -6,9 +6,13 @@
 #include "game/core/PlayerPrefKeys.h"
 #include "game/weapons/WeaponInformation.h"
 #include "game/weapons/WeaponModel.h"
+#include "game/weapons/WeaponType.h"
 #include "game/weapons/WeaponValues.h"
 
 namespace game {
+
+static_assert(PlayerPrefKeys::kMaxBulletCaliberLevel == static_cast<int>(WeaponType::ROCKET_GUN),
+              "the stored caliber level ends at the last weapon kind");
 
 void SaveManager::Reflect(engine::Reflector& r) { r("_weaponInformation", _weaponInformation); }
 
