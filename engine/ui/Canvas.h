@@ -31,13 +31,6 @@ class Canvas : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Counts the enables and disables of all canvases: look-ups of the canvases on show
-  // keep their answer while it stands still.
-  static uint64_t Generation() { return generation_; }
-  // Every canvas alive, on show or not, in no particular order: look-ups of the canvases on
-  // show start from these instead of every object of the scenes.
-  static const std::vector<Canvas*>& All();
-
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Component> worldCamera;               // a component implementing CameraProjection
   glm::vec2 referenceResolution{1080, 1920};  // canvas units
@@ -67,7 +60,6 @@ class Canvas : public Behaviour {
 
  private:
   float scaleFactor_ = 1;
-  static inline uint64_t generation_ = 0;
 };
 
 }  // namespace engine
