@@ -104,7 +104,7 @@ struct CanvasMesher::Context {
   }
 };
 
-std::vector<CanvasDrawList> CanvasMesher::Build(glm::ivec2 screen, const Camera* camera) {
+std::vector<CanvasDrawList> CanvasMesher::Build(const Camera* camera) {
   std::vector<Canvas*> roots;
   for (Canvas* c : FindObjectsOfType<Canvas>()) {
     if (!c->enabled()) continue;
@@ -120,7 +120,6 @@ std::vector<CanvasDrawList> CanvasMesher::Build(glm::ivec2 screen, const Camera*
     int restarts = Font::restarts();
     lists.clear();
     for (Canvas* c : roots) {
-      c->Refresh(screen);
       CanvasDrawList list;
       auto* own = dynamic_cast<const Camera*>(c->worldCamera.get());
       BuildCanvas(*c, own ? own : camera, list);

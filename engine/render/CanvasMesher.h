@@ -43,9 +43,10 @@ struct CanvasDrawList {
 
 class CanvasMesher {
  public:
-  // Every active root canvas, lowest sortingOrder first. camera: what world-space canvases
-  // without a camera of their own are seen through (may be null).
-  static std::vector<CanvasDrawList> Build(glm::ivec2 screen, const Camera* camera);
+  // Every active root canvas, lowest sortingOrder first, as the UI router last placed it
+  // (drawing moves nothing). camera: what world-space canvases without a camera of their own
+  // are seen through (may be null).
+  static std::vector<CanvasDrawList> Build(const Camera* camera);
   static void BuildCanvas(const Canvas& canvas, const Camera* camera, CanvasDrawList& out);
 
  private:

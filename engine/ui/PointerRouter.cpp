@@ -162,11 +162,18 @@ void PointerRouter::UpdateHover(PointerState& s, GameObject* hit, PointerEventDa
 }
 
 void PointerRouter::Run(FramePhase) {
-  // Canvases place themselves when enabled; here they follow a resized screen.
+  // Canvases place themselves when enabled; here they follow a resized screen, and every
+  // root on show is placed again each frame (its settings may change after it woke), here
+  // rather than where it is drawn: a frame that is drawn moves nothing.
   const glm::ivec2 screen = Input::ScreenSize();
   if (screen != lastScreen_) {
     for (Canvas* c : FindObjectsOfType<Canvas>()) c->Refresh(screen);
     lastScreen_ = screen;
+  }
+  for (Canvas* c : Canvas::All()) {
+    if (!c->isActiveAndEnabled()) continue;
+    const Transform* parent = c->transform().parent();
+    if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) c->Refresh(screen);
   }
   if (Input::Fingers().empty() && pointers_.empty()) return;
 

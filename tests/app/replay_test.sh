@@ -19,6 +19,34 @@ done
 out="$("$bin" --headless --replay "$dir/fresh.rec" --data-dir "$dir/replay1" 2>/dev/null)"
 [ $? -eq 0 ] && grep -q "the same as the recording, 2 level ends alike" <<<"$out" || say "the replay differs: $out"
 
+# Drawn or not, the same game: with --summary the end screen of level 1 is drawn offscreen (where
+# a GL context can be had), and level 2 still ends on the state the undrawn run reached.
+"$bin" --headless --autoplay --seed 5 --levels 2 --summary --data-dir "$dir/drawn" --record "$dir/drawn.rec" >/dev/null 2>&1 ||
+  say "the drawn session exited $?"
+if [ -f "$dir/drawn/last-level-end.png" ]; then
+  [ "$(grep '^# level_end ' "$dir/drawn.rec")" = "$(grep '^# level_end ' "$dir/fresh.rec")" ] ||
+    say "drawing changed the level ends: $(grep '^# level_end ' "$dir/drawn.rec" | tr '\n' ' ')"
+else
+  echo "replay: no GL context here, the drawn session is not compared"
+fi
+
+# A session played from a script with a second finger and a resized screen: the recording
+# holds both, and its replay sees the same.
+python3 - "$dir/fresh.rec" "$dir/fingers.txt" <<'PY'
+import sys
+events = [l for l in open(sys.argv[1]).read().splitlines() if l and not l.startswith("#")]
+events += ["3.5 down 60 120 1", "3.75 move 90 150 1", "4 up 90 150 1", "5 screen 1080 1920"]
+events.sort(key=lambda l: float(l.split()[0]))
+open(sys.argv[2], "w").write("\n".join(events) + "\n")
+PY
+"$bin" --headless --input "$dir/fingers.txt" --seed 5 --levels 1 --seconds 200 --data-dir "$dir/fingers" \
+  --record "$dir/fingers.rec" >/dev/null 2>&1 || say "the scripted session exited $?"
+grep -q "^3\.7[0-9]* move 90 150 1$" "$dir/fingers.rec" || say "the recording lacks the second finger"
+grep -q "^[45]\.[0-9]* screen 1080 1920$" "$dir/fingers.rec" || say "the recording lacks the new screen size"
+grep -q "^# level_end 1 " "$dir/fingers.rec" || say "the scripted session ended no level"
+out="$("$bin" --headless --replay "$dir/fingers.rec" --data-dir "$dir/replay3" 2>/dev/null)"
+[ $? -eq 0 ] && grep -q "1 level end alike" <<<"$out" || say "the scripted session's replay differs: $out"
+
 # From a played store: the recording carries it, the replay starts from it in a fresh dir.
 "$bin" --headless --autoplay --seed 9 --levels 1 --data-dir "$dir/played" --record "$dir/played.rec" >/dev/null 2>&1 ||
   say "the second recorded session exited $?"
@@ -63,5 +91,5 @@ grep -q "fresh data dir" "$dir/err" || say "a replay into a played dir does not 
 after="$(python3 -c "import sqlite3,sys;print(sorted(sqlite3.connect(sys.argv[1]).execute('select * from prefs')))" "$dir/played/prefs.sqlite")"
 [ "$before" = "$after" ] || say "a refused replay changed the player's store"
 expect2 --record /proc/citysiege-no/rec.txt --seconds 1
-[ "$fail" -eq 0 ] && echo "replay: two recordings replay alike, a moved event is caught at level 2, bad uses refused"
+[ "$fail" -eq 0 ] && echo "replay: recordings replay alike (drawn or not, fingers and screen sizes too), a moved event is caught at level 2, bad uses refused"
 exit "$fail"

@@ -163,7 +163,7 @@ void GlRenderer::RenderFrame(RenderSystem& system) {
   // Cameras drawing into textures first, so the screen's cameras and UI can show them.
   for (Camera* c : cameras)
     if (c->targetTexture) RenderCamera(system, *c, false);
-  canvases_ = CanvasMesher::Build({w, h}, Camera::main());
+  canvases_ = CanvasMesher::Build(Camera::main());
   for (Camera* c : cameras)
     if (!c->targetTexture) RenderCamera(system, *c, true);
   if (samples_ > 0) {

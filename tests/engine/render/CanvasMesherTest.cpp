@@ -40,7 +40,7 @@ class CanvasMesherTest : public testing_support::EngineFixture {
     return go->AddComponent<G>();
   }
   CanvasDrawList Build() {
-    auto lists = CanvasMesher::Build({540, 960}, nullptr);
+    auto lists = CanvasMesher::Build(nullptr);
     return lists.empty() ? CanvasDrawList{} : lists[0];
   }
   // Screen area covered by the list's triangles.
@@ -195,7 +195,7 @@ TEST_F(CanvasMesherTest, WorldSpaceCanvasesStayInTheWorldSeenThroughTheirCamera)
   label->fontSize = 0.4f;  // metres
   GameObject::Destroy(canvas);  // only the world canvas
   Step();
-  auto lists = CanvasMesher::Build({540, 960}, cam);
+  auto lists = CanvasMesher::Build(cam);
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_TRUE(lists[0].worldSpace);
   EXPECT_EQ(lists[0].camera, cam);
@@ -228,7 +228,7 @@ TEST_F(CanvasMesherTest, AWorldCanvasMadeFromScreenSpaceDrawsItsAuthoredRectangl
   RectTransform::Of(back->gameObject())->SetAnchorMax({1, 1});
   GameObject::Destroy(canvas);
   Step();
-  auto lists = CanvasMesher::Build({540, 960}, cam);
+  auto lists = CanvasMesher::Build(cam);
   ASSERT_EQ(lists.size(), 1u);
   glm::vec3 lo(1e9f), hi(-1e9f);
   for (auto& v : lists[0].vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
@@ -244,7 +244,7 @@ TEST_F(CanvasMesherTest, CanvasesDrawInSortingOrder) {
   canvas->GetComponent<Canvas>()->sortingOrder = 1;
   Add({0, 0}, {10, 10});
   Add({0, 0}, {10, 10}, &top->transform());
-  auto lists = CanvasMesher::Build({540, 960}, nullptr);
+  auto lists = CanvasMesher::Build(nullptr);
   ASSERT_EQ(lists.size(), 2u);
   EXPECT_EQ(lists[0].canvas, canvas->GetComponent<Canvas>());
   EXPECT_EQ(lists[1].canvas, top->GetComponent<Canvas>());
@@ -283,7 +283,7 @@ TEST_F(CanvasMesherTest, TextMeshedBeforeTheAtlasRestartsStillPointsAtItsGlyphs)
   for (int frame = 0; frame < 60; ++frame) {  // big digits growing frame by frame fill the atlas
     zooming->fontSize = 360.0f + 2.0f * float(frame);
     int before = Font::restarts();
-    auto lists = CanvasMesher::Build({540, 960}, nullptr);
+    auto lists = CanvasMesher::Build(nullptr);
     restartsSeen += Font::restarts() - before;
     ASSERT_EQ(lists.size(), 2u);
     TextLayout now = Font::Load(title->font)->Layout(title->text, 40, {300, 100}, {0.5f, 0.5f});

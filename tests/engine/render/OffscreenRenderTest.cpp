@@ -1,8 +1,12 @@
 // Renders a tiny fixed scene on an offscreen GL context and checks what lands where.
 // Skips itself when this machine cannot give a GL context.
+#include <array>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -365,6 +369,51 @@ TEST_F(OffscreenRenderTest, OpenGlAndOpenGlEsDrawTheSamePicture) {
   // And it is a picture, not an empty frame: sky at the top, ground lower down.
   EXPECT_GT(gl.At(45, 2).b, gl.At(45, 2).r);
   EXPECT_GT(gl.At(45, 150).g, gl.At(45, 150).b);
+}
+
+// Where everything stands: each object's world pose and scale, in scene order.
+std::vector<std::array<float, 10>> Poses(engine::Engine& e) {
+  std::vector<std::array<float, 10>> out;
+  std::vector<engine::Transform*> pending;
+  for (engine::Scene* scene : e.scenes().loadedScenes())
+    for (engine::GameObject* root : scene->roots()) pending.push_back(&root->transform());
+  while (!pending.empty()) {
+    engine::Transform* t = pending.back();
+    pending.pop_back();
+    const glm::vec3 p = t->position(), s = t->lossyScale();
+    const glm::quat q = t->rotation();
+    out.push_back({p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z});
+    for (engine::Transform* child : t->children()) pending.push_back(child);
+  }
+  return out;
+}
+
+// The game plays the same drawn or not: drawing a frame reads the scene and writes nothing,
+// not even the layout of a canvas whose settings changed after it woke.
+TEST_F(OffscreenRenderTest, DrawingAFrameMovesNothing) {
+  auto window = Open(false);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine: " << ADD_FAILURE_OR_SKIP;
+  BuildRichScene();
+  auto* late = engine::CreateUIObject("LateCanvas");
+  auto* canvas = late->AddComponent<engine::Canvas>();
+  canvas->referenceResolution = {1125, 2436};
+  canvas->matchWidthOrHeight = 1;
+  auto* strip = engine::CreateUIObject("Strip", &late->transform());
+  engine::RectTransform::Of(*strip)->SetAnchorMin({0.5f, 0});
+  engine::RectTransform::Of(*strip)->SetAnchorMax({0.5f, 0});
+  engine::RectTransform::Of(*strip)->SetSizeDelta({3000, 250});
+  strip->AddComponent<engine::Image>();
+  canvas->referenceResolution = {1080, 1920};  // changed again within the frame
+  auto& renderer = engine().GetSubsystem<engine::RenderSystem>();
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    const auto before = Poses(engine());
+    window->Attach(engine());
+    renderer.Run(engine::FramePhase::Render);
+    window->Detach(engine());
+    EXPECT_EQ(Poses(engine()), before) << "frame " << frame;
+    canvas->matchWidthOrHeight = 0.25f * float(frame);
+  }
 }
 
 }  // namespace
