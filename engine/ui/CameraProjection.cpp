@@ -38,6 +38,8 @@ CameraProjection::ScreenRay g_ray;
 
 }  // namespace
 
+CameraProjection::~CameraProjection() = default;
+
 Component* FindMainCamera() {
   if (g_scopes == 0) return LookForMainCamera();
   if (!g_looked) {

@@ -22,10 +22,9 @@ class Canvas : public Behaviour {
   ENGINE_COMPONENT(Canvas)
 
  public:
-  Canvas();
+  Canvas() = default;
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
-  ~Canvas() override;
   void Reflect(Reflector& r) override;
   void Awake() override;
   void OnEnable() override;

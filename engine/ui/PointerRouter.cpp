@@ -62,11 +62,14 @@ const std::vector<Ref<Canvas>>& PointerRouter::RootCanvases() const {
   if (!canvasesChanged_) return rootCanvases_;
   canvasesChanged_ = false;
   rootCanvases_.clear();
-  for (Canvas* c : FindObjectsOfType<Canvas>()) {
+  // Every canvas on show in walk order, straight into kept storage (canvases come and go
+  // during play): the accept test takes the roots and declines them all.
+  FindObjectOfType<Canvas>([this](Canvas& c) {
     // Nested canvases belong to the tree of their root canvas.
-    Transform* p = c->transform().parent();
-    if (c->enabled() && !(p && p->gameObject().GetComponentInParent<Canvas>())) rootCanvases_.emplace_back(c);
-  }
+    Transform* p = c.transform().parent();
+    if (c.enabled() && !(p && p->gameObject().GetComponentInParent<Canvas>())) rootCanvases_.emplace_back(&c);
+    return false;
+  });
   return rootCanvases_;
 }
 
@@ -170,11 +173,8 @@ void PointerRouter::Run(FramePhase) {
     for (Canvas* c : FindObjectsOfType<Canvas>()) c->Refresh(screen);
     lastScreen_ = screen;
   }
-  for (Canvas* c : Canvas::All()) {
-    if (!c->isActiveAndEnabled()) continue;
-    const Transform* parent = c->transform().parent();
-    if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) c->Refresh(screen);
-  }
+  for (const Ref<Canvas>& root : RootCanvases())
+    if (Canvas* c = root.get()) c->Refresh(screen);
   if (Input::Fingers().empty() && pointers_.empty()) return;
 
   // Copied: handlers may inject input or change the UI. Into kept storage, moved out for

@@ -15,7 +15,7 @@ Timer::Timer(std::function<void()> action, float interval, std::string functionI
       functionID(std::move(functionID)),
       action(std::move(action)) {}
 
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const Options& options) {
+std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const TimerOptions& options) {
   if (options.stopOthersWithId) StopAllTimers(options.id);
   int iterations = options.iterations;
   if (options.callImmediately) {

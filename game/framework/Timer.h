@@ -13,6 +13,15 @@
 
 namespace game {
 
+// How a timer runs (Timer::Create).
+struct TimerOptions {
+  std::string id;               // for StopTimer, StopAllTimers and IsFuncActive; the driver's name
+  bool stopOthersWithId = false;  // the running timers of that id stop first
+  bool unscaledTime = false;    // on the real clock, so it runs while the game is paused
+  int iterations = -1;          // calls still to come (an immediate one counts); negative: until stopped
+  bool callImmediately = false;  // the first call now, not one interval from now
+};
+
 class Timer {
  public:
   // Calls OnUpdate every frame.
@@ -26,16 +35,9 @@ class Timer {
     std::function<void()> OnUpdate;
   };
 
-  struct Options {
-    std::string id;               // for StopTimer, StopAllTimers and IsFuncActive; the driver's name
-    bool stopOthersWithId = false;  // the running timers of that id stop first
-    bool unscaledTime = false;    // on the real clock, so it runs while the game is paused
-    int iterations = -1;          // calls still to come (an immediate one counts); negative: until stopped
-    bool callImmediately = false;  // the first call now, not one interval from now
-  };
   // Calls action every interval s:
   //   Timer::Create(Spin, 0.1f, {.id = "spin", .unscaledTime = true});
-  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const Options& options = {});
+  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const TimerOptions& options = {});
 
   // The first live timer of that name.
   static void StopTimer(const std::string& _name);

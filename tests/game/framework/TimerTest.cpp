@@ -55,8 +55,8 @@ TEST_F(TimerTest, TheOvershootCarriesOverSoThePeriodDoesNotDrift) {
 
 TEST_F(TimerTest, StopTimerStopsOnlyTheFirstOfTwoSharingAName) {
   int first = 0, second = 0;
-  auto a = Timer::Create([&] { ++first; }, 0.125f, "a");
-  auto b = Timer::Create([&] { ++second; }, 0.125f, "a");
+  auto a = Timer::Create([&] { ++first; }, 0.125f, {.id = "a"});
+  auto b = Timer::Create([&] { ++second; }, 0.125f, {.id = "a"});
   Timer::StopTimer("a");
   EXPECT_TRUE(Timer::IsFuncActive("a"));
   engine().StepFrames(4, 0.125);
