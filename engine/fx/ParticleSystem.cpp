@@ -20,6 +20,11 @@ void ParticleSystem::Reflect(Reflector& r) {
   r("main", main_);
   r("emission", emission_);
   r("shape", shape_);
+  r("sizeOverLifetime", sizeOverLifetime_);
+  r("colorOverLifetime", colorOverLifetime_);
+  r("rotationOverLifetime", rotationOverLifetime_);
+  r("limitVelocityOverLifetime", limitVelocity_);
+  r("renderer", renderer_);
 }
 
 void ParticleSystem::OnValidate() {
@@ -162,8 +167,11 @@ void ParticleSystem::EmitOne() {
   Particle p;
   p.startLifetime = std::max(Pick(main_.startLifetime), 0.0f);
   p.remainingLifetime = p.startLifetime;
-  p.size = Pick(main_.startSize);
-  p.color = main_.startColor;
+  p.startSize = Pick(main_.startSize);
+  p.startColor = main_.startColor;
+  p.rotation = glm::radians(Pick(main_.startRotation));
+  if (rotationOverLifetime_.enabled) p.angularVelocity = glm::radians(Pick(rotationOverLifetime_.angularVelocity));
+  ApplyLifetimeModules(p);
   glm::vec3 velocity = direction * Pick(main_.startSpeed);
   if (main_.simulationSpace == ParticleSimulationSpace::World) {
     const Transform& t = transform();
@@ -180,6 +188,22 @@ void ParticleSystem::EmitBurstsBetween(float from, float to) {
   for (const ParticleBurst& b : emission_.bursts) {
     if (b.time >= from && b.time < to) Emit(b.count);
   }
+}
+
+void ParticleSystem::Age(Particle& p, float dt, const glm::vec3& gravity) const {
+  p.velocity += gravity * dt;
+  if (limitVelocity_.enabled) p.velocity *= std::exp(-limitVelocity_.drag * dt);
+  p.position += p.velocity * dt;
+  p.rotation = std::remainder(p.rotation + p.angularVelocity * dt, glm::two_pi<float>());
+  ApplyLifetimeModules(p);
+}
+
+void ParticleSystem::ApplyLifetimeModules(Particle& p) const {
+  const float age = p.startLifetime > 0 ? 1 - p.remainingLifetime / p.startLifetime : 1;
+  // A curve may say anything; a particle a kilometre wide is nothing anyone wants drawn.
+  p.size = sizeOverLifetime_.enabled ? p.startSize * std::clamp(sizeOverLifetime_.size.Evaluate(age), 0.0f, 1000.0f)
+                                     : p.startSize;
+  p.color = colorOverLifetime_.enabled ? p.startColor * colorOverLifetime_.color.Evaluate(age) : p.startColor;
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -225,8 +249,7 @@ void ParticleSystem::Simulate(float dt) {
       particles_.pop_back();
       continue;
     }
-    p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
+    Age(p, dt, gravity);
     ++i;
   }
 

@@ -19,10 +19,14 @@ namespace engine {
 struct Particle {
   glm::vec3 position{0};  // in the simulation space (local: relative to the system)
   glm::vec3 velocity{0};  // m/s, same space
-  glm::vec4 color{1};
-  float size = 1;
+  glm::vec4 color{1};     // now: the start colour through the colour over lifetime
+  float size = 1;         // m now: the start size through the size over lifetime
+  float rotation = 0;     // radians in the view's plane
+  float angularVelocity = 0;  // radians per second
   float remainingLifetime = 0;  // s
   float startLifetime = 0;      // s
+  glm::vec4 startColor{1};
+  float startSize = 1;
 };
 
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
@@ -37,7 +41,13 @@ class ParticleSystem : public Behaviour {
   ParticleMainModule& main() { return main_; }
   ParticleEmissionModule& emission() { return emission_; }
   ParticleShapeModule& shape() { return shape_; }
+  ParticleSizeOverLifetimeModule& sizeOverLifetime() { return sizeOverLifetime_; }
+  ParticleColorOverLifetimeModule& colorOverLifetime() { return colorOverLifetime_; }
+  ParticleRotationOverLifetimeModule& rotationOverLifetime() { return rotationOverLifetime_; }
+  ParticleLimitVelocityModule& limitVelocityOverLifetime() { return limitVelocity_; }
+  ParticleRendererModule& renderer() { return renderer_; }
   const ParticleMainModule& main() const { return main_; }
+  const ParticleRendererModule& renderer() const { return renderer_; }
 
   // withChildren: also the particle systems of the descendants.
   // Play resumes a paused system and restarts a cycle that has finished emitting; a system
@@ -76,10 +86,17 @@ class ParticleSystem : public Behaviour {
   void EmitOne();
   float RandomUnit();
   float Pick(const FloatRange& range);
+  void Age(Particle& p, float dt, const glm::vec3& gravity) const;
+  void ApplyLifetimeModules(Particle& p) const;  // size and colour for the particle's age
 
   ParticleMainModule main_;
   ParticleEmissionModule emission_;
   ParticleShapeModule shape_;
+  ParticleSizeOverLifetimeModule sizeOverLifetime_;
+  ParticleColorOverLifetimeModule colorOverLifetime_;
+  ParticleRotationOverLifetimeModule rotationOverLifetime_;
+  ParticleLimitVelocityModule limitVelocity_;
+  ParticleRendererModule renderer_;
 
   std::vector<Particle> particles_;
   float time_ = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -23,7 +25,7 @@ JsonRemoteConfig::JsonRemoteConfig(std::filesystem::path file)
 JsonRemoteConfig JsonRemoteConfig::FromValues(Json values, std::string source) {
   JsonRemoteConfig config;
   config.source_ = std::move(source);
-  if (values.is_object()) config.values_ = std::move(values);
+  if (values.is_object()) config.values_ = std::make_shared<const Json>(std::move(values));
   return config;
 }
 
@@ -39,7 +41,7 @@ void JsonRemoteConfig::Fetch() {
       } else if (!json->is_object()) {
         Log::Warning("Remote config: " + source_ + " is not a JSON object; every value keeps its default");
       } else {
-        values_ = std::move(*json);
+        values_ = std::make_shared<const Json>(std::move(*json));
       }
     }
   }
@@ -53,8 +55,9 @@ void JsonRemoteConfig::Refuse(const std::string& key, const std::string& why) {
 }
 
 const Json* JsonRemoteConfig::Find(const std::string& key) const {
-  auto it = values_.find(key);
-  return it == values_.end() || it->is_null() ? nullptr : &*it;
+  if (!values_) return nullptr;
+  auto it = values_->find(key);
+  return it == values_->end() || it->is_null() ? nullptr : &*it;
 }
 
 float JsonRemoteConfig::GetFloat(const std::string& key, float fallback) {

@@ -7,12 +7,10 @@
 // the game, given values for tests. A missing file means every default; a malformed file
 // or a value of the wrong type is one warning naming the file and key, and the default.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
-
-// Holds JSON values, so it needs the whole parser.
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Event.h"
 #include "engine/core/Reflect.h"
@@ -62,7 +60,7 @@ class JsonRemoteConfig : public RemoteConfigBackend {
 
   std::filesystem::path file_;  // empty: values given
   std::string source_;
-  Json values_ = Json::object();
+  std::shared_ptr<const Json> values_;  // an object, or null for none; replaced, never changed
   bool loaded_ = false;
   std::set<std::string> refused_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/FxMesher.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -11,9 +12,10 @@
 
 namespace engine {
 
-void FxMesher::Particles(const std::vector<ParticleSystem*>& systems, const Camera& camera, std::vector<UiVertex>& out) {
+void FxMesher::Particles(const std::vector<ParticleSystem*>& systems, const Camera& camera, std::vector<UiVertex>& out,
+                         std::vector<ParticleBatch>* batches) {
   glm::vec3 eye = camera.transform().position();
-  glm::vec3 right = camera.transform().right(), up = camera.transform().up();
+  glm::vec3 right = camera.transform().right(), up = camera.transform().up(), forward = camera.transform().forward();
   std::vector<const ParticleSystem*> visible;
   for (const ParticleSystem* s : systems)
     if (s->isActiveAndEnabled() && s->particleCount() > 0 && camera.cullingMask.Contains(s->gameObject().layer()))
@@ -21,16 +23,38 @@ void FxMesher::Particles(const std::vector<ParticleSystem*>& systems, const Came
   std::sort(visible.begin(), visible.end(), [&](const ParticleSystem* a, const ParticleSystem* b) {
     return glm::distance(a->transform().position(), eye) > glm::distance(b->transform().position(), eye);
   });
+  auto quad = [&out](const glm::vec3& c, const glm::vec3& r, const glm::vec3& u, const glm::vec4& color) {
+    UiVertex bl{c - r - u, {0, 0}, color}, tl{c - r + u, {0, 1}, color}, tr{c + r + u, {1, 1}, color},
+        br{c + r - u, {1, 0}, color};
+    out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+  };
   for (const ParticleSystem* s : visible) {
+    const ParticleRendererModule& look = s->renderer();
+    if (batches && (batches->empty() || batches->back().material != look.material.get()))
+      batches->push_back({look.material.get(), out.size(), 0});
     bool local = s->main().simulationSpace == ParticleSimulationSpace::Local;
     const glm::mat4& toWorld = s->transform().localToWorldMatrix();
+    const bool stretched = look.renderMode == ParticleRenderMode::Stretched;
     for (const Particle& p : s->particles()) {
       glm::vec3 c = local ? glm::vec3(toWorld * glm::vec4(p.position, 1.0f)) : p.position;
-      glm::vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-      UiVertex bl{c - r - u, {0, 0}, p.color}, tl{c - r + u, {0, 1}, p.color}, tr{c + r + u, {1, 1}, p.color},
-          br{c + r - u, {1, 0}, p.color};
-      out.insert(out.end(), {bl, tl, tr, bl, tr, br});
+      float half = p.size * 0.5f;
+      if (stretched) {
+        // The streak's head is the particle; its tail trails along the motion seen on screen.
+        glm::vec3 v = local ? glm::vec3(toWorld * glm::vec4(p.velocity, 0.0f)) : p.velocity;
+        glm::vec3 across = v - forward * glm::dot(v, forward);
+        float seen = glm::length(across);
+        glm::vec3 along = seen > 1e-4f ? across / seen : up;
+        glm::vec3 side = glm::normalize(glm::cross(forward, along));
+        float length = p.size * look.lengthScale + glm::length(v) * look.velocityScale;
+        quad(c - along * (length * 0.5f), side * half, along * (length * 0.5f), p.color);
+      } else if (p.rotation != 0) {
+        float cs = std::cos(p.rotation), sn = std::sin(p.rotation);
+        quad(c, (right * cs + up * sn) * half, (up * cs - right * sn) * half, p.color);
+      } else {
+        quad(c, right * half, up * half, p.color);
+      }
     }
+    if (batches) batches->back().count = out.size() - batches->back().first;
   }
 }
 

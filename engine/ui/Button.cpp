@@ -12,6 +12,8 @@ void Button::Reflect(Reflector& r) {
   r("highlightedColor", highlightedColor);
   r("pressedColor", pressedColor);
   r("disabledColor", disabledColor);
+  r("pressedScale", pressedScale);
+  r.Within("pressedScale", pressedScale, 0.5f, 1.5f);
 }
 
 void Button::Awake() {
@@ -29,10 +31,20 @@ glm::vec4 Button::stateColor() const {
 
 void Button::LateUpdate() {
   if (Graphic* g = targetGraphic.get()) g->tint = stateColor();
+  ShowPress(isPressed());
+}
+
+void Button::ShowPress(bool held) {
+  if (held == pushedIn_ || (held && pressedScale == 1)) return;
+  // The scale it had when pressed comes back on release, whatever the press did to it.
+  if (held) restScale_ = transform().localScale();
+  transform().SetLocalScale(held ? restScale_ * pressedScale : restScale_);
+  pushedIn_ = held;
 }
 
 void Button::OnDisable() {
   pressed_ = hovered_ = false;
+  ShowPress(false);
   if (Graphic* g = targetGraphic.get()) g->tint = glm::vec4(1);
 }
 

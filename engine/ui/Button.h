@@ -23,6 +23,9 @@ class Button : public Behaviour, public PointerHandler {
   glm::vec4 highlightedColor{0.96f, 0.96f, 0.96f, 1};
   glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1};
   glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  // The button's scale while held (1: none): a press that pushes in reads as taken, where a
+  // darker tint alone looks like the disabled one.
+  float pressedScale = 1;
 
   Event<> onClick;
 
@@ -36,8 +39,12 @@ class Button : public Behaviour, public PointerHandler {
   void OnPointerEvent(PointerEventKind kind, PointerEventData& data) override;
 
  private:
+  void ShowPress(bool held);
+
   bool pressed_ = false;
   bool hovered_ = false;
+  bool pushedIn_ = false;
+  glm::vec3 restScale_{1};
 };
 
 }  // namespace engine

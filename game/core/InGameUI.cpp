@@ -11,8 +11,8 @@
 #include "game/core/LevelManager.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
-#include "game/levelend/CityMarkers.h"
 #include "game/ui/FillBar.h"
+#include "game/ui/TownUI.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "game/framework/HideWhenSunk.h"
 #include "game/framework/ObjectPooler.h"
 #include "game/framework/ParticlePooler.h"
+#include "game/framework/Spin.h"
 #include "game/framework/TapFeedback.h"
 #include "game/framework/Timer.h"
 
@@ -21,6 +22,7 @@ namespace game {
 void RegisterFrameworkTypes() {
   engine::TypeRegistry::RegisterComponent<FadeNearCamera>();
   engine::TypeRegistry::RegisterComponent<HideWhenSunk>();
+  engine::TypeRegistry::RegisterComponent<Spin>();
   engine::TypeRegistry::RegisterComponent<BetterButton>();
   engine::TypeRegistry::RegisterComponent<BillboardUI>();
   engine::TypeRegistry::RegisterAsset<VoidEvent>();

@@ -12,12 +12,12 @@
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
 #include "game/core/UIManager.h"
+#include "game/framework/Handler.h"
 #include "game/levelend/Building.h"
-#include "game/levelend/CityMarkers.h"
 #include "game/levelend/EnemySpawner.h"
 #include "game/levelend/LevelEndCityReference.h"
 #include "game/levelend/RandomTownPicker.h"
-#include "game/framework/Handler.h"
+#include "game/ui/TownUI.h"
 
 namespace game {
 

@@ -32,7 +32,6 @@ void RegisterLevelEndTypes() {
   engine::TypeRegistry::RegisterComponent<EnemyMovement>();
   engine::TypeRegistry::RegisterComponent<EnemyTarget>();
   engine::TypeRegistry::RegisterComponent<EnemySpawnAnimation>();
-  engine::TypeRegistry::RegisterComponent<TownUI>();
   engine::TypeRegistry::RegisterComponent<SkyboxReference>();
   engine::TypeRegistry::RegisterComponent<CompleteBuildingReference>();
   engine::TypeRegistry::RegisterComponent<FloorReference>();

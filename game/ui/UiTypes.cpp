@@ -27,6 +27,7 @@
 #include "game/ui/StoreSystem.h"
 #include "game/ui/TapFeedbackController.h"
 #include "game/ui/TapHintAnimation.h"
+#include "game/ui/TownUI.h"
 #include "game/ui/UiShaders.h"
 #include "game/ui/Unlockable.h"
 #include "game/ui/UnlockableCluster.h"
@@ -36,6 +37,7 @@
 namespace game {
 
 void RegisterUiTypes() {
+  engine::TypeRegistry::RegisterComponent<TownUI>();
   engine::TypeRegistry::RegisterComponent<WarningIcon>();
   engine::TypeRegistry::RegisterComponent<TapFeedbackController>();
   engine::TypeRegistry::RegisterComponent<TapHintAnimation>();

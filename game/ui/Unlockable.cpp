@@ -14,7 +14,9 @@ namespace game {
 namespace {
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kFaded{1, 1, 1, 0.5f};
-constexpr glm::vec4 kBlack{0, 0, 0, 1};
+// A locked item shows itself in shadow: dark, but in its own colours, so nine sleeves of one
+// shape still tell apart.
+constexpr glm::vec4 kShadowed{0.4f, 0.4f, 0.48f, 1};
 }  // namespace
 
 void Unlockable::Reflect(engine::Reflector& r) {
@@ -108,7 +110,7 @@ void Unlockable::AssignButtonState() {
     case ContentStatus::Locked:
     case ContentStatus::NotAvailable:
       if (image) image->color = kFaded;
-      if (icon) icon->color = kBlack;
+      if (icon) icon->color = kShadowed;
       break;
   }
   if (selectedBadge) selectedBadge->SetActive(selected);

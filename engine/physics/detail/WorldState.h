@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/detail/LaneSolver.h"
 #include "engine/physics/detail/PairTracker.h"
 #include "engine/physics/detail/Proxies.h"
 
@@ -65,7 +66,7 @@ struct WorldState {
   CollisionMatrix matrix;
   LayeredDispatcher dispatcher{&config, &matrix};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  LaneSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};

@@ -373,20 +373,25 @@ void GlRenderer::DrawEffects(const Camera& camera, const View& view) {
   const GlProgram* p = Program("Particle");
   FxSystem* fx = Engine::Current().FindSubsystem<FxSystem>();
   if (!p || !fx) return;
-  auto draw = [&](const Material& m, const std::vector<UiVertex>& v) {
-    if (v.empty()) return;
+  auto draw = [&](const Material& m, const UiVertex* v, size_t count) {
+    if (count == 0) return;
     glUseProgram(p->id());
     BindFrameUniforms(*p, view);
     BindMaterial(*p, m);
     SetState(true, true, false, false);
-    DrawDynamic(GL_TRIANGLES, v, *p);
+    DrawDynamic(GL_TRIANGLES, v, count, *p);
   };
   fxVertices_.clear();
   FxMesher::Ribbons(fx->trails(), FindObjectsOfType<LineRenderer>(), camera, fxVertices_);
-  draw(ribbons, fxVertices_);
+  draw(ribbons, fxVertices_.data(), fxVertices_.size());
   fxVertices_.clear();
-  FxMesher::Particles(fx->particleSystems(), camera, fxVertices_);
-  draw(spots, fxVertices_);
+  particleBatches_.clear();
+  FxMesher::Particles(fx->particleSystems(), camera, fxVertices_, &particleBatches_);
+  for (const ParticleBatch& b : particleBatches_) {
+    // Only a material of the particle shader draws particles; any other falls back to the spot.
+    const Material& m = b.material && b.material->shader() == "Particle" ? *b.material : spots;
+    draw(m, fxVertices_.data() + b.first, b.count);
+  }
 }
 
 void GlRenderer::DrawCanvas(const CanvasDrawList& list, const View& view) {
@@ -427,12 +432,16 @@ void GlRenderer::DrawCanvas(const CanvasDrawList& list, const View& view) {
 }
 
 void GlRenderer::DrawDynamic(GLenum mode, const std::vector<UiVertex>& vertices, const GlProgram& program) {
-  if (vertices.empty()) return;
+  DrawDynamic(mode, vertices.data(), vertices.size(), program);
+}
+
+void GlRenderer::DrawDynamic(GLenum mode, const UiVertex* vertices, size_t count, const GlProgram& program) {
+  if (count == 0) return;
   glUseProgram(program.id());
   glBindVertexArray(dynamicVao_);
   glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(UiVertex)), vertices.data(), GL_STREAM_DRAW);
-  glDrawArrays(mode, 0, GLsizei(vertices.size()));
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(UiVertex)), vertices, GL_STREAM_DRAW);
+  glDrawArrays(mode, 0, GLsizei(count));
   ++drawCalls_;
 }
 

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/CanvasMesher.h"
+#include "engine/render/FxMesher.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/RenderBackend.h"
@@ -75,6 +76,7 @@ class GlRenderer : public RenderBackend {
   void DrawLines(RenderSystem& system, const View& view);
   void DrawOutline(RenderSystem& system, const OutlineEffect& outline, const Camera& camera, const View& view);
   void DrawDynamic(GLenum mode, const std::vector<UiVertex>& vertices, const GlProgram& program);
+  void DrawDynamic(GLenum mode, const UiVertex* vertices, size_t count, const GlProgram& program);
   void SetState(bool blend, bool depthTest, bool depthWrite, bool cull);
 
   bool gles_;
@@ -93,6 +95,7 @@ class GlRenderer : public RenderBackend {
   RenderQueue queue_;
   std::vector<CanvasDrawList> canvases_;
   std::vector<UiVertex> fxVertices_;
+  std::vector<ParticleBatch> particleBatches_;
   FrameLight light_;
   int drawCalls_ = 0;
   int instances_ = 0;

@@ -1,4 +1,7 @@
+#include <cmath>
 #include <utility>
+
+#include <glm/gtc/constants.hpp>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +208,47 @@ TEST_F(ParticleSystemTest, GravityModifierPullsParticlesDown) {
   EXPECT_NEAR(ps->particles()[0].velocity.y, -9.81f * 2.0f * 0.5f, 0.05f);
 }
 
+TEST_F(ParticleSystemTest, SizeAndColourFollowTheirCurvesOverEachParticlesLife) {
+  ParticleSystem* ps = MakeBurst(1.0f, 1.0f, 1);
+  ps->main().startSize = 2.0f;
+  ps->main().startColor = {1, 0.5f, 0, 1};
+  ps->sizeOverLifetime().enabled = true;
+  ps->sizeOverLifetime().size = engine::AnimationCurve::Linear(0, 0.5f, 1, 1.5f);
+  ps->colorOverLifetime().enabled = true;
+  ps->colorOverLifetime().color = engine::ColorGradient({{0, {1, 1, 1, 0}}, {0.5f, {1, 1, 1, 1}}, {1, {0, 0, 0, 0}}});
+  ps->gameObject().SetActive(true);
+  ps->Emit(1);  // made outside a step: already at its age-0 look
+  EXPECT_FLOAT_EQ(ps->particles().back().size, 1.0f);
+  EXPECT_FLOAT_EQ(ps->particles().back().color.a, 0.0f);
+  ps->Clear();
+  ps->Emit(1);
+  StepSeconds(0.5);
+  const engine::Particle& p = ps->particles()[0];
+  EXPECT_NEAR(p.size, 2.0f, 0.1f);  // half its life: the curve's 1
+  EXPECT_NEAR(p.color.a, 1.0f, 0.1f);
+  EXPECT_NEAR(p.color.g, 0.5f, 0.05f);  // the gradient multiplies the start colour
+  EXPECT_FLOAT_EQ(p.startSize, 2.0f);
+}
+
+TEST_F(ParticleSystemTest, RotationTurnsEachParticleAndDragSlowsIt) {
+  ParticleSystem* ps = MakeBurst(1.0f, 5.0f, 1);
+  ps->shape().enabled = false;
+  ps->main().startSpeed = 10.0f;
+  ps->main().startRotation = 90.0f;
+  ps->rotationOverLifetime().enabled = true;
+  ps->rotationOverLifetime().angularVelocity = 90.0f;
+  ps->limitVelocityOverLifetime().enabled = true;
+  ps->limitVelocityOverLifetime().drag = 2.0f;
+  ps->gameObject().SetActive(true);
+  Step();
+  const float start = ps->particles()[0].rotation;
+  EXPECT_NEAR(start, glm::radians(90.0f), 0.05f);
+  StepSeconds(1.0);
+  const engine::Particle& p = ps->particles()[0];
+  EXPECT_NEAR(std::remainder(p.rotation - start - glm::radians(90.0f), glm::two_pi<float>()), 0.0f, 0.05f);  // kept within a turn
+  EXPECT_NEAR(glm::length(p.velocity), 10.0f * std::exp(-2.0f), 0.1f);
+}
+
 struct ShapeCase {
   ParticleShapeType type;
   const char* name;
@@ -262,9 +306,14 @@ TEST_F(ParticleSystemTest, AuthoredFieldsLoadAndBadOnesAreReported) {
   ctx.file = "test.json";
   engine::ReadFields(*ps, engine::Json::parse(R"({"main": {"loop": false, "startLifetime": [1, 2],
       "simulationSpace": "World"}, "emission": {"bursts": [{"time": 0.5, "count": 3}]},
-      "shape": {"shapeType": "Box"}})"),
+      "shape": {"shapeType": "Box"}, "sizeOverLifetime": {"enabled": true, "size": [[0, 1], [1, 0]]},
+      "colorOverLifetime": {"enabled": true, "color": [[0, 1, 1, 1, 1], [1, 1, 0, 0, 0]]},
+      "renderer": {"renderMode": "Stretched", "velocityScale": 0.1}})"),
                      ctx);
   EXPECT_TRUE(ctx.errors.empty());
+  EXPECT_EQ(ps->renderer().renderMode, engine::ParticleRenderMode::Stretched);
+  EXPECT_FLOAT_EQ(ps->renderer().velocityScale, 0.1f);
+  EXPECT_EQ(ps->colorOverLifetime().color.Evaluate(0.5f), glm::vec4(1, 0.5f, 0.5f, 0.5f));
   EXPECT_FALSE(ps->main().loop);
   EXPECT_FLOAT_EQ(ps->main().startLifetime.min, 1.0f);
   EXPECT_FLOAT_EQ(ps->main().startLifetime.max, 2.0f);
@@ -275,11 +324,14 @@ TEST_F(ParticleSystemTest, AuthoredFieldsLoadAndBadOnesAreReported) {
 
   engine::ReadContext bad;
   bad.file = "bad.json";
-  engine::ReadFields(*ps, engine::Json::parse(R"({"main": {"startSize": [1, "x"]}, "shape": {"shapeType": "Star"}})"),
+  engine::ReadFields(*ps, engine::Json::parse(R"({"main": {"startSize": [1, "x"]}, "shape": {"shapeType": "Star"},
+      "colorOverLifetime": {"color": [[1, 1, 1, 1, 1], [0, 1, 1, 1, 1]]}, "renderer": {"lengthScale": -1}})"),
                      bad);
-  ASSERT_EQ(bad.errors.size(), 2u);
+  ASSERT_EQ(bad.errors.size(), 4u);
   EXPECT_NE(bad.errors[0].find("startSize"), std::string::npos);
   EXPECT_NE(bad.errors[1].find("Star"), std::string::npos);
+  EXPECT_NE(bad.errors[2].find("times must not decrease"), std::string::npos);
+  EXPECT_NE(bad.errors[3].find("lengthScale"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FxMesher.h"
+#include "engine/render/Material.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -45,6 +46,41 @@ TEST_F(FxMesherTest, ParticlesAreQuadsOfTheirSizeFacingTheCamera) {
   v.clear();
   FxMesher::Particles({ps}, *camera, v);
   EXPECT_TRUE(v.empty());
+}
+
+TEST_F(FxMesherTest, StretchedParticlesStreakBehindTheirMotionAndEachMaterialIsABatch) {
+  auto* go = GameObject::Create("Sparks");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->main().startSpeed = FloatRange{10};
+  ps->main().startSize = FloatRange{0.2f};
+  ps->main().simulationSpace = ParticleSimulationSpace::World;
+  ps->shape().enabled = false;  // straight along +Z, across the camera's view here
+  ps->emission().rateOverTime = 0;
+  ps->renderer().renderMode = ParticleRenderMode::Stretched;
+  ps->renderer().lengthScale = 1;
+  ps->renderer().velocityScale = 0.1f;
+  ps->Emit(1);
+  auto* glow = GameObject::Create("Glow")->AddComponent<ParticleSystem>();
+  glow->renderer().material = std::make_shared<Material>("Particle");
+  glow->emission().rateOverTime = 0;
+  glow->Emit(2);
+  std::vector<UiVertex> v;
+  std::vector<ParticleBatch> batches;
+  FxMesher::Particles({ps, glow}, *camera, v, &batches);
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].first + batches[0].count, batches[1].first);
+  EXPECT_EQ(batches[1].first + batches[1].count, v.size());
+  const bool sparksFirst = batches[0].material == nullptr;
+  const ParticleBatch& sparks = batches[sparksFirst ? 0 : 1];
+  EXPECT_EQ(batches[sparksFirst ? 1 : 0].material, glow->renderer().material.get());
+  ASSERT_EQ(sparks.count, 6u);
+  // bl and tl: the tail's and the head's left corners; the head is the particle itself.
+  const UiVertex* streak = &v[sparks.first];
+  glm::vec3 tail = streak[0].position, head = streak[1].position;
+  EXPECT_GT(head.z - tail.z, 0.0f);  // it flies along +Z
+  // Its length is its size plus the speed's share (0.2 + 10 * 0.1), its width its size.
+  EXPECT_NEAR(glm::distance(head, tail), 1.2f, 1e-3f);
+  EXPECT_NEAR(glm::distance(streak[0].position, streak[5].position), 0.2f, 1e-4f);  // as wide as its size
 }
 
 TEST_F(FxMesherTest, LinesBecomeRibbonsWideningAndFadingAlongThePoints) {

@@ -114,6 +114,33 @@ TEST_F(PointerRouting, ReleaseOutsideOrDragAwayLosesTheClick) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(PointerRouting, AHeldButtonPushesInAndComesBackOnRelease) {
+  Button* b = AddButton("b", {0, 0}, {200, 200});
+  b->pressedScale = 0.9f;
+  b->transform().SetLocalScale(glm::vec3(2));
+  Input::Get().Inject(PointerPhase::Down, {270, 480});
+  Step();
+  EXPECT_NEAR(b->transform().localScale().x, 1.8f, 1e-5f);
+  EXPECT_NE(b->stateColor(), b->disabledColor);
+  Input::Get().Inject(PointerPhase::Up, {270, 480});
+  Step();
+  EXPECT_NEAR(b->transform().localScale().x, 2.0f, 1e-5f);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"b"}));
+  // A disabled button takes no press, so it does not push in.
+  b->interactable = false;
+  Input::Get().Inject(PointerPhase::Down, {270, 480});
+  Step();
+  EXPECT_NEAR(b->transform().localScale().x, 2.0f, 1e-5f);
+  // Switched off while held, it is left at its own scale.
+  b->interactable = true;
+  Input::Get().Inject(PointerPhase::Up, {270, 480});
+  Step();
+  Input::Get().Inject(PointerPhase::Down, {270, 480});
+  Step();
+  b->gameObject().SetActive(false);
+  EXPECT_NEAR(b->transform().localScale().x, 2.0f, 1e-5f);
+}
+
 TEST_F(PointerRouting, EventsBubbleToTheFirstHandlerAbove) {
   Button* parent = AddButton("parent", {0, 0}, {400, 400});
   GameObject* child = CreateUIObject("child", &parent->transform());

@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/levelend/CityMarkers.h"
 #include "game/levelend/HealthPanelView.h"
+#include "game/ui/TownUI.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

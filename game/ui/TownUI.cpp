@@ -1,4 +1,4 @@
-#include "game/levelend/CityMarkers.h"
+#include "game/ui/TownUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
