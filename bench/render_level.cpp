@@ -19,7 +19,6 @@
 #include "game/runner/Enemy.h"
 #include "game/tools/AutoPlayer.h"
 #include "game/weapons/Bullet.h"
-#include "game/weapons/WeaponValues.h"
 #include "tests/support/HeadlessEngine.h"
 
 namespace {
@@ -38,14 +37,14 @@ void BM_RenderLevel(benchmark::State& state) {
     state.SkipWithError(("no GL context: " + error).c_str());
     return;
   }
-  // A new game each run: Google Benchmark runs this more than once in a process.
-  game::WeaponValues::FireRateLevel = game::WeaponValues::BulletBurstLevel = game::WeaponValues::BulletCaliberLevel = 0;
-  engine::Random::InitState(1);
   engine::SqliteStore store(":memory:");
   engine::Prefs::SetStore(&store);
   std::FILE* quiet = std::fopen("/dev/null", "w");
   {
+    // A new game each run (Google Benchmark runs this more than once in a process): the
+    // weapon levels and the random sequence are the new engine's own.
     engine::Engine e(testing_support::HeadlessSettings(), std::make_unique<engine::ManualClock>());
+    engine::Random::InitState(1);
     game::AutoPlayer player(quiet);
     // Attached from the start: the player steers by what it sees on a screen of the
     // window's size. Only the held moment is drawn.

@@ -1,14 +1,14 @@
-# The libraries of the web build: Bullet, Recast/Detour, SDL2, SQLite and FreeType built by
+# The libraries of the web build: Bullet, Recast/Detour, SDL2, SDL2_mixer (with libvorbis and
+# libogg), SQLite and FreeType built by
 # scripts/web-libs into CITYSIEGE_WEB_LIBS; the header-only ones (GLM, nlohmann/json,
 # tinygltf, stb) read from Debian's packages in place. GL is Emscripten's WebGL 2.
 set(CITYSIEGE_WEB_LIBS "" CACHE PATH "Prefix of the libraries scripts/web-libs built")
-if(NOT EXISTS "${CITYSIEGE_WEB_LIBS}/lib/libBulletWeb.a")
+if(NOT EXISTS "${CITYSIEGE_WEB_LIBS}/lib/libBulletWeb.a" OR NOT EXISTS "${CITYSIEGE_WEB_LIBS}/lib/libSDL2_mixer.a")
   message(FATAL_ERROR "CITYSIEGE_WEB_LIBS (${CITYSIEGE_WEB_LIBS}) holds no web libraries: run scripts/web")
 endif()
 set(BUILD_TESTING OFF)
 set(BUILD_BENCHMARKS OFF)
-# The page is silent for now: SDL2_mixer and its decoders are not among the web libraries.
-set(ENGINE_AUDIO_DEVICE OFF)
+set(ENGINE_AUDIO_DEVICE ON)
 set(web_lib "${CITYSIEGE_WEB_LIBS}/lib")
 set(web_include "${CITYSIEGE_WEB_LIBS}/include")
 
@@ -36,6 +36,11 @@ set(DETOUR_CROWD_LIBRARY "${web_lib}/libDetourCrowd.a")
 add_library(SDL2::SDL2 STATIC IMPORTED)
 set_target_properties(SDL2::SDL2 PROPERTIES IMPORTED_LOCATION "${web_lib}/libSDL2.a"
   INTERFACE_INCLUDE_DIRECTORIES "${web_include};${web_include}/SDL2")
+# SDL2_mixer decodes Ogg Vorbis through libvorbisfile, as on the desktop.
+add_library(SDL2_mixer::SDL2_mixer STATIC IMPORTED)
+set_target_properties(SDL2_mixer::SDL2_mixer PROPERTIES IMPORTED_LOCATION "${web_lib}/libSDL2_mixer.a"
+  INTERFACE_INCLUDE_DIRECTORIES "${web_include}"
+  INTERFACE_LINK_LIBRARIES "${web_lib}/libvorbisfile.a;${web_lib}/libvorbis.a;${web_lib}/libogg.a;SDL2::SDL2")
 add_library(Freetype::Freetype STATIC IMPORTED)
 set_target_properties(Freetype::Freetype PROPERTIES IMPORTED_LOCATION "${web_lib}/libfreetype.a"
   INTERFACE_INCLUDE_DIRECTORIES "${web_include}/freetype2")

@@ -23,7 +23,15 @@ class BrowserError(Exception):
 
 
 class Browser:
-    def __init__(self, profile=None):
+    def __init__(self, profile=None, tab_of=None):
+        """A new browser, or with tab_of another Browser: a new tab of that one's browser."""
+        self.tab_of = tab_of
+        if tab_of:
+            self.process = tab_of.process
+            self.port = tab_of.port
+            request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?about:blank", method="PUT")
+            self._connect(json.load(urllib.request.urlopen(request)))
+            return
         self.profile = profile or tempfile.mkdtemp(prefix="citysiege-chromium-")
         self.own_profile = profile is None
         args = [CHROMIUM, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -31,6 +39,8 @@ class Browser:
                 "--disable-component-update", "--disable-sync", "--disable-quic", "--disable-extensions",
                 "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
                 "--disable-backgrounding-occluded-windows", "--mute-audio",
+                # Sound only after a gesture, as on a phone.
+                "--autoplay-policy=user-gesture-required",
                 f"--user-data-dir={self.profile}", f"--window-size={WIDTH},{HEIGHT}",
                 "--remote-debugging-port=0", "about:blank"]
         if os.geteuid() == 0:
@@ -43,9 +53,12 @@ class Browser:
                 self.close()
                 raise BrowserError("chromium did not start")
             time.sleep(0.1)
-        port = int(port_file.read_text().split()[0])
-        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json"))
-        page = next(p for p in pages if p.get("type") == "page")
+        self.port = int(port_file.read_text().split()[0])
+        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json"))
+        self._connect(next(p for p in pages if p.get("type") == "page"))
+
+    def _connect(self, page):
+        self.target = page["id"]
         self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=300, suppress_origin=True)
         self.next_id = 0
         self.replies = {}
@@ -150,11 +163,17 @@ class Browser:
         data = self.call("Page.captureScreenshot", format="png")["data"]
         pathlib.Path(path).write_bytes(base64.b64decode(data))
 
+    def new_tab(self):
+        return Browser(tab_of=self)
+
     def close(self):
         try:
             self.socket.close()
         except Exception:
             pass
+        if self.tab_of:
+            urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{self.target}").read()
+            return
         if self.process.poll() is None:
             self.process.terminate()
             try:

@@ -9,9 +9,14 @@ viewport:
    falling coin;
 2. the canvas is not blank (a screenshot is kept);
 3. a reload keeps the stored level and balance (IndexedDB), as the level's end left them;
+   a second tab of the page does not play the same saved game: it says another tab plays;
 4. a touch drag steers the runner as the mouse drag of the desktop does: right moves it
-   right, left moves it left, and the pointer lands where the touch was;
-5. with the server stopped, a second visit still starts the game (the service worker).
+   right, left moves it left, and the pointer lands where the touch was; the sound, held
+   back as a browser holds it until a gesture, starts with the first touch and the mixer's
+   buffers carry the level's cues;
+5. with the server stopped, a second visit still starts the game (the service worker);
+6. served with --https, the page comes over TLS with a certificate for its address that the
+   kept local authority signed.
 
     web/test_browser.py PAGE_DIR DESKTOP_CITYSIEGE [--out DIR]
 
@@ -19,12 +24,15 @@ Prints one line per check and a closing "N passed, N failed"; exits 1 on any fai
 import argparse
 import base64
 import json
+import os
 import pathlib
 import sqlite3
+import ssl
 import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import Browser, BrowserError  # noqa: E402
@@ -117,6 +125,24 @@ def serve(page):
     return server, address
 
 
+def https_serves(page, work):
+    """Whether serve.py --https serves the page with a certificate its local authority vouches for."""
+    env = dict(os.environ, CITYSIEGE_WEB_CACHE=str(pathlib.Path(work) / "cache"))
+    server = subprocess.Popen([sys.executable, str(SERVE), str(page), "--port", "0", "--https"], stdout=subprocess.PIPE,
+                              text=True, env=env)
+    try:
+        address = server.stdout.readline().strip().rsplit(" ", 1)[-1]
+        context = ssl.create_default_context(cafile=str(pathlib.Path(work) / "cache" / "tls" / "ca.crt"))
+        with urllib.request.urlopen(address, context=context, timeout=30) as reply:
+            body = reply.read().decode()
+        return address.startswith("https://") and "<title>City Siege</title>" in body, address
+    except (OSError, ssl.SSLError, IndexError) as e:
+        return False, str(e)
+    finally:
+        server.terminate()
+        server.wait(10)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("page")
@@ -163,8 +189,30 @@ def main():
         checks.check("a reload keeps the stored level and balance", reloaded == stored,
                      f"after reload {reloaded}, before {stored}")
 
-        # 4. Touch: a tap starts the level, drags steer it.
+        # 3b. A second tab on the same saved game says so and waits instead of playing.
+        second = browser.new_tab()
+        try:
+            second.open(address + "?seed=1")
+            status = "(document.getElementById('status') || {}).textContent || ''"
+            try:
+                second.wait_for(f"/another tab/.test({status})", 60)
+            except BrowserError:
+                pass
+            message = second.evaluate(status)
+            runs = second.evaluate("typeof Module !== 'undefined' && Module.calledRun === true")
+            checks.check("a second tab shows that another plays and does not start", "another tab" in message and not runs,
+                         f"{message!r}, started: {runs}")
+        finally:
+            second.close()
+
+        # 4. Touch: a tap starts the level (and the sound), drags steer it. Headless chromium
+        # lets a page play without a gesture; a phone's browser holds the audio context
+        # suspended until one, as here.
         time.sleep(1)
+        audio_state = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+        browser.evaluate("Module.SDL2.audioContext.suspend()", awaited=True)
+        held_back = browser.evaluate(audio_state)
+        silent = probe(browser)["audio"]
         browser.touch("touchStart", 270, 700)
         browser.touch("touchEnd")
         time.sleep(1.5)
@@ -184,6 +232,12 @@ def main():
         browser.touch("touchEnd")
         pointer_ok = held["held"] and abs(held["pointer"][0] - 123) < 1.5 and abs(held["pointer"][1] - (960 - 456)) < 1.5
         checks.check("a touch is the finger at the point it touches", pointer_ok, json.dumps(held))
+        sounding = browser.evaluate(audio_state)
+        mixed = probe(browser)["audio"]
+        checks.check("the sound starts on the first touch and the level's cues are mixed",
+                     held_back == "suspended" and sounding == "running" and mixed["audible"] > silent["audible"] + 10,
+                     f"audio context {held_back} -> {sounding}, audible buffers {silent['audible']} -> {mixed['audible']}"
+                     f" of {mixed['buffers']} mixed")
         browser.screenshot(out / "touch-steering.png")
 
         # 5. Offline: the service worker's copy.
@@ -201,6 +255,11 @@ def main():
             print(e)
         checks.check("with the server stopped the game still starts", offline, f"{len(cached)} files kept")
         browser.screenshot(out / "offline.png")
+
+        # 6. Over https, for a phone on the network.
+        ok, detail = https_serves(args.page, work)
+        checks.check("served with --https, the certificate of the kept local authority is valid for the address",
+                     ok, detail)
     except BrowserError as e:
         checks.check("the browser test ran to its end", False, str(e))
         for t, line in browser.console[-20:]:

@@ -502,7 +502,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
   citysiege::VibrationHaptics vibration;
   g_engineSettings.services.haptics = &vibration;
-  engine::JsonLinesAnalytics analytics(citysiege::kBrowserConsole);
+  engine::JsonLinesAnalytics analytics(stdout, "the console");
 #else
   engine::JsonLinesAnalytics analytics(dataDir / "analytics.jsonl");
 #endif

@@ -31,6 +31,7 @@ struct EffectParams {
 
 struct AudioDeviceStats {
   int64_t buffersMixed = 0;    // device buffers filled so far
+  int64_t buffersAudible = 0;  // of those, the ones with any sound in them
   double mixCpuSeconds = 0;    // CPU time of the thread that fills them
   double bufferSeconds = 0;    // length of one buffer
 };

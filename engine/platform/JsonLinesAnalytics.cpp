@@ -10,13 +10,16 @@ namespace engine {
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
 
+JsonLinesAnalytics::JsonLinesAnalytics(std::FILE* stream, std::string name)
+    : file_(std::move(name)), out_(stream), owned_(false) {}
+
 JsonLinesAnalytics::~JsonLinesAnalytics() {
-  if (out_) std::fclose(out_);
+  if (out_ && owned_) std::fclose(out_);
 }
 
 void JsonLinesAnalytics::Fail(const std::string& why) {
   failed_ = true;
-  if (out_) std::fclose(out_);
+  if (out_ && owned_) std::fclose(out_);
   out_ = nullptr;
   engine::Log::Warning("Analytics: cannot write " + file_.string() + " (" + why + "); events are not recorded");
 }

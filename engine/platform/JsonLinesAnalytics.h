@@ -12,6 +12,8 @@ namespace engine {
 class JsonLinesAnalytics : public AnalyticsBackend {
  public:
   explicit JsonLinesAnalytics(std::filesystem::path file);
+  // Onto a stream already open, not owned (stdout: the console of a web page).
+  JsonLinesAnalytics(std::FILE* stream, std::string name);
   ~JsonLinesAnalytics() override;
   JsonLinesAnalytics(const JsonLinesAnalytics&) = delete;
   JsonLinesAnalytics& operator=(const JsonLinesAnalytics&) = delete;
@@ -26,6 +28,7 @@ class JsonLinesAnalytics : public AnalyticsBackend {
 
   std::filesystem::path file_;
   std::FILE* out_ = nullptr;
+  bool owned_ = true;
   bool failed_ = false;
 };
 

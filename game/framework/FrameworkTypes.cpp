@@ -14,6 +14,7 @@
 #include "game/framework/ObjectPooler.h"
 #include "game/framework/ParticlePooler.h"
 #include "game/framework/Spin.h"
+#include "game/framework/StayInView.h"
 #include "game/framework/TapFeedback.h"
 #include "game/framework/Timer.h"
 
@@ -21,6 +22,7 @@ namespace game {
 
 void RegisterFrameworkTypes() {
   engine::TypeRegistry::RegisterComponent<FadeNearCamera>();
+  engine::TypeRegistry::RegisterComponent<StayInView>();
   engine::TypeRegistry::RegisterComponent<HideWhenSunk>();
   engine::TypeRegistry::RegisterComponent<Spin>();
   engine::TypeRegistry::RegisterComponent<BetterButton>();

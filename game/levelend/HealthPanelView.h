@@ -36,7 +36,7 @@ class HealthPanelView : public engine::Behaviour {
   // forward; false when no place along the building's height is clear of the HUD.
   bool Place(const engine::Camera& camera, glm::vec3& at) const;
 
-  float hudTop = 0.86f;      // viewport y (0 bottom, 1 top) where the HUD's band begins
+  float hudTop = 0.8f;       // viewport y (0 bottom, 1 top) where the HUD's band begins: under the town banner
   float sideMargin = 0.04f;  // viewport x kept clear at either side
   float frontOffset = 3;     // m towards the camera when lowered: about half the footprint
 

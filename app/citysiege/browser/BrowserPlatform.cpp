@@ -6,6 +6,8 @@
 
 #include <emscripten.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -79,14 +81,19 @@ void VibrationHaptics::Recorded(const engine::HapticCall& call) {
 }  // namespace citysiege
 
 // What the page's tests read of the running game: the clock, the runner's position across
-// the track and the primary pointer, as JSON.
+// the track, the primary pointer and the sound mixed so far, as JSON.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* citysiege_probe() {
   static char text[256];
   game::Player* player = game::Player::Instance();
   glm::vec3 at = player ? player->transform().position() : glm::vec3(0.0f);
   glm::vec2 pointer = engine::Input::PointerPosition();
-  std::snprintf(text, sizeof text, "{\"time\":%.4f,\"player\":%s,\"x\":%.4f,\"pointer\":[%.1f,%.1f],\"held\":%s}",
+  engine::AudioDeviceStats audio;
+  if (engine::Engine::TryCurrent()) audio = engine::Audio::backend().DeviceStats();
+  std::snprintf(text, sizeof text,
+                "{\"time\":%.4f,\"player\":%s,\"x\":%.4f,\"pointer\":[%.1f,%.1f],\"held\":%s,"
+                "\"audio\":{\"buffers\":%lld,\"audible\":%lld}}",
                 engine::Time::time(), player ? "true" : "false", at.x, pointer.x, pointer.y,
-                engine::Input::PointerHeld() ? "true" : "false");
+                engine::Input::PointerHeld() ? "true" : "false", static_cast<long long>(audio.buffersMixed),
+                static_cast<long long>(audio.buffersAudible));
   return text;
 }

@@ -9,9 +9,6 @@
 
 namespace citysiege {
 
-// Where analytics lines go in the browser: the console.
-inline constexpr const char* kBrowserConsole = "/dev/stdout";
-
 // Copies the data dir to IndexedDB (asynchronously; a copy asked for while one runs
 // follows it).
 void PersistDataDir();

@@ -166,6 +166,7 @@ class SdlMixerAudio : public AudioBackend {
   AudioDeviceStats DeviceStats() const override {
     AudioDeviceStats stats;
     stats.buffersMixed = buffers_.load();
+    stats.buffersAudible = audible_.load();
     stats.mixCpuSeconds = double(mixNanoseconds_.load()) * 1e-9;
     stats.bufferSeconds = double(kBufferFrames) / kRate;
     return stats;
@@ -205,8 +206,12 @@ class SdlMixerAudio : public AudioBackend {
   static void PostMix(void* self, Uint8* stream, int bytes) {
     auto* audio = static_cast<SdlMixerAudio*>(self);
     auto* samples = reinterpret_cast<int16_t*>(stream);
-    for (int i = 0; i < bytes / int(sizeof(int16_t)); ++i)
+    bool audible = false;
+    for (int i = 0; i < bytes / int(sizeof(int16_t)); ++i) {
+      audible |= samples[i] != 0;
       samples[i] = int16_t(std::lround(Limit(float(samples[i]) * kHeadroom / 32768.0f) * 32767.0f));
+    }
+    if (audible) ++audio->audible_;
     const double now = ThreadCpuSeconds();
     if (audio->lastCpu_ > 0) audio->mixNanoseconds_ += int64_t((now - audio->lastCpu_) * 1e9);
     audio->lastCpu_ = now;
@@ -219,7 +224,7 @@ class SdlMixerAudio : public AudioBackend {
   Mix_Chunk pitchedChunks_[Audio::kVoices]{};
   int music_ = kMusicChannel;
   double lastCpu_ = 0;  // audio thread only
-  std::atomic<int64_t> buffers_{0}, mixNanoseconds_{0};
+  std::atomic<int64_t> buffers_{0}, audible_{0}, mixNanoseconds_{0};
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +52,23 @@ TEST_F(AnalyticsTest, AnUnwritableFileIsOneWarningAndNothingElse) {
   for (const LogEntry& e : log().entries()) warnings += e.level == LogLevel::Warning;
   EXPECT_EQ(warnings, 1);
   EXPECT_TRUE(log().ContainsPart("analytics.jsonl"));
+}
+
+// A web page's analytics go to stdout (its console): a stream that is no regular file, and
+// that the writer leaves open.
+TEST_F(AnalyticsTest, AnOpenStreamGetsTheLinesAndStaysOpen) {
+  std::FILE* stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  {
+    JsonLinesAnalytics console(stream, "the console");
+    console.Log({"level_failed", Json::object(), 2});
+  }
+  std::rewind(stream);
+  char text[256] = {};
+  ASSERT_NE(std::fgets(text, sizeof text, stream), nullptr) << "the stream is still open and holds the line";
+  EXPECT_EQ(Json::parse(text)["event"], "level_failed");
+  std::fclose(stream);
+  EXPECT_FALSE(log().ContainsPart("cannot write"));
 }
 
 TEST_F(AnalyticsTest, UtcTextHasMilliseconds) {

@@ -1,5 +1,5 @@
-// World labels that fade before they sweep through the view, and gate meshes that hide
-// once the gate sinks.
+// World labels that fade before they sweep through the view or move to stay whole in it,
+// and gate meshes that hide once the gate sinks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/FadeNearCamera.h"
 #include "game/framework/HideWhenSunk.h"
+#include "game/framework/StayInView.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -102,6 +103,38 @@ TEST_F(FadeAndHideTest, AGateHidesItsMeshesOnceSunkAndShowsThemWhenBackUp) {
   gate->transform().SetPosition({0, 0, 0});
   Step();
   EXPECT_TRUE(mesh->enabled());
+}
+
+// A damage number over a hit at the side of the view moves in until it is whole on the
+// screen, and goes back over its hit once there is room: measured from its place, no drift.
+TEST_F(FadeAndHideTest, ANumberAtTheSideOfTheViewStaysWholeOnTheScreen) {
+  engine::GameObject* hit = engine::GameObject::Create("Hit");
+  engine::GameObject* go = engine::CreateUIObject("Number", &hit->transform());
+  go->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::WorldSpace;
+  auto* rect = go->GetComponent<engine::RectTransform>();
+  rect->SetSizeDelta({200, 90});
+  rect->SetLocalScale(glm::vec3(0.012f));  // 2.4 m wide
+  rect->SetLocalPosition(glm::vec3(0));     // on its hit
+  auto* stay = go->AddComponent<game::StayInView>();
+  auto edges = [&] {
+    glm::vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    const engine::Camera::View view = camera->Snapshot();
+    return glm::vec2(view.WorldToViewportPoint(corners[0]).x, view.WorldToViewportPoint(corners[2]).x);
+  };
+  const struct {
+    float x;  // of the hit, 20 m ahead
+    bool moves;
+  } cases[] = {{0, false}, {6.5f, true}, {-6.5f, true}, {30, true}, {3, false}, {0, false}};
+  const glm::vec3 home = go->transform().localPosition();
+  for (const auto& c : cases) {
+    hit->transform().SetPosition({c.x, 0, 20});
+    Step();
+    const glm::vec2 seen = edges();
+    EXPECT_GE(seen.x, stay->margin - 1e-3f) << c.x;
+    EXPECT_LE(seen.y, 1 - stay->margin + 1e-3f) << c.x;
+    EXPECT_EQ(go->transform().localPosition() != home, c.moves) << c.x;
+  }
 }
 
 }  // namespace
