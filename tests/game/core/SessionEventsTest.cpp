@@ -10,7 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Manager.h"
-#include "game/services/RewardManager.h"
+#include "game/ui/RewardManager.h"
 #include "game/ui/Unlockable.h"
 #include "tests/support/HeadlessEngine.h"
 
