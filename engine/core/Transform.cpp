@@ -11,9 +11,6 @@
 #include "engine/core/Scene.h"
 
 namespace engine {
-namespace {
-uint64_t g_poseCounter = 0;
-}
 
 glm::quat EulerToQuat(const glm::vec3& d) {
   glm::vec3 r = glm::radians(d);
@@ -179,10 +176,7 @@ bool Transform::IsChildOf(const Transform& other) const {
   return false;
 }
 
-void Transform::MarkDirty() {
-  localVersion_ = ++g_poseCounter;
-  worldDirty_ = true;
-  inverseDirty_ = true;
+void Transform::MarkChildrenDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -201,13 +195,11 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(EulerToQuat(d)); }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
-  if (worldDirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    worldDirty_ = false;
-  }
+const glm::mat4& Transform::UpdateWorld() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(glm::mat4(1.0f), localScale_);
+  world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  worldDirty_ = false;
   return world_;
 }
 
@@ -219,7 +211,6 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
   return worldInverse_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
 glm::quat Transform::rotation() const {
   glm::quat q = localRotation_;

@@ -49,7 +49,7 @@ class Transform : public Component {
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
-  glm::vec3 position() const;
+  glm::vec3 position() const { return glm::vec3(localToWorldMatrix()[3]); }
   glm::quat rotation() const;
   glm::vec3 lossyScale() const;
   void SetPosition(const glm::vec3& p);
@@ -64,7 +64,8 @@ class Transform : public Component {
   // Turns the object so that forward points along direction.
   void SetForward(const glm::vec3& direction);
 
-  const glm::mat4& localToWorldMatrix() const;
+  // Inline where the matrix is up to date (most asks): only a change pays for the product.
+  const glm::mat4& localToWorldMatrix() const { return worldDirty_ ? UpdateWorld() : world_; }
   const glm::mat4& worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -94,7 +95,15 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class Engine;
-  void MarkDirty();
+  // Inline for a leaf (most moving things); the walk down a subtree stays out of line.
+  void MarkDirty() {
+    localVersion_ = ++lastStamp_;
+    worldDirty_ = true;
+    inverseDirty_ = true;
+    if (!children_.empty()) MarkChildrenDirty();
+  }
+  void MarkChildrenDirty();
+  const glm::mat4& UpdateWorld() const;
   void Detach();
   // The local values that put this transform at a world position or rotation.
   glm::vec3 LocalPositionFor(const glm::vec3& world) const;
@@ -110,6 +119,7 @@ class Transform : public Component {
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
   uint64_t localVersion_ = 0;
+  static inline uint64_t lastStamp_ = 0;  // every pose change gets a new, larger stamp
 };
 
 // Euler helpers in the convention above (degrees).

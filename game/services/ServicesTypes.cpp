@@ -8,7 +8,6 @@
 #include "game/services/RWManager.h"
 #include "game/services/RecorderData.h"
 #include "game/services/RemoteConfigManager.h"
-#include "game/services/RewardManager.h"
 
 namespace game {
 
@@ -19,7 +18,6 @@ void RegisterServicesTypes() {
   engine::TypeRegistry::RegisterComponent<CreativeToggle>();
   engine::TypeRegistry::RegisterComponent<CreativePanel>();
   engine::TypeRegistry::RegisterComponent<RemoteConfigManager>();
-  engine::TypeRegistry::RegisterComponent<RewardManager>();
   engine::TypeRegistry::RegisterAsset<RecorderData>();
 }
 

@@ -16,8 +16,8 @@
 #include "game/framework/HapticManager.h"
 #include "game/framework/Helper.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/services/RewardManager.h"
 #include "game/ui/Content3DRenderSystem.h"
+#include "game/ui/RewardManager.h"
 #include "game/ui/Unlockable.h"
 #include "game/ui/UnlockableCluster.h"
 

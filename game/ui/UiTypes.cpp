@@ -17,6 +17,7 @@
 #include "game/ui/MoneyIconGroup.h"
 #include "game/ui/Opponent.h"
 #include "game/ui/RestartScene.h"
+#include "game/ui/RewardManager.h"
 #include "game/ui/ScrollViewLeaderboard.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopButton.h"
@@ -37,6 +38,7 @@
 namespace game {
 
 void RegisterUiTypes() {
+  engine::TypeRegistry::RegisterComponent<RewardManager>();
   engine::TypeRegistry::RegisterComponent<TownUI>();
   engine::TypeRegistry::RegisterComponent<WarningIcon>();
   engine::TypeRegistry::RegisterComponent<TapFeedbackController>();

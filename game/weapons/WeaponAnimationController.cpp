@@ -24,6 +24,7 @@ void WeaponAnimationController::Awake() {
 void WeaponAnimationController::StartShootingAnimation() {
   engine::Transform& t = transform();
   if (modelHolder) modelHolder->gameObject().SetActive(true);
+  if (hands) hands->gameObject().SetActive(true);
   engine::Tweens::Kill(&t);
   engine::DOScale(t, glm::vec3(1), 1);
   engine::DOMove(t, _weaponStartPos, 1);

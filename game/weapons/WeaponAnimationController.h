@@ -20,6 +20,7 @@ class WeaponAnimationController : public engine::Behaviour {
 
   void Reflect(engine::Reflector& r) override {
     r("modelHolder", modelHolder);
+    r("hands", hands);
     r("_weaponStartPos", _weaponStartPos);
   }
   void Awake() override;
@@ -30,6 +31,7 @@ class WeaponAnimationController : public engine::Behaviour {
   game::WeaponController* WeaponController();
 
   engine::Ref<engine::Transform> modelHolder;  // hidden until the shooting pose
+  engine::Ref<engine::Transform> hands;        // the level-end weapon's hands: shown with it
   glm::vec3 _weaponStartPos{0};                // world position of the shooting pose
 
  private:

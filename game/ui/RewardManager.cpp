@@ -1,4 +1,4 @@
-#include "game/services/RewardManager.h"
+#include "game/ui/RewardManager.h"
 
 #include <string>
 
