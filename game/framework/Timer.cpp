@@ -15,42 +15,21 @@ Timer::Timer(std::function<void()> action, float interval, std::string functionI
       functionID(std::move(functionID)),
       action(std::move(action)) {}
 
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const std::string& functionID,
-                                     bool stopAllWithSameID, bool useUnscaledDeltaTime, int iteration,
-                                     bool triggerImmediately) {
-  if (stopAllWithSameID) StopAllTimers(functionID);
-  if (triggerImmediately) {
+std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const TimerOptions& options) {
+  if (options.stopOthersWithId) StopAllTimers(options.id);
+  int iterations = options.iterations;
+  if (options.callImmediately) {
     if (action) action();
-    --iteration;
+    --iterations;
   }
-  engine::GameObject* driver = engine::GameObject::Create("Timer Object " + functionID);
+  engine::GameObject* driver = engine::GameObject::Create("Timer Object " + options.id);
   auto* hook = driver->AddComponent<UpdateHook>();
-  auto timer = std::make_shared<Timer>(std::move(action), interval, functionID, useUnscaledDeltaTime, iteration);
+  auto timer = std::make_shared<Timer>(std::move(action), interval, options.id, options.unscaledTime, iterations);
   timer->driverObject.Reset(driver);
   // The hook keeps the timer alive while it steps, even if the step removes it from the list.
   hook->OnUpdate = [timer] { timer->Step(); };
-  _timers->push_back(timer);
+  timers_->push_back(timer);
   return timer;
-}
-
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, int iteration,
-                                     bool triggerImmediately) {
-  return Create(std::move(action), interval, "", false, false, iteration, triggerImmediately);
-}
-
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const std::string& functionID,
-                                     int iteration, bool triggerImmediately) {
-  return Create(std::move(action), interval, functionID, false, false, iteration, triggerImmediately);
-}
-
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, bool useUnscaledTime,
-                                     const std::string& functionID, int iteration, bool triggerImmediately) {
-  return Create(std::move(action), interval, functionID, false, useUnscaledTime, iteration, triggerImmediately);
-}
-
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const std::string& functionID,
-                                     bool stopAllWithSameID, int iteration, bool triggerImmediately) {
-  return Create(std::move(action), interval, functionID, stopAllWithSameID, false, iteration, triggerImmediately);
 }
 
 void Timer::Step() {
@@ -70,28 +49,28 @@ void Timer::Step() {
 void Timer::DestroySelf() {
   destroyed_ = true;
   std::shared_ptr<Timer> keep;
-  auto it = std::find_if(_timers->begin(), _timers->end(), [this](const auto& t) { return t.get() == this; });
-  if (it != _timers->end()) {
+  auto it = std::find_if(timers_->begin(), timers_->end(), [this](const auto& t) { return t.get() == this; });
+  if (it != timers_->end()) {
     keep = *it;
-    _timers->erase(it);
+    timers_->erase(it);
   }
   if (engine::GameObject* driver = driverObject.get()) engine::Object::Destroy(driver);
 }
 
 void Timer::StopTimer(const std::string& _name) {
-  auto it = std::find_if(_timers->begin(), _timers->end(), [&](const auto& t) { return t->functionID == _name; });
-  if (it != _timers->end()) (*it)->DestroySelf();
+  auto it = std::find_if(timers_->begin(), timers_->end(), [&](const auto& t) { return t->functionID == _name; });
+  if (it != timers_->end()) (*it)->DestroySelf();
 }
 
 void Timer::StopAllTimers(const std::string& _name) {
   std::vector<std::shared_ptr<Timer>> named;
-  for (auto& t : *_timers)
+  for (auto& t : *timers_)
     if (t->functionID == _name) named.push_back(t);
   for (auto& t : named) t->DestroySelf();
 }
 
 bool Timer::IsFuncActive(const std::string& name) {
-  return std::any_of(_timers->begin(), _timers->end(), [&](const auto& t) { return t->functionID == name; });
+  return std::any_of(timers_->begin(), timers_->end(), [&](const auto& t) { return t->functionID == name; });
 }
 
 }  // namespace game
