@@ -30,7 +30,7 @@ const char* Usage() {
          "                 [--frames N] [--seconds S] [--input FILE] [--screenshot FILE [--at S]]\n"
          "                 [--gles] [--autoplay [--buy-upgrades]] [--levels N] [--verbose] [--summary]\n"
          "                 [--fps] [--ads fill|nofill|skip|fail] [--scene NAME] [--level-scene NAME]\n"
-         "                 [--record FILE | --replay FILE]\n"
+         "                 [--record FILE | --replay FILE] [--physics-threads N]\n"
          "  -h, --help       print this and exit\n"
          "  --version        print the version and exit\n"
          "  --headless       no window; 60 simulated frames per second, as fast as the CPU runs\n"
@@ -65,7 +65,9 @@ const char* Usage() {
          "  --record FILE    write the session's pointer and key events, seed and starting store, and\n"
          "                   each level end's state hash, for a bug report\n"
          "  --replay FILE    play a recording again from its store (in a fresh data dir) and check\n"
-         "                   every level end against it; exit 1 at the first that differs\n";
+         "                   every level end against it; exit 1 at the first that differs\n"
+         "  --physics-threads N  step physics on N threads (1 to 64; default 1); more than one needs\n"
+         "                   a build with ENGINE_PHYSICS_THREADS, and changes no result\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -167,6 +169,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.levels = static_cast<int>(levels);
+    } else if (flag == "--physics-threads") {
+      const char* v = value();
+      long threads = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(v, threads) || threads < 1 || threads > 64) {
+        error = std::string("--physics-threads: not an integer from 1 to 64: ") + v;
+        return std::nullopt;
+      }
+      o.physicsThreads = static_cast<int>(threads);
     } else if (flag == "--level-scene") {
       const char* v = name("a scene name");
       if (!v) return std::nullopt;

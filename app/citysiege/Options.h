@@ -21,6 +21,7 @@ struct Options {
   std::string inputFile;  // scripted pointer events; empty: none
   bool autoplay = false;  // the built-in player plays
   bool buyUpgrades = false;  // and spends its money on the upgrade buttons
+  int physicsThreads = 1;     // threads a physics step may use
   std::optional<int> levels;  // stop after the whole flow of so many completed levels
   engine::AdFill ads = engine::AdFill::Fill;  // what the simulated ad network does
   bool verbose = false;  // the log's info and debug lines on stderr too

@@ -470,6 +470,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   g_engineSettings = {citysiege::ContentDirFromEnvironment(), dataDir, kAppName, options->seed, {}};
+  g_engineSettings.physicsThreads = options->physicsThreads;
   if (std::string why; !engine::Log::OpenFile((dataDir / "citysiege.log").string(), &why))
     std::fprintf(stderr, "citysiege: no log file this run: %s\n", why.c_str());
   // The terminal gets what needs a look; the file in the data dir gets every line.

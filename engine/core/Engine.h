@@ -64,6 +64,9 @@ struct EngineSettings {
   std::string appName;               // for people: window titles, messages
   std::optional<uint32_t> randomSeed;  // seeds the engine's Random; none: its fixed start
   EngineServices services;
+  // Threads a physics step may use (Bullet's task scheduler); the results are the same for
+  // any count. More than one needs a build with ENGINE_PHYSICS_THREADS.
+  int physicsThreads = 1;
 };
 
 class Engine;

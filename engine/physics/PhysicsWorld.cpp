@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -127,6 +129,9 @@ void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
   auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   if (!o0->hasContactResponse() || !o1->hasContactResponse()) {
     // A trigger's touches serve only its callbacks.
+#if BT_THREADSAFE
+    std::lock_guard<std::mutex> turn(layered.triggerTurn);
+#endif
     if (!PairListens(o0, o1, layered.reportStep) || ListBoxTriggerTouches(o0, o1, layered)) return;
     FindTriggerContacts(pair, dispatcher, info);
   } else {
@@ -153,11 +158,103 @@ void LayeredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatch
 }  // namespace
 
 LayeredDispatcher::LayeredDispatcher(btCollisionConfiguration* config, const CollisionMatrix* m)
-    : btCollisionDispatcher(config), matrix(m) {
+    : DispatcherBase(config), matrix(m) {
   setNearCallback(LayeredNearCallback);
 }
 
-WorldState::WorldState() {
+namespace {
+
+// Bullet's task scheduler, made on first use; null where Bullet is built without threads.
+btITaskScheduler* Scheduler() {
+  static btITaskScheduler* const scheduler = [] {
+    btITaskScheduler* s = btCreateDefaultTaskScheduler();
+    if (s) btSetTaskScheduler(s);
+    return s;
+  }();
+  return scheduler;
+}
+
+#if BT_THREADSAFE
+int BroadphaseId(const btCollisionObject* o) { return o->getBroadphaseHandle()->m_uniqueId; }
+
+// Manifolds of the same two objects (a compound's parts) go by the parts their first contact
+// joins. Those without contacts give the solver nothing: among them order does not matter.
+bool PartsBefore(const btPersistentManifold* a, const btPersistentManifold* b) {
+  if (!a->getNumContacts() || !b->getNumContacts()) return a->getNumContacts() < b->getNumContacts();
+  const btManifoldPoint& p = a->getContactPoint(0);
+  const btManifoldPoint& q = b->getContactPoint(0);
+  return std::tie(p.m_index0, p.m_index1, p.m_partId0, p.m_partId1) <
+         std::tie(q.m_index0, q.m_index1, q.m_partId0, q.m_partId1);
+}
+
+#endif
+
+}  // namespace
+
+StepThreads::StepThreads(int wanted) {
+  // Bullet's threaded classes ask for a scheduler even where they run on one thread.
+  if (!btGetTaskScheduler()) btSetTaskScheduler(btGetSequentialTaskScheduler());
+  if (wanted <= 1) return;
+  btITaskScheduler* scheduler = Scheduler();
+  if (!scheduler) {
+    Log::Warning("Physics: " + std::to_string(wanted) +
+                 " threads asked for, but this build's Bullet has no threads (ENGINE_PHYSICS_THREADS); stepping on one");
+    return;
+  }
+  count = std::min(wanted, scheduler->getMaxNumThreads());
+  Use();
+}
+
+void StepThreads::Use() const {
+  btITaskScheduler* scheduler = btGetTaskScheduler();
+  if (scheduler->getNumThreads() != count) scheduler->setNumThreads(count);
+}
+
+#if BT_THREADSAFE
+Solvers MakeSolvers(int threads) {
+  std::vector<btConstraintSolver*> solvers;
+  for (int i = 0; i < threads; ++i) solvers.push_back(new LaneSolver);  // the pool deletes them
+  return btConstraintSolverPoolMt(solvers.data(), threads);
+}
+
+SteppedWorld::SteppedWorld(LayeredDispatcher& dispatcher, btBroadphaseInterface& broadphase, Solvers& solvers,
+                           btCollisionConfiguration& config)
+    : btDiscreteDynamicsWorldMt(&dispatcher, &broadphase, &solvers, nullptr, &config) {}
+
+void SteppedWorld::performDiscreteCollisionDetection() {
+  btDiscreteDynamicsWorldMt::performDiscreteCollisionDetection();
+  auto& dispatcher = static_cast<LayeredDispatcher&>(*getDispatcher());
+  const int count = dispatcher.getNumManifolds();
+  btPersistentManifold** manifolds = dispatcher.getInternalManifoldPointer();
+  order.clear();
+  for (int i = 0; i < count; ++i) {
+    btPersistentManifold* m = manifolds[i];
+    const auto id0 = static_cast<uint32_t>(BroadphaseId(m->getBody0()));
+    const auto id1 = static_cast<uint32_t>(BroadphaseId(m->getBody1()));
+    order.emplace_back(uint64_t{id0} << 32 | id1, m);
+  }
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : PartsBefore(a.second, b.second);
+  });
+  for (int i = 0; i < count; ++i) {
+    manifolds[i] = order[static_cast<size_t>(i)].second;
+    manifolds[i]->m_index1a = i;  // where Bullet looks for it when it goes
+  }
+  auto key = [](const LayeredDispatcher::BoxTouch& t) {
+    return std::make_tuple(BroadphaseId(t.object0), t.box0, BroadphaseId(t.object1), t.box1);
+  };
+  std::sort(dispatcher.boxTriggerTouches.begin(), dispatcher.boxTriggerTouches.end(),
+            [&key](const auto& a, const auto& b) { return key(a) < key(b); });
+}
+#else
+Solvers MakeSolvers(int) { return LaneSolver(); }
+
+SteppedWorld::SteppedWorld(LayeredDispatcher& dispatcher, btBroadphaseInterface& broadphase, Solvers& solvers,
+                           btCollisionConfiguration& config)
+    : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solvers, &config) {}
+#endif
+
+WorldState::WorldState(int threadCount) : threads(threadCount) {
   matrix = CollisionMatrix::FromContent();
   filter.matrix = &matrix;
   world.getPairCache()->setOverlapFilterCallback(&filter);
@@ -834,7 +931,8 @@ PhysicsWorld::PhysicsWorld() {
   UsePoolForBullet();  // before the world's first block
   // A falling city's level takes about 384 KiB of blocks; a world starts with more ready.
   PoolReserve(kPoolReserve);
-  state_ = std::make_unique<WorldState>();
+  Engine* engine = Engine::TryCurrent();
+  state_ = std::make_unique<WorldState>(engine ? engine->settings().physicsThreads : 1);
   SetCapacity(kMaxColliders, kMaxBodies);
 }
 
@@ -925,7 +1023,8 @@ void PhysicsWorld::Step(float dt) {
   }
   s.dispatcher.boxTriggerTouches.clear();
   s.dispatcher.reportStep = s.steps + 1;
-  s.world.stepSimulation(dt, 0);
+  s.threads.Use();
+  s.world.stepSimulation(dt, 0, dt);  // one step of dt
   for (auto& bp : s.bodies) {
     BodyProxy& b = *bp;
     const bool moved = b.movedThisStep || (!b.rb->isKinematic() && b.body->isActive());

@@ -1,10 +1,17 @@
 #include "tests/support/HeadlessEngine.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 
 namespace testing_support {
 
-engine::EngineSettings HeadlessSettings() { return {CITYSIEGE_CONTENT_DIR, {}, "City Siege (headless)", std::nullopt, {}}; }
+engine::EngineSettings HeadlessSettings() {
+  engine::EngineSettings settings{CITYSIEGE_CONTENT_DIR, {}, "City Siege (headless)", std::nullopt, {}};
+  if (const char* threads = std::getenv("PHYSICS_THREADS")) settings.physicsThreads = std::max(1, std::atoi(threads));
+  return settings;
+}
 
 HeadlessEngine::HeadlessEngine(const engine::EngineServices& services) {
   engine::Log::SetStderrEnabled(false);

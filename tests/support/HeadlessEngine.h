@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-// content/ of the source tree, no data dir.
+// content/ of the source tree, no data dir; physics on $PHYSICS_THREADS threads (default 1).
 engine::EngineSettings HeadlessSettings();
 
 class HeadlessEngine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 #include <LinearMath/btAlignedAllocator.h>
@@ -105,7 +106,17 @@ void* BulletAllocate(size_t size, int alignment) { return PoolAllocate(size, ali
 
 }  // namespace
 
+// Held while the lists change: Bullet's threads allocate too (a step's new manifolds and
+// algorithms) where it is built with them.
+struct PoolLock {
+#if BT_THREADSAFE
+  static inline std::mutex lists;
+  std::lock_guard<std::mutex> held{lists};
+#endif
+};
+
 void* PoolAllocate(std::size_t size, int alignment) {
+  [[maybe_unused]] const PoolLock locked;
   const std::size_t align = alignment > static_cast<int>(kStep) ? static_cast<std::size_t>(alignment) : kStep;
   if (align != kStep || size > kClasses * kStep) return Large(size, align);
   const std::size_t c = size == 0 ? 0 : (size - 1) / kStep;
@@ -117,6 +128,7 @@ void* PoolAllocate(std::size_t size, int alignment) {
 }
 
 void PoolReserve(std::size_t bytes) {
+  [[maybe_unused]] const PoolLock locked;
   while (g_spareCount * kChunk < bytes) {
     auto* c = static_cast<SpareChunk*>(::operator new(kChunk + kStep));
     c->next = g_spare;
@@ -127,6 +139,7 @@ void PoolReserve(std::size_t bytes) {
 
 void PoolFree(void* block) {
   if (!block) return;
+  [[maybe_unused]] const PoolLock locked;
   const Header& header = HeaderOf(block);
   if (header.sizeClass >= kLarge - kLargeClasses) {
     const std::uint32_t c = kLarge - header.sizeClass;

@@ -6,7 +6,7 @@
 // they got for the life of the process: at most what the busiest moment needed.
 //
 // Every block, pooled or not, comes from operator new, so heap counters see all of it.
-// Bullet runs on the main thread only; the pool is not locked.
+// Locked only where Bullet is built with its threads (BT_THREADSAFE).
 #include <cstddef>
 
 namespace engine::physics_detail {

@@ -4,7 +4,26 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcherMt.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorldMt.h>
 #include <btBulletDynamicsCommon.h>
+#if BT_THREADSAFE
+#include <mutex>
+#endif
+
+#include "engine/physics/detail/LaneSolver.h"
+
+namespace engine::physics_detail {
+#if BT_THREADSAFE
+using DispatcherBase = btCollisionDispatcherMt;
+using DynamicsWorldBase = btDiscreteDynamicsWorldMt;
+using Solvers = btConstraintSolverPoolMt;
+#else
+using DispatcherBase = btCollisionDispatcher;
+using DynamicsWorldBase = btDiscreteDynamicsWorld;
+using Solvers = LaneSolver;
+#endif
+}  // namespace engine::physics_detail
 #include <glm/glm.hpp>
 
 #include "engine/physics/Collider.h"
@@ -30,7 +49,7 @@ struct PairFilter : btOverlapFilterCallback {
 // touches are listed for the contact report. Drops the
 // contact points between parts of bodies whose layers do not touch (the pair filter sees
 // whole bodies; a body's parts may sit on several layers).
-struct LayeredDispatcher : btCollisionDispatcher {
+struct LayeredDispatcher : DispatcherBase {
   LayeredDispatcher(btCollisionConfiguration* config, const CollisionMatrix* matrix);
   // From the first body with parts on several layers on, every pair is checked.
   void WatchLayers() { watchLayers = true; }
@@ -46,7 +65,37 @@ struct LayeredDispatcher : btCollisionDispatcher {
     int box1;
   };
   std::vector<BoxTouch> boxTriggerTouches;
+#if BT_THREADSAFE
+  // Trigger pairs (their callbacks' look-ups and the list above) take turns.
+  std::mutex triggerTurn;
+#endif
 };
+
+// The threads a world steps on (EngineSettings::physicsThreads): Bullet's task scheduler is
+// one for the process, set to this world's count before each step. Builds on Bullet without
+// its multithreading (the distribution's) step on the calling thread.
+struct StepThreads {
+  explicit StepThreads(int wanted);
+  void Use() const;
+  int count = 1;
+};
+
+// The dynamics world. Threaded builds step Bullet's threaded world (the narrow phase, islands
+// and bodies shared among the threads), with the step's contact manifolds put in one order
+// after the narrow phase (by the objects' broadphase ids), so that the solver meets the
+// contacts in the same order however the threads shared the pairs: one thread or several,
+// the same results.
+struct SteppedWorld : DynamicsWorldBase {
+  SteppedWorld(LayeredDispatcher& dispatcher, btBroadphaseInterface& broadphase, Solvers& solvers,
+               btCollisionConfiguration& config);
+#if BT_THREADSAFE
+  void performDiscreteCollisionDetection() override;
+  std::vector<std::pair<uint64_t, btPersistentManifold*>> order;  // scratch, kept for its storage
+#endif
+};
+
+// One solver for each thread.
+Solvers MakeSolvers(int threads);
 
 // A step's contact lists, kept from step to step so that reporting reuses their storage.
 struct ContactBuffers {
@@ -59,15 +108,16 @@ struct ContactBuffers {
 };
 
 struct WorldState {
-  WorldState();
+  explicit WorldState(int threadCount);
   ~WorldState();
 
+  StepThreads threads;  // first: the dispatcher sizes its lists by the scheduler's threads
   btDefaultCollisionConfiguration config;
   CollisionMatrix matrix;
   LayeredDispatcher dispatcher{&config, &matrix};
   btDbvtBroadphase broadphase;
-  LaneSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  Solvers solvers = MakeSolvers(threads.count);
+  SteppedWorld world{dispatcher, broadphase, solvers, config};
   PairFilter filter;
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   bool queriesHitTriggers = true;
