@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBox.h"
-#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -80,7 +79,7 @@ void BM_NavMeshBuild(benchmark::State& state) {
   City(state.range(0) == 1);
   engine::NavSystem& nav = engine::NavSystem::Get();
   for (auto _ : state) {
-    engine::NavMeshCache::Shared().Clear();
+    nav.meshes().Clear();
     nav.MarkDirty();
     benchmark::DoNotOptimize(nav.EnsureBuilt());
   }

@@ -19,7 +19,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SharedFiles.h"
-#include "engine/nav/NavMeshCache.h"
 #include "game/GameTypes.h"
 #include "tests/support/HeadlessEngine.h"
 
@@ -52,7 +51,6 @@ int main(int argc, char** argv) {
   size_t objects = 0;
   for (int i = 0; i < runs; ++i) {
     engine::ForgetSharedFileProducts();
-    engine::NavMeshCache::Shared().Clear();
     testing_support::HeadlessEngine headless;
     engine::SceneManager& scenes = headless.engine().scenes();
     double t0 = NowMs();

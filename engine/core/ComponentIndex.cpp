@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-std::atomic<uint64_t> g_lastIndexId{0};
-
 const GameObject* Up(const GameObject* go) {
   const Transform* parent = go->transform().parent();
   return parent ? &parent->gameObject() : nullptr;
@@ -74,7 +72,12 @@ bool Before(const Component* a, const Component* b, const std::vector<Scene*>& s
 
 }  // namespace
 
-ComponentIndex::ComponentIndex() : id_(++g_lastIndexId) {}
+ComponentIndex::ComponentIndex() = default;
+
+size_t ComponentIndex::NextAskedType() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 void ComponentIndex::Add(Component& c) {
   const std::type_info* type = &typeid(c);

@@ -47,21 +47,28 @@ class ComponentIndex {
   };
   // Which kinds are a T, remembered per T as the kinds come in.
   struct CastableKinds {
-    uint64_t index = 0;           // the index these answers are for
     size_t seen = 0;              // kinds_[0, seen) are decided or pending
     std::vector<size_t> kinds;    // those that are a T
     std::vector<size_t> pending;  // those with no member yet to ask
   };
+  // A small number per T asked about, the same in every index.
+  static size_t NextAskedType();
+  template <class T>
+  static size_t AskedType() {
+    static const size_t id = NextAskedType();
+    return id;
+  }
 
-  uint64_t id_;  // distinct per index ever made, so that remembered answers never mix
   std::vector<Kind> kinds_;
   std::unordered_map<const std::type_info*, size_t> kindOf_;
+  mutable std::vector<CastableKinds> castable_;  // by AskedType
 };
 
 template <class T>
 bool ComponentIndex::CollectFew(Component** out, size_t& count) const {
-  static thread_local CastableKinds castable;
-  if (castable.index != id_) castable = CastableKinds{id_, 0, {}, {}};
+  const size_t asked = AskedType<T>();
+  if (asked >= castable_.size()) castable_.resize(asked + 1);
+  CastableKinds& castable = castable_[asked];
   for (; castable.seen < kinds_.size(); ++castable.seen) castable.pending.push_back(castable.seen);
   // A kind is asked through one of its members; one with none has none to find either.
   for (size_t i = 0; i < castable.pending.size();) {

@@ -111,7 +111,7 @@ void Engine::UnregisterLive(Behaviour* b) {
 }
 
 void Engine::CompactLive(size_t callback) {
-  LiveList& list = live_[callback];
+  CallbackList& list = live_[callback];
   if (iterating_ > 0 || list.holes == 0) return;
   size_t w = 0;
   for (size_t r = 0; r < list.members.size(); ++r) {

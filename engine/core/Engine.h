@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AssetCache.h"
@@ -134,9 +135,18 @@ class Engine {
     return phaseSubsystems_[static_cast<size_t>(phase)];
   }
 
-  // First component of type T in the loaded scenes, scene order, depth first.
+  // Objects by type are found through the engine's index of live components, under one
+  // name per use: FindObjectOfType (the first T, or the first T that accept(t) holds for),
+  // FindObjectsOfType (every T), and T::Instance() for a scene's manager (Singleton.h), which
+  // remembers its answer. All of them answer in the order a walk of the loaded scenes meets
+  // the components: scene by scene in load order, each scene's roots in order, an object's
+  // components before its children.
   template <class T>
-  T* FindObjectOfType(bool includeInactive = false);
+  T* FindObjectOfType(bool includeInactive = false) {
+    return FindObjectOfType<T>([](T&) { return true; }, includeInactive);
+  }
+  template <class T, class Accept>
+  T* FindObjectOfType(Accept&& accept, bool includeInactive = false);
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
@@ -168,6 +178,8 @@ class Engine {
   // needed); false when there are more.
   template <class T>
   bool FewInSceneOrder(std::array<Component*, ComponentIndex::kFew>& few, size_t& count, bool includeInactive);
+  template <class T, class Accept>
+  static T* FirstInTree(const GameObject& go, Accept& accept, bool includeInactive);
 
   EngineSettings settings_;
   std::unique_ptr<Clock> clock_;
@@ -184,11 +196,11 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   // Per frame callback (FrameCallback's bits), the enabled behaviours whose type has its
   // own version of it, in the order they were enabled; a disabled one leaves a hole.
-  struct LiveList {
+  struct CallbackList {
     std::vector<Behaviour*> members;
     size_t holes = 0;
   };
-  std::array<LiveList, kFrameCallbackCount> live_;
+  std::array<CallbackList, kFrameCallbackCount> live_;
   size_t liveCount_ = 0;
   int iterating_ = 0;
   std::vector<Behaviour*> pendingStart_;
@@ -212,16 +224,28 @@ bool Engine::FewInSceneOrder(std::array<Component*, ComponentIndex::kFew>& few, 
   return true;
 }
 
-template <class T>
-T* Engine::FindObjectOfType(bool includeInactive) {
+template <class T, class Accept>
+T* Engine::FirstInTree(const GameObject& go, Accept& accept, bool includeInactive) {
+  if (!includeInactive && !go.activeInHierarchy()) return nullptr;
+  for (const auto& c : go.components())
+    if (T* t = ComponentCast<T>(c.get()); t && accept(*t)) return t;
+  for (Transform* child : go.transform().children())
+    if (T* t = FirstInTree<T>(child->gameObject(), accept, includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T, class Accept>
+T* Engine::FindObjectOfType(Accept&& accept, bool includeInactive) {
   std::array<Component*, ComponentIndex::kFew> few;
   size_t count = 0;
-  if (FewInSceneOrder<T>(few, count, includeInactive)) return count ? ComponentCast<T>(few[0]) : nullptr;
-  for (Scene* s : scenes_->loadedScenes()) {
-    for (GameObject* root : s->roots()) {
-      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
-    }
+  if (FewInSceneOrder<T>(few, count, includeInactive)) {
+    for (size_t i = 0; i < count; ++i)
+      if (T* t = ComponentCast<T>(few[i]); accept(*t)) return t;
+    return nullptr;
   }
+  for (Scene* s : scenes_->loadedScenes())
+    for (GameObject* root : s->roots())
+      if (T* t = FirstInTree<T>(*root, accept, includeInactive)) return t;
   return nullptr;
 }
 
@@ -243,6 +267,10 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   return Engine::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T, class Accept>
+T* FindObjectOfType(Accept&& accept, bool includeInactive = false) {
+  return Engine::Current().FindObjectOfType<T>(std::forward<Accept>(accept), includeInactive);
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {

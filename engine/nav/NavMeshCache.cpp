@@ -32,11 +32,6 @@ void Append(NavMeshCache::Bytes& out, const std::vector<T>& values) {
 
 }  // namespace
 
-NavMeshCache& NavMeshCache::Shared() {
-  static NavMeshCache cache;
-  return cache;
-}
-
 NavMeshCache::Bytes NavMeshCache::Key(const NavGeometry& geometry, const NavMeshBuildSettings& s) {
   Bytes key;
   // Field by field: the crowd size and the query box do not shape the mesh.
@@ -58,7 +53,6 @@ NavMeshCache::Bytes NavMeshCache::Key(const NavGeometry& geometry, const NavMesh
 }
 
 bool NavMeshCache::Find(const Bytes& key, Mesh& mesh) {
-  std::lock_guard lock(mutex_);
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->key != key) continue;
     mesh = it->mesh;
@@ -73,14 +67,10 @@ bool NavMeshCache::Find(const Bytes& key, Mesh& mesh) {
 }
 
 void NavMeshCache::Add(Bytes key, Mesh mesh) {
-  std::lock_guard lock(mutex_);
   entries_.push_front({std::move(key), std::move(mesh)});
   if (entries_.size() > kCapacity) entries_.pop_back();
 }
 
-void NavMeshCache::Clear() {
-  std::lock_guard lock(mutex_);
-  entries_.clear();
-}
+void NavMeshCache::Clear() { entries_.clear(); }
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #pragma once
 // NavMeshCache: finished navigation mesh data by the exact input it was built from (the
-// source geometry and the build settings), kept for the whole process. Building voxelises
-// the whole level and costs tens of milliseconds; a scene loaded again with the same
-// sources (the next level in an unchanged city, a retry, a new engine in the same process)
+// source geometry and the build settings), kept by the engine's navigation (NavSystem) for
+// the engine's life. Building voxelises the whole level and costs tens of milliseconds; a
+// scene loaded again with the same sources (the next level in an unchanged city, a retry)
 // gets the very same bytes back from here instead. Inputs are compared byte for byte, so a
-// changed source or setting never reuses an old mesh.
+// changed source or setting never reuses an old mesh. Used on the engine's thread only.
 #include <cstddef>
 #include <deque>
-#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -23,8 +22,6 @@ class NavMeshCache {
     Bytes data;  // the mesh data as first made, before any mesh took it in
     int polygons = 0;
   };
-
-  static NavMeshCache& Shared();
 
   // Everything a build reads, as bytes.
   static Bytes Key(const NavGeometry& geometry, const NavMeshBuildSettings& settings);
@@ -42,7 +39,6 @@ class NavMeshCache {
     Bytes key;
     Mesh mesh;
   };
-  std::mutex mutex_;
   std::deque<Entry> entries_;  // most recently used first
 };
 

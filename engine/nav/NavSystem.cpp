@@ -248,7 +248,7 @@ void NavSystem::Build() {
 
   NavMeshCache::Bytes key = NavMeshCache::Key(geometry, settings_);
   NavMeshCache::Mesh cached;
-  if (NavMeshCache::Shared().Find(key, cached)) {
+  if (meshes_.Find(key, cached)) {
     ++buildStats_.reused;
     Finish(std::move(key), std::move(cached));
     return;
@@ -325,7 +325,7 @@ void NavSystem::KeepBuilt(const NavMeshCache::Bytes& key, const NavMeshCache::Me
 
 void NavSystem::Finish(NavMeshCache::Bytes key, NavMeshCache::Mesh built) {
   if (!built.data.empty() && !Install(built)) return;
-  NavMeshCache::Shared().Add(std::move(key), std::move(built));
+  meshes_.Add(std::move(key), std::move(built));
 }
 
 bool NavSystem::Install(const NavMeshCache::Mesh& built) {

@@ -39,7 +39,7 @@ struct NavMeshBuildSettings {
 };
 
 // How the builds of a nav system went: made anew from the sources, taken whole from the
-// process's cache of earlier meshes (NavMeshCache) because nothing they depend on changed,
+// engine's cache of earlier meshes (NavMeshCache) because nothing they depend on changed,
 // or read from a file made from the very same sources (the content's baked meshes, the data
 // dir's cache: NavMeshFile).
 struct NavBuildStats {
@@ -82,6 +82,8 @@ class NavSystem : public Subsystem {
   bool hasMesh();
   int polygonCount();
   const NavBuildStats& buildStats() const { return buildStats_; }
+  // The meshes this engine built or read; clearing it makes the next build cold.
+  NavMeshCache& meshes() { return meshes_; }
   // Whether meshes are read from files made from the same sources (the content's navmesh/,
   // the data dir's cache/navmesh/, where every mesh built is written): on by default; off
   // builds every mesh from its sources.
@@ -129,6 +131,7 @@ class NavSystem : public Subsystem {
   std::unique_ptr<PendingBuild> pending_;
   bool dirty_ = true;
   NavBuildStats buildStats_;
+  NavMeshCache meshes_;
   bool meshFilesUsed_ = true;
 };
 

@@ -314,7 +314,15 @@ std::unique_ptr<Model> Model::FromGlb(const std::vector<uint8_t>& bytes, const s
   return model;
 }
 
+// Reading a file goes step by step, each one refusing what it cannot take with a message
+// naming the part of the file: its images, materials, meshes, nodes, the node tree, and the
+// size of the merged mesh.
 bool Model::Read(const GlbDocument& doc, std::string& error) {
+  return ReadTextures(doc, error) && ReadMaterials(doc, error) && ReadMeshes(doc, error) && ReadNodes(doc, error) &&
+         ReadNodeTree(doc, error) && CheckMergedSize(error);
+}
+
+bool Model::ReadTextures(const GlbDocument& doc, std::string& error) {
   const tinygltf::Model& m = doc.gltf;
   for (size_t i = 0; i < m.images.size(); ++i) {
     const tinygltf::Image& image = m.images[i];
@@ -323,6 +331,11 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
     if (!tex) return error = "image " + std::to_string(i) + ": " + why, false;
     textures_.push_back(std::move(tex));
   }
+  return true;
+}
+
+bool Model::ReadMaterials(const GlbDocument& doc, std::string& error) {
+  const tinygltf::Model& m = doc.gltf;
   for (size_t i = 0; i < m.materials.size(); ++i) {
     const tinygltf::Material& gm = m.materials[i];
     auto mat = std::make_shared<Material>("Lit");
@@ -344,6 +357,11 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
       mat->SetFloat("_Flat", 1.0f);
     materials_.push_back(std::move(mat));
   }
+  return true;
+}
+
+bool Model::ReadMeshes(const GlbDocument& doc, std::string& error) {
+  const tinygltf::Model& m = doc.gltf;
   std::shared_ptr<Material> fallback;
   std::set<std::string> meshNames;
   for (size_t i = 0; i < m.meshes.size(); ++i) {
@@ -422,6 +440,11 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
     mesh.MarkModified();
     meshes_.push_back(std::move(out));
   }
+  return true;
+}
+
+bool Model::ReadNodes(const GlbDocument& doc, std::string& error) {
+  const tinygltf::Model& m = doc.gltf;
   for (size_t i = 0; i < m.nodes.size(); ++i) {
     const tinygltf::Node& gn = m.nodes[i];
     ModelNode node;
@@ -446,7 +469,12 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
     }
     nodes_.push_back(std::move(node));
   }
-  // Every node has at most one parent and the tree has no cycles.
+  return true;
+}
+
+// Every node has at most one parent, the tree has no cycles, and the scene's roots are roots.
+bool Model::ReadNodeTree(const GlbDocument& doc, std::string& error) {
+  const tinygltf::Model& m = doc.gltf;
   std::vector<int> parents(nodes_.size(), -1);
   for (size_t i = 0; i < nodes_.size(); ++i)
     for (int c : nodes_[i].children) {
@@ -458,7 +486,7 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
     for (int p = parents[i]; p >= 0; p = parents[size_t(p)])
       if (++depth > kMaxNodeDepth) return error = "the node tree loops or nests too deep", false;
   }
-  int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
+  const int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
   if (scene < int(m.scenes.size())) {
     for (int n : m.scenes[size_t(scene)].nodes) {
       if (n < 0 || n >= int(nodes_.size()) || parents[size_t(n)] >= 0)
@@ -469,7 +497,11 @@ bool Model::Read(const GlbDocument& doc, std::string& error) {
     for (size_t i = 0; i < nodes_.size(); ++i)
       if (parents[i] < 0) roots_.push_back(int(i));
   }
-  // The merged mesh holds every node's mesh again: nodes sharing a big mesh multiply it.
+  return true;
+}
+
+// The merged mesh holds every node's mesh again: nodes sharing a big mesh multiply it.
+bool Model::CheckMergedSize(std::string& error) const {
   size_t merged = 0;
   std::vector<int> open = roots_;
   while (!open.empty()) {

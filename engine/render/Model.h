@@ -70,6 +70,12 @@ class Model {
 
  private:
   bool Read(const struct GlbDocument& doc, std::string& error);
+  bool ReadTextures(const GlbDocument& doc, std::string& error);
+  bool ReadMaterials(const GlbDocument& doc, std::string& error);
+  bool ReadMeshes(const GlbDocument& doc, std::string& error);
+  bool ReadNodes(const GlbDocument& doc, std::string& error);
+  bool ReadNodeTree(const GlbDocument& doc, std::string& error);
+  bool CheckMergedSize(std::string& error) const;
   // Meshes, materials and textures copied (materials pointing at the copied textures).
   std::unique_ptr<Model> Copy() const;
   void Merge();

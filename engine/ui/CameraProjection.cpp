@@ -5,7 +5,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
-#include "engine/core/WalkOrder.h"
 
 namespace engine {
 namespace {
@@ -20,11 +19,13 @@ Component* ProjectionOn(GameObject& go) {
 }
 
 Component* LookForMainCamera() {
-  return FirstInWalk(LiveList<const CameraProjection>(), [](const CameraProjection* p) -> Component* {
-    auto* c = dynamic_cast<const Component*>(p);
-    if (!c || !c->attached() || !c->gameObject().CompareTag("MainCamera")) return nullptr;
-    return ProjectionOn(c->gameObject());
+  Component* found = nullptr;
+  FindObjectOfType<CameraProjection>([&found](CameraProjection& p) {
+    auto* c = dynamic_cast<Component*>(&p);
+    if (c && c->gameObject().CompareTag("MainCamera")) found = ProjectionOn(c->gameObject());
+    return found != nullptr;
   });
+  return found;
 }
 
 int g_scopes = 0;
@@ -37,9 +38,7 @@ CameraProjection::ScreenRay g_ray;
 
 }  // namespace
 
-CameraProjection::CameraProjection() { LiveList<const CameraProjection>().push_back(this); }
-CameraProjection::CameraProjection(const CameraProjection&) { LiveList<const CameraProjection>().push_back(this); }
-CameraProjection::~CameraProjection() { std::erase(LiveList<const CameraProjection>(), this); }
+CameraProjection::~CameraProjection() = default;
 
 Component* FindMainCamera() {
   if (g_scopes == 0) return LookForMainCamera();

@@ -14,9 +14,6 @@ class CameraProjection {
     glm::vec3 origin{0};
     glm::vec3 direction{0, 0, 1};  // unit length
   };
-  CameraProjection();
-  CameraProjection(const CameraProjection&);
-  CameraProjection& operator=(const CameraProjection&) = default;
   virtual ~CameraProjection();
   virtual ScreenRay ScreenPointToRay(glm::vec2 screen) const = 0;
   // ScreenPointToRay, kept while a MainCameraScope lives: one look over every canvas asks

@@ -5,15 +5,11 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/WalkOrder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
 
-Canvas::Canvas() { LiveList<Canvas>().push_back(this); }
-Canvas::~Canvas() { std::erase(LiveList<Canvas>(), this); }
-const std::vector<Canvas*>& Canvas::All() { return LiveList<Canvas>(); }
 
 void Canvas::Reflect(Reflector& r) {
   r("renderMode", renderMode);
@@ -24,15 +20,12 @@ void Canvas::Reflect(Reflector& r) {
   r("planeDistance", planeDistance);
 }
 
-void Canvas::Awake() {
-  PointerRouter::Get();  // canvases take pointers from their first frame
-  Refresh(Input::ScreenSize());
-}
+void Canvas::Awake() { Refresh(Input::ScreenSize()); }
 void Canvas::OnEnable() {
-  ++generation_;
+  PointerRouter::Get().CanvasesChanged();
   Refresh(Input::ScreenSize());
 }
-void Canvas::OnDisable() { ++generation_; }
+void Canvas::OnDisable() { PointerRouter::Get().CanvasesChanged(); }
 
 const CameraProjection* Canvas::camera() const {
   if (auto* c = ComponentCast<CameraProjection>(worldCamera.get())) return c;

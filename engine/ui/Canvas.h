@@ -22,21 +22,13 @@ class Canvas : public Behaviour {
   ENGINE_COMPONENT(Canvas)
 
  public:
-  Canvas();
+  Canvas() = default;
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
-  ~Canvas() override;
   void Reflect(Reflector& r) override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-
-  // Counts the enables and disables of all canvases: look-ups of the canvases on show
-  // keep their answer while it stands still.
-  static uint64_t Generation() { return generation_; }
-  // Every canvas alive, on show or not, in no particular order: look-ups of the canvases on
-  // show start from these instead of every object of the scenes.
-  static const std::vector<Canvas*>& All();
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Component> worldCamera;               // a component implementing CameraProjection
@@ -67,7 +59,6 @@ class Canvas : public Behaviour {
 
  private:
   float scaleFactor_ = 1;
-  static inline uint64_t generation_ = 0;
 };
 
 }  // namespace engine

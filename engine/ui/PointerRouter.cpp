@@ -4,7 +4,6 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
-#include "engine/core/WalkOrder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CameraProjection.h"
 #include "engine/ui/Canvas.h"
@@ -60,24 +59,17 @@ bool Handles(GameObject& go, PointerEventKind kind) {
 PointerRouter& PointerRouter::Get() { return Engine::Current().GetSubsystem<PointerRouter>(); }
 
 const std::vector<Ref<Canvas>>& PointerRouter::RootCanvases() const {
-  if (canvasGeneration_ == Canvas::Generation()) return rootCanvases_;
-  canvasGeneration_ = Canvas::Generation();
+  if (!canvasesChanged_) return rootCanvases_;
+  canvasesChanged_ = false;
   rootCanvases_.clear();
-  // The canvases a walk through the loaded scenes would meet, in its order, found from the
-  // list of all canvases. Into kept storage: canvases come and go during play.
-  std::vector<std::pair<size_t, Canvas*>>& found = foundCanvases_;
-  found.clear();
-  for (Canvas* c : Canvas::All()) {
-    if (found.size() == walkPositions_.size()) walkPositions_.emplace_back();
-    if (WalkPosition(*c, walkPositions_[found.size()])) found.emplace_back(found.size(), c);
-  }
-  std::sort(found.begin(), found.end(),
-            [this](const auto& a, const auto& b) { return walkPositions_[a.first] < walkPositions_[b.first]; });
-  for (auto& [at, c] : found) {
+  // Every canvas on show in walk order, straight into kept storage (canvases come and go
+  // during play): the accept test takes the roots and declines them all.
+  FindObjectOfType<Canvas>([this](Canvas& c) {
     // Nested canvases belong to the tree of their root canvas.
-    Transform* p = c->transform().parent();
-    if (c->enabled() && !(p && p->gameObject().GetComponentInParent<Canvas>())) rootCanvases_.emplace_back(c);
-  }
+    Transform* p = c.transform().parent();
+    if (c.enabled() && !(p && p->gameObject().GetComponentInParent<Canvas>())) rootCanvases_.emplace_back(&c);
+    return false;
+  });
   return rootCanvases_;
 }
 
@@ -181,11 +173,8 @@ void PointerRouter::Run(FramePhase) {
     for (Canvas* c : FindObjectsOfType<Canvas>()) c->Refresh(screen);
     lastScreen_ = screen;
   }
-  for (Canvas* c : Canvas::All()) {
-    if (!c->isActiveAndEnabled()) continue;
-    const Transform* parent = c->transform().parent();
-    if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) c->Refresh(screen);
-  }
+  for (const Ref<Canvas>& root : RootCanvases())
+    if (Canvas* c = root.get()) c->Refresh(screen);
   if (Input::Fingers().empty() && pointers_.empty()) return;
 
   // Copied: handlers may inject input or change the UI. Into kept storage, moved out for

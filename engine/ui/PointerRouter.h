@@ -26,6 +26,8 @@ class Graphic;
 
 class PointerRouter : public Subsystem {
  public:
+  // A canvas was enabled or disabled: the canvases on show are looked for again.
+  void CanvasesChanged() { canvasesChanged_ = true; }
   static PointerRouter& Get();
 
   float dragThreshold = 10;  // screen pixels a press must move before it drags
@@ -79,11 +81,10 @@ class PointerRouter : public Subsystem {
   std::vector<PointerState> pointers_;
   std::vector<Finger> fingersCopy_;  // storage for each frame's copy of the fingers
   glm::ivec2 lastScreen_{0};
+  // The root canvases on show, in walk order, found again after a canvas was enabled or
+  // disabled.
   mutable std::vector<Ref<Canvas>> rootCanvases_;
-  // Scratch of RootCanvases, kept for its storage: each canvas found with its walk position.
-  mutable std::vector<std::pair<size_t, Canvas*>> foundCanvases_;
-  mutable std::vector<std::vector<int>> walkPositions_;
-  mutable uint64_t canvasGeneration_ = ~uint64_t{0};
+  mutable bool canvasesChanged_ = true;
   // Kept storage of the look-ups and events of every frame.
   mutable std::vector<CanvasOrder> canvasOrder_;
   std::vector<Ref<GameObject>> hoverNow_, hoverBefore_;

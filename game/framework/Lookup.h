@@ -1,6 +1,7 @@
 #pragma once
-// Lazy look-ups for collaborators: return the cached reference, or find it once and cache
-// it. A destroyed collaborator is looked up again.
+// Lazy look-ups for collaborators on the asking object's own tree: return the cached
+// reference, or find it once and cache it. A destroyed collaborator is looked up again.
+// (Objects elsewhere in the scenes are found by type through the engine: Engine.h.)
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,13 +26,6 @@ T* CachedInChildren(engine::Ref<T>& cache, const engine::Component& owner, bool 
 template <class T>
 T* CachedInParents(engine::Ref<T>& cache, const engine::Component& owner, bool includeInactive = false) {
   if (!cache) cache.Reset(owner.GetComponentInParent<T>(includeInactive));
-  return cache.get();
-}
-
-// The first one in the loaded scenes.
-template <class T>
-T* CachedInScene(engine::Ref<T>& cache, bool includeInactive = false) {
-  if (!cache) cache.Reset(engine::FindObjectOfType<T>(includeInactive));
   return cache.get();
 }
 

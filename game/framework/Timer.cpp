@@ -15,42 +15,21 @@ Timer::Timer(std::function<void()> action, float interval, std::string functionI
       functionID(std::move(functionID)),
       action(std::move(action)) {}
 
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const std::string& functionID,
-                                     bool stopAllWithSameID, bool useUnscaledDeltaTime, int iteration,
-                                     bool triggerImmediately) {
-  if (stopAllWithSameID) StopAllTimers(functionID);
-  if (triggerImmediately) {
+std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const TimerOptions& options) {
+  if (options.stopOthersWithId) StopAllTimers(options.id);
+  int iterations = options.iterations;
+  if (options.callImmediately) {
     if (action) action();
-    --iteration;
+    --iterations;
   }
-  engine::GameObject* driver = engine::GameObject::Create("Timer Object " + functionID);
+  engine::GameObject* driver = engine::GameObject::Create("Timer Object " + options.id);
   auto* hook = driver->AddComponent<UpdateHook>();
-  auto timer = std::make_shared<Timer>(std::move(action), interval, functionID, useUnscaledDeltaTime, iteration);
+  auto timer = std::make_shared<Timer>(std::move(action), interval, options.id, options.unscaledTime, iterations);
   timer->driverObject.Reset(driver);
   // The hook keeps the timer alive while it steps, even if the step removes it from the list.
   hook->OnUpdate = [timer] { timer->Step(); };
   _timers->push_back(timer);
   return timer;
-}
-
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, int iteration,
-                                     bool triggerImmediately) {
-  return Create(std::move(action), interval, "", false, false, iteration, triggerImmediately);
-}
-
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const std::string& functionID,
-                                     int iteration, bool triggerImmediately) {
-  return Create(std::move(action), interval, functionID, false, false, iteration, triggerImmediately);
-}
-
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, bool useUnscaledTime,
-                                     const std::string& functionID, int iteration, bool triggerImmediately) {
-  return Create(std::move(action), interval, functionID, false, useUnscaledTime, iteration, triggerImmediately);
-}
-
-std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const std::string& functionID,
-                                     bool stopAllWithSameID, int iteration, bool triggerImmediately) {
-  return Create(std::move(action), interval, functionID, stopAllWithSameID, false, iteration, triggerImmediately);
 }
 
 void Timer::Step() {

@@ -13,6 +13,15 @@
 
 namespace game {
 
+// How a timer runs (Timer::Create).
+struct TimerOptions {
+  std::string id;               // for StopTimer, StopAllTimers and IsFuncActive; the driver's name
+  bool stopOthersWithId = false;  // the running timers of that id stop first
+  bool unscaledTime = false;    // on the real clock, so it runs while the game is paused
+  int iterations = -1;          // calls still to come (an immediate one counts); negative: until stopped
+  bool callImmediately = false;  // the first call now, not one interval from now
+};
+
 class Timer {
  public:
   // Calls OnUpdate every frame.
@@ -26,20 +35,9 @@ class Timer {
     std::function<void()> OnUpdate;
   };
 
-  // iteration: calls still to come (an immediate one counts); negative runs until stopped.
-  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const std::string& functionID,
-                                       bool stopAllWithSameID, bool useUnscaledDeltaTime, int iteration = -1,
-                                       bool triggerImmediately = false);
-  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, int iteration = -1,
-                                       bool triggerImmediately = false);
-  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const std::string& functionID,
-                                       int iteration = -1, bool triggerImmediately = false);
-  // Pass functionID as a std::string here: a literal would also fit the iteration overload.
-  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, bool useUnscaledTime,
-                                       const std::string& functionID, int iteration = -1,
-                                       bool triggerImmediately = false);
-  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const std::string& functionID,
-                                       bool stopAllWithSameID, int iteration = -1, bool triggerImmediately = false);
+  // Calls action every interval s:
+  //   Timer::Create(Spin, 0.1f, {.id = "spin", .unscaledTime = true});
+  static std::shared_ptr<Timer> Create(std::function<void()> action, float interval, const TimerOptions& options = {});
 
   // The first live timer of that name.
   static void StopTimer(const std::string& _name);

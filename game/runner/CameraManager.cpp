@@ -42,7 +42,8 @@ void CameraManager::SwitchToGateCam2() {
 void CameraManager::SwitchToShooterCam() { Switch(CameraState::ShooterCam); }
 
 bool CameraManager::Blending() {
-  engine::CameraBrain* brain = CachedInScene(brain_);
+  if (!brain_) brain_.Reset(engine::FindObjectOfType<engine::CameraBrain>());
+  engine::CameraBrain* brain = brain_.get();
   return brain && brain->IsBlending();
 }
 

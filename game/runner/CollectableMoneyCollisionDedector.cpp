@@ -27,7 +27,7 @@ MoveRigidbodyVelocityStraight* PlayerMover() {
 
 void CollectableMoneyCollisionDedector::Awake() {
   _collectableMoney.Reset(GetComponent<CollectableMoney>());
-  _moneyStackManager.Reset(MoneyStackManager::FirstInScenes());
+  _moneyStackManager.Reset(engine::FindObjectOfType<MoneyStackManager>(true));
   _isCollidedWithGate = false;
 }
 

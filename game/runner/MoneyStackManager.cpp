@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Engine.h"
-#include "engine/core/WalkOrder.h"
 #include "game/core/InGameUI.h"
 #include "game/core/Manager.h"
 #include "game/framework/ObjectPooler.h"
@@ -45,15 +44,6 @@ void MoneyStackManager::Reflect(engine::Reflector& r) {
   r("stackPivot", stackPivot);
   r("moneyCountTextHolder", moneyCountTextHolder);
   r("moneyCountText", moneyCountText);
-}
-
-MoneyStackManager::MoneyStackManager() { engine::LiveList<MoneyStackManager>().push_back(this); }
-MoneyStackManager::~MoneyStackManager() { std::erase(engine::LiveList<MoneyStackManager>(), this); }
-
-MoneyStackManager* MoneyStackManager::FirstInScenes() {
-  engine::Component* first =
-      engine::FirstInWalk(engine::LiveList<MoneyStackManager>(), [](MoneyStackManager* s) { return s; }, true);
-  return static_cast<MoneyStackManager*>(first);
 }
 
 void MoneyStackManager::Awake() {

@@ -20,13 +20,6 @@ class MoneyStackManager : public engine::Behaviour {
  public:
   static constexpr int kShownWorth = 10;  // the label counts every bundle as $10
 
-  MoneyStackManager();
-  MoneyStackManager(const MoneyStackManager&) = delete;
-  MoneyStackManager& operator=(const MoneyStackManager&) = delete;
-  ~MoneyStackManager() override;
-  // The stack FindObjectOfType<MoneyStackManager>(true) would find, looked for among the live
-  // stacks instead of every object: each money bundle of a level asks when it wakes.
-  static MoneyStackManager* FirstInScenes();
 
   void Reflect(engine::Reflector& r) override;
   void Awake() override;

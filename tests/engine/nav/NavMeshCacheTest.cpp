@@ -16,7 +16,6 @@ namespace {
 class NavMeshCacheTest : public testing_support::EngineFixture {
  protected:
   NavMeshCacheTest() {
-    NavMeshCache::Shared().Clear();  // earlier tests in this process leave their meshes
     auto* street = GameObject::Create("Street");
     street->transform().SetPosition({0, -0.5f, 0});
     street->AddComponent<engine::NavMeshSurface>()->size = {20, 1, 20};

@@ -36,7 +36,6 @@ class NavMeshFileTest : public testing_support::EngineFixture {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     engine().settings().dataDir = dir_;
-    NavMeshCache::Shared().Clear();
     auto* street = engine::GameObject::Create("Street");
     street->transform().SetPosition({0, -0.5f, 0});
     street->AddComponent<engine::NavMeshSurface>()->size = {20, 1, 20};
@@ -54,9 +53,9 @@ class NavMeshFileTest : public testing_support::EngineFixture {
     for (const auto& entry : fs::directory_iterator(cache)) return entry.path();
     return {};
   }
-  // The same sources again, in a new process as far as the meshes go.
+  // The same sources again, in a new engine as far as the meshes go.
   void BuildAgain() {
-    NavMeshCache::Shared().Clear();
+    nav().meshes().Clear();
     nav().MarkDirty();
     ASSERT_TRUE(nav().EnsureBuilt());
   }

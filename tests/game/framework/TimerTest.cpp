@@ -11,9 +11,6 @@ using game::Timer;
 class TimerTest : public testing_support::EngineFixture {
  protected:
   TimerTest() { engine().StepFrame(0.25); }  // the first frame has no length
-  ~TimerTest() override {
-    for (const char* id : {"", "a", "b", "spin"}) Timer::StopAllTimers(id);
-  }
   int calls = 0;
   std::function<void()> Count() {
     return [this] { ++calls; };
@@ -21,7 +18,7 @@ class TimerTest : public testing_support::EngineFixture {
 };
 
 TEST_F(TimerTest, TwoIterationsWithAnImmediateCallEndOneIntervalAfterTheLast) {
-  auto timer = Timer::Create(Count(), 0.5f, "a", 2, true);
+  auto timer = Timer::Create(Count(), 0.5f, {.id = "a", .iterations = 2, .callImmediately = true});
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(timer->DriverObject()->name(), "Timer Object a");
   engine().StepFrames(3, 0.125);
@@ -43,7 +40,7 @@ TEST_F(TimerTest, CallsCountTheirIterations) {
   };
   for (Case c : {Case{1, false, 1}, Case{3, false, 3}, Case{1, true, 1}, Case{3, true, 3}, Case{-1, false, 10}}) {
     calls = 0;
-    Timer::Create(Count(), 0.25f, "b", c.iteration, c.immediately);
+    Timer::Create(Count(), 0.25f, {.id = "b", .iterations = c.iteration, .callImmediately = c.immediately});
     engine().StepFrames(20, 0.125);  // 2.5 s: ten intervals
     EXPECT_EQ(calls, c.expected) << "iteration " << c.iteration << " immediately " << c.immediately;
     Timer::StopAllTimers("b");
@@ -51,15 +48,15 @@ TEST_F(TimerTest, CallsCountTheirIterations) {
 }
 
 TEST_F(TimerTest, TheOvershootCarriesOverSoThePeriodDoesNotDrift) {
-  Timer::Create(Count(), 0.375f, "a");
+  Timer::Create(Count(), 0.375f, {.id = "a"});
   engine().StepFrames(6, 0.25);  // 1.5 s in frames that mostly miss the multiples of 0.375
   EXPECT_EQ(calls, 4);
 }
 
 TEST_F(TimerTest, StopTimerStopsOnlyTheFirstOfTwoSharingAName) {
   int first = 0, second = 0;
-  auto a = Timer::Create([&] { ++first; }, 0.125f, "a");
-  auto b = Timer::Create([&] { ++second; }, 0.125f, "a");
+  auto a = Timer::Create([&] { ++first; }, 0.125f, {.id = "a"});
+  auto b = Timer::Create([&] { ++second; }, 0.125f, {.id = "a"});
   Timer::StopTimer("a");
   EXPECT_TRUE(Timer::IsFuncActive("a"));
   engine().StepFrames(4, 0.125);
@@ -70,17 +67,17 @@ TEST_F(TimerTest, StopTimerStopsOnlyTheFirstOfTwoSharingAName) {
 }
 
 TEST_F(TimerTest, StopAllWithTheSameIdReplacesTheEarlierTimers) {
-  Timer::Create(Count(), 0.125f, "a");
-  Timer::Create(Count(), 0.125f, "a");
-  Timer::Create(Count(), 0.125f, "a", true);
+  Timer::Create(Count(), 0.125f, {.id = "a"});
+  Timer::Create(Count(), 0.125f, {.id = "a"});
+  Timer::Create(Count(), 0.125f, {.id = "a", .stopOthersWithId = true});
   engine().StepFrame(0.125);
   EXPECT_EQ(calls, 1);
 }
 
 TEST_F(TimerTest, UnscaledTimersRunWhilePaused) {
   int scaled = 0, unscaled = 0;
-  Timer::Create([&] { ++scaled; }, 0.125f, false, std::string("spin"));
-  Timer::Create([&] { ++unscaled; }, 0.125f, true, std::string("spin"));
+  Timer::Create([&] { ++scaled; }, 0.125f, {.id = "spin"});
+  Timer::Create([&] { ++unscaled; }, 0.125f, {.id = "spin", .unscaledTime = true});
   engine::Time::SetTimeScale(0);
   engine().StepFrames(10, 0.125);
   engine::Time::SetTimeScale(1);
@@ -89,7 +86,7 @@ TEST_F(TimerTest, UnscaledTimersRunWhilePaused) {
 }
 
 TEST_F(TimerTest, IntervalAndPeriodCanBeChanged) {
-  auto timer = Timer::Create(Count(), 1.0f, "a");
+  auto timer = Timer::Create(Count(), 1.0f, {.id = "a"});
   timer->SkipIntervalTo(0.125f);
   timer->SetBaseInterval(0.25f);
   EXPECT_FLOAT_EQ(timer->GetBaseInterval(), 0.25f);
@@ -98,7 +95,7 @@ TEST_F(TimerTest, IntervalAndPeriodCanBeChanged) {
 }
 
 TEST_F(TimerTest, UnloadingTheSceneStopsTheTimerButKeepsItsRecord) {
-  Timer::Create(Count(), 0.125f, "a");
+  Timer::Create(Count(), 0.125f, {.id = "a"});
   engine().scenes().UnloadSceneAsync(engine().scenes().activeScene()->name());
   engine().StepFrame(0.0625);
   engine().StepFrames(5, 0.125);

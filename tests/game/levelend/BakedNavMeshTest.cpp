@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavSystem.h"
 #include "game/levelend/LevelEndCityReference.h"
 #include "tests/support/EngineFixture.h"
@@ -40,7 +39,6 @@ TEST_F(BakedNavMeshTest, AMeshReadFromItsFileGivesTheBuiltMeshsPathsRoundTheCity
       std::filesystem::temp_directory_path() / ("baked-navmesh-test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   engine().settings().dataDir = dir;  // a mesh the content has not baked is kept here
-  engine::NavMeshCache::Shared().Clear();  // earlier tests in this process leave their meshes
   ASSERT_TRUE(engine().scenes().LoadScene("GameScene1"));
   Step(2);
   ASSERT_TRUE(nav().hasMesh());
@@ -48,9 +46,9 @@ TEST_F(BakedNavMeshTest, AMeshReadFromItsFileGivesTheBuiltMeshsPathsRoundTheCity
   ASSERT_NE(city, nullptr);
   const glm::vec3 centre = city->transform().position();
 
-  // As in a new process: from the content's bake, or from the data dir's cache.
+  // As in a new engine: from the content's bake, or from the data dir's cache.
   const engine::NavBuildStats first = nav().buildStats();
-  engine::NavMeshCache::Shared().Clear();
+  nav().meshes().Clear();
   nav().MarkDirty();
   ASSERT_TRUE(nav().EnsureBuilt());
   EXPECT_EQ(nav().buildStats().loaded, first.loaded + 1);
@@ -61,7 +59,7 @@ TEST_F(BakedNavMeshTest, AMeshReadFromItsFileGivesTheBuiltMeshsPathsRoundTheCity
   EXPECT_GT(withCorners, 10u) << "too few paths round buildings to compare";
 
   nav().SetMeshFilesUsed(false);
-  engine::NavMeshCache::Shared().Clear();
+  nav().meshes().Clear();
   nav().MarkDirty();
   const int builtBefore = nav().buildStats().built;
   ASSERT_TRUE(nav().EnsureBuilt());
