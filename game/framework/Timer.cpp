@@ -28,7 +28,7 @@ std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interva
   timer->driverObject.Reset(driver);
   // The hook keeps the timer alive while it steps, even if the step removes it from the list.
   hook->OnUpdate = [timer] { timer->Step(); };
-  _timers->push_back(timer);
+  timers_->push_back(timer);
   return timer;
 }
 
@@ -49,28 +49,28 @@ void Timer::Step() {
 void Timer::DestroySelf() {
   destroyed_ = true;
   std::shared_ptr<Timer> keep;
-  auto it = std::find_if(_timers->begin(), _timers->end(), [this](const auto& t) { return t.get() == this; });
-  if (it != _timers->end()) {
+  auto it = std::find_if(timers_->begin(), timers_->end(), [this](const auto& t) { return t.get() == this; });
+  if (it != timers_->end()) {
     keep = *it;
-    _timers->erase(it);
+    timers_->erase(it);
   }
   if (engine::GameObject* driver = driverObject.get()) engine::Object::Destroy(driver);
 }
 
 void Timer::StopTimer(const std::string& _name) {
-  auto it = std::find_if(_timers->begin(), _timers->end(), [&](const auto& t) { return t->functionID == _name; });
-  if (it != _timers->end()) (*it)->DestroySelf();
+  auto it = std::find_if(timers_->begin(), timers_->end(), [&](const auto& t) { return t->functionID == _name; });
+  if (it != timers_->end()) (*it)->DestroySelf();
 }
 
 void Timer::StopAllTimers(const std::string& _name) {
   std::vector<std::shared_ptr<Timer>> named;
-  for (auto& t : *_timers)
+  for (auto& t : *timers_)
     if (t->functionID == _name) named.push_back(t);
   for (auto& t : named) t->DestroySelf();
 }
 
 bool Timer::IsFuncActive(const std::string& name) {
-  return std::any_of(_timers->begin(), _timers->end(), [&](const auto& t) { return t->functionID == name; });
+  return std::any_of(timers_->begin(), timers_->end(), [&](const auto& t) { return t->functionID == name; });
 }
 
 }  // namespace game

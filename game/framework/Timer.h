@@ -57,7 +57,7 @@ class Timer {
  private:
   void Step();
 
-  static inline engine::SessionValue<std::vector<std::shared_ptr<Timer>>> _timers;
+  static inline engine::SessionValue<std::vector<std::shared_ptr<Timer>>> timers_;
 
   engine::Ref<engine::GameObject> driverObject;
   float interval;      // s left until the next call
