@@ -23,19 +23,19 @@ void CameraManager::Awake() {
 }
 
 void CameraManager::Switch(CameraState state) {
-  _currentCam = static_cast<int>(state);
+  currentCam_ = static_cast<int>(state);
   if (cameraController) cameraController->Play(animatorHashDictionary[state]);
 }
 
 void CameraManager::SwitchToPlayerCam() { Switch(CameraState::PlayerCam); }
 
 void CameraManager::SwitchToGateCam() {
-  if (_switchedGateCam2) return;
+  if (switchedGateCam2_) return;
   Switch(CameraState::GateCam);
 }
 
 void CameraManager::SwitchToGateCam2() {
-  _switchedGateCam2 = true;
+  switchedGateCam2_ = true;
   Switch(CameraState::GateCam2);
 }
 
@@ -48,7 +48,7 @@ bool CameraManager::Blending() {
 }
 
 CameraShake* CameraManager::Current() const {
-  switch (static_cast<CameraState>(_currentCam)) {
+  switch (static_cast<CameraState>(currentCam_)) {
     case CameraState::PlayerCam: return playerCam.get();
     case CameraState::GateCam: return gateCam.get();
     case CameraState::GateCam2: return gateCam2.get();
@@ -66,7 +66,7 @@ void CameraManager::FireBulletShakeCamera() {
   if (Blending()) return;
   CameraShake* shake = Current();
   if (!shake) return;
-  auto state = static_cast<CameraState>(_currentCam);
+  auto state = static_cast<CameraState>(currentCam_);
   if (state == CameraState::PlayerCam || state == CameraState::ShooterCam)
     shake->Shake(static_cast<float>(WeaponValues::BulletCaliberLevel) * 0.1f + 1.25f, 0.2f, true);
   else

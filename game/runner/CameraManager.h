@@ -33,7 +33,7 @@ class CameraManager : public engine::Singleton<CameraManager> {
   // One shot's shake, stronger with the caliber on the player and level-end cameras.
   void FireBulletShakeCamera();
 
-  int CurrentCam() const { return _currentCam; }
+  int CurrentCam() const { return currentCam_; }
 
   engine::Ref<engine::Animator> cameraController;
   engine::Ref<CameraShake> playerCam, gateCam, gateCam2, levelEndCam;
@@ -44,8 +44,8 @@ class CameraManager : public engine::Singleton<CameraManager> {
   CameraShake* Current() const;
 
   engine::Ref<engine::CameraBrain> brain_;
-  int _currentCam = 0;
-  bool _switchedGateCam2 = false;
+  int currentCam_ = 0;
+  bool switchedGateCam2_ = false;
   std::map<CameraState, int> animatorHashDictionary;
 };
 

@@ -26,28 +26,28 @@ MoveRigidbodyVelocityStraight* PlayerMover() {
 }  // namespace
 
 void CollectableMoneyCollisionDedector::Awake() {
-  _collectableMoney.Reset(GetComponent<CollectableMoney>());
-  _moneyStackManager.Reset(engine::FindObjectOfType<MoneyStackManager>(true));
-  _isCollidedWithGate = false;
+  collectableMoney_.Reset(GetComponent<CollectableMoney>());
+  moneyStackManager_.Reset(engine::FindObjectOfType<MoneyStackManager>(true));
+  isCollidedWithGate_ = false;
 }
 
 void CollectableMoneyCollisionDedector::PayGate(BaseWeaponUpgradeGate& gate, MoneyStackManager& stack) {
   if (gate.IsMaxLevel()) return;
   stack.RemoveFromLastIndex();
-  gate.TakeMoneyToUpgrade(_collectableMoney->Worth());
+  gate.TakeMoneyToUpgrade(collectableMoney_->Worth());
 }
 
 void CollectableMoneyCollisionDedector::LoseTo(const char* particleTag, MoneyStackManager& stack) {
   if (ParticlePooler* particles = ParticlePooler::Instance()) particles->Spawn(particleTag, transform().position());
-  stack.RemoveAtFromLastIndexOfList(_collectableMoney->StackIndex());
+  stack.RemoveAtFromLastIndexOfList(collectableMoney_->StackIndex());
   HapticManager::Haptic(HapticType::RigidImpact);
   engine::Audio::PlayEffect("money_lost", {.volume = 0.8f});
 }
 
 void CollectableMoneyCollisionDedector::OnTriggerEnter(engine::Collider& other) {
   engine::Rigidbody* body = other.attachedRigidbody();
-  CollectableMoney* self = _collectableMoney.get();
-  MoneyStackManager* stack = _moneyStackManager.get();
+  CollectableMoney* self = collectableMoney_.get();
+  MoneyStackManager* stack = moneyStackManager_.get();
   if (!body || !self || !stack) return;
   engine::GameObject& owner = body->gameObject();
 
@@ -59,9 +59,9 @@ void CollectableMoneyCollisionDedector::OnTriggerEnter(engine::Collider& other) 
   auto* gate = owner.GetComponent<BaseWeaponUpgradeGate>();
   if (gate && gate->IsFinalGate() && self->BeingCarried()) {
     PayGate(*gate, *stack);
-    if (!_isCollidedWithGate) {
+    if (!isCollidedWithGate_) {
       if (auto* mover = PlayerMover()) mover->SlowDown(true);
-      _isCollidedWithGate = true;
+      isCollidedWithGate_ = true;
     }
   }
   if (gate && !gate->IsFinalGate() && self->BeingCarried()) {

@@ -18,15 +18,15 @@ class CollectableMoneyCollisionDedector : public engine::Behaviour {
   void OnTriggerEnter(engine::Collider& other) override;
 
   // Set once the first bundle of the level reached a final gate; shared by all bundles.
-  static bool IsCollidedWithGate() { return _isCollidedWithGate; }
+  static bool IsCollidedWithGate() { return isCollidedWithGate_; }
 
  private:
   void PayGate(class BaseWeaponUpgradeGate& gate, MoneyStackManager& stack);
   void LoseTo(const char* particleTag, MoneyStackManager& stack);
 
-  engine::Ref<CollectableMoney> _collectableMoney;
-  engine::Ref<MoneyStackManager> _moneyStackManager;
-  static inline engine::SessionValue<bool> _isCollidedWithGate{false};
+  engine::Ref<CollectableMoney> collectableMoney_;
+  engine::Ref<MoneyStackManager> moneyStackManager_;
+  static inline engine::SessionValue<bool> isCollidedWithGate_{false};
 };
 
 }  // namespace game

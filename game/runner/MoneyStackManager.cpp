@@ -47,13 +47,13 @@ void MoneyStackManager::Reflect(engine::Reflector& r) {
 }
 
 void MoneyStackManager::Awake() {
-  _stackList.clear();
+  stackList_.clear();
   CollectableMoney* pivotMoney = stackPivot ? stackPivot->GetComponent<CollectableMoney>() : nullptr;
   if (!pivotMoney) {
     engine::Log::Error("MoneyStackManager on \"" + name() + "\" needs a stack pivot with a CollectableMoney", this);
     return;
   }
-  _stackList.emplace_back(pivotMoney);
+  stackList_.emplace_back(pivotMoney);
   SetMoneyIndexes();
 }
 
@@ -62,13 +62,13 @@ void MoneyStackManager::OnEnable() {
 }
 
 void MoneyStackManager::FixedUpdate() {
-  if (_stackList.empty() || !_stackList[0]) return;
-  const glm::vec3 pivot = _stackList[0]->transform().position();
+  if (stackList_.empty() || !stackList_[0]) return;
+  const glm::vec3 pivot = stackList_[0]->transform().position();
   const glm::vec3& d = stackDirection;
   const float t = smoothSpeed * engine::Time::fixedDeltaTime();
-  for (size_t k = 1; k < _stackList.size(); ++k) {
-    CollectableMoney* previous = _stackList[k - 1].get();
-    CollectableMoney* current = _stackList[k].get();
+  for (size_t k = 1; k < stackList_.size(); ++k) {
+    CollectableMoney* previous = stackList_[k - 1].get();
+    CollectableMoney* current = stackList_[k].get();
     if (!previous || !current) continue;
     engine::Transform& p = previous->transform();
     engine::Transform& c = current->transform();
@@ -80,48 +80,48 @@ void MoneyStackManager::FixedUpdate() {
 }
 
 void MoneyStackManager::DoMexicanWave() {
-  const size_t n = _stackList.size();
+  const size_t n = stackList_.size();
   for (size_t k = 0; k < n; ++k) {
-    if (CollectableMoney* money = _stackList[n - 1 - k].get())
+    if (CollectableMoney* money = stackList_[n - 1 - k].get())
       money->CollectAnimation(static_cast<float>(k) / mexicanWaveDelayRate);
   }
 }
 
 void MoneyStackManager::SetMoneyIndexes() {
-  for (size_t k = 1; k < _stackList.size(); ++k)
-    if (_stackList[k]) _stackList[k]->SetStackIndex(static_cast<int>(k));
+  for (size_t k = 1; k < stackList_.size(); ++k)
+    if (stackList_[k]) stackList_[k]->SetStackIndex(static_cast<int>(k));
   if (moneyCountText) moneyCountText->text = "$" + std::to_string(std::max(0, MoneyCount()) * kShownWorth);
 }
 
 void MoneyStackManager::AddMoney(int amount) {
   ObjectPooler* pooler = ObjectPooler::Instance();
-  if (!pooler || _stackList.empty()) return;
+  if (!pooler || stackList_.empty()) return;
   for (int i = 0; i < amount; ++i) {
-    glm::vec3 at = _stackList.back() ? _stackList.back()->transform().position() : transform().position();
+    glm::vec3 at = stackList_.back() ? stackList_.back()->transform().position() : transform().position();
     engine::GameObject* go = pooler->Spawn("CollectableMoney", at, glm::quat(1, 0, 0, 0));
     CollectableMoney* money = go ? go->GetComponent<CollectableMoney>() : nullptr;
     if (!money) continue;
     money->SetCollectedByPlayer();
-    _stackList.emplace_back(money);
+    stackList_.emplace_back(money);
   }
   SetMoneyIndexes();
   DoMexicanWave();
 }
 
 void MoneyStackManager::CollectMoney(CollectableMoney& collectableMoney) {
-  if (_stackList.empty()) return;
-  _stackList.emplace_back(&collectableMoney);
+  if (stackList_.empty()) return;
+  stackList_.emplace_back(&collectableMoney);
   collectableMoney.SetCollectedByPlayer();
   SetMoneyIndexes();
   DoMexicanWave();
   // Up a semitone a note, an octave at most: the taller the stack, the brighter the coin.
-  const float steps = std::min(static_cast<float>(_stackList.size()), 12.0f);
+  const float steps = std::min(static_cast<float>(stackList_.size()), 12.0f);
   engine::Audio::PlayEffect("money_pickup", {.volume = 0.7f, .pitch = std::exp2(steps / 12)});
 }
 
 CollectableMoney* MoneyStackManager::DetachLast() {
-  CollectableMoney* last = _stackList.back().get();
-  _stackList.pop_back();
+  CollectableMoney* last = stackList_.back().get();
+  stackList_.pop_back();
   if (last) last->SetDroppedByPlayer();
   return last;
 }

@@ -28,9 +28,9 @@ class MoneyStackManager : public engine::Behaviour {
   void FixedUpdate() override;
 
   // Carried bundles; 0 also for a stack whose pivot was missing.
-  int MoneyCount() const { return _stackList.empty() ? 0 : static_cast<int>(_stackList.size()) - 1; }
+  int MoneyCount() const { return stackList_.empty() ? 0 : static_cast<int>(stackList_.size()) - 1; }
   engine::Label* MoneyCountText() const { return moneyCountText.get(); }
-  const std::vector<engine::Ref<CollectableMoney>>& StackList() const { return _stackList; }
+  const std::vector<engine::Ref<CollectableMoney>>& StackList() const { return stackList_; }
 
   virtual void DoMexicanWave();
   virtual void SetMoneyIndexes();
@@ -58,7 +58,7 @@ class MoneyStackManager : public engine::Behaviour {
   // Takes the last bundle off the list, marked not carried.
   CollectableMoney* DetachLast();
 
-  std::vector<engine::Ref<CollectableMoney>> _stackList;
+  std::vector<engine::Ref<CollectableMoney>> stackList_;
 };
 
 }  // namespace game
