@@ -3,10 +3,10 @@
 viewport:
 
 1. autoplay seed 1 wins level 1 as the desktop build's headless autoplay does: the same
-   level_end milestone (level, result, simulated time). The state hash, the result line
-   (money, kills) and the store are compared and reported: the hash fingerprints every pose
-   to the bit, and the page's C library rounds some functions differently, which can move a
-   falling coin;
+   level_end milestone (level, result, simulated time), result line (money, kills) and
+   store. The state hash (every pose to the bit) is compared and reported: the page's C
+   library rounds sinf and cosf differently in the last bits for a few angles, which turns
+   a static tree by a hair;
 2. the canvas is not blank (a screenshot is kept);
 3. a reload keeps the stored level and balance (IndexedDB), as the level's end left them;
    a second tab of the page does not play the same saved game: it says another tab plays;
@@ -172,9 +172,10 @@ def main():
                      f"browser {json.dumps(got)}, desktop {json.dumps(expected)}")
         browser.wait_for("Module.citysiegePersisted > 0 && !Module.citysiegePersisting", 30)
         stored = page_store(browser, work, "after-level.sqlite")
-        figures["state_hash"] = same_or(got["state"], expected["state"])
-        figures["result_line"] = same_or(result, expected_result)
-        figures["store"] = same_or(stored, desktop_store)
+        checks.check("the same seed ends level 1 with the desktop's result line and store",
+                     result == expected_result and stored == desktop_store,
+                     f"result {same_or(result, expected_result)}; store {same_or(stored, desktop_store)}")
+        figures["state_hash"] = same_or(got.get("state"), expected.get("state"))
 
         # 2. The canvas shows the game.
         shot = out / "level-end.png"

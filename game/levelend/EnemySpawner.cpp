@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "game/core/Manager.h"
 #include "game/core/PlayerPrefKeys.h"
@@ -195,6 +197,54 @@ void EnemySpawner::CheckIfGameIsOver() {
   if (_isGameOver || !_isStartToSpawn || !DidAllEnemiesDie()) return;
   _isGameOver = true;
   if (Manager* manager = Manager::Instance()) manager->LevelEndShooterGameOver();
+}
+
+void EnemySpawner::Update() { WatchForStall(); }
+
+void EnemySpawner::WatchForStall() {
+  if (!_isStartToSpawn || _isGameOver || stallReported_) return;
+  // Any spawn, death, arrival, collapse or step taken changes this. Runs every frame of
+  // the fight: nothing here may allocate.
+  size_t fingerprint = _enemies.size() * 1000003u + static_cast<size_t>(arrivals_);
+  auto mix = [&fingerprint](size_t value) { fingerprint = fingerprint * 31u + value; };
+  for (const EnemySpawnGroup& group : _enemySpawnGroups) {
+    mix(static_cast<size_t>(group.RemainingEnemyCount()));
+    mix(group.building && group.building->isCameApart());
+  }
+  auto standing = [](const LevelEndEnemy* enemy) { return enemy && enemy->IsAlive() && !enemy->DidReachedTheEnd(); };
+  int standingCount = 0;
+  for (const auto& ref : _enemies) {
+    const LevelEndEnemy* enemy = ref.get();
+    if (!enemy) continue;
+    mix(enemy->IsAlive());
+    if (!standing(enemy)) continue;
+    ++standingCount;
+    const glm::vec3 at = enemy->transform().position();
+    for (float v : {at.x, at.y, at.z}) mix(static_cast<size_t>(static_cast<int64_t>(std::lround(v * 100.0f))));
+  }
+  if (fingerprint != stallFingerprint_) {
+    stallFingerprint_ = fingerprint;
+    stillSeconds_ = 0;
+    return;
+  }
+  stillSeconds_ += engine::Time::deltaTime();
+  if (stillSeconds_ < kStallSeconds || standingCount == 0) return;
+  stallReported_ = true;
+  std::string names;
+  int named = 0;
+  for (const auto& ref : _enemies) {
+    const LevelEndEnemy* enemy = ref.get();
+    if (!standing(enemy) || ++named > 3) continue;
+    const glm::vec3 at = enemy->transform().position();
+    char where[96];
+    std::snprintf(where, sizeof where, " at (%.1f, %.1f, %.1f)", at.x, at.y, at.z);
+    names += (names.empty() ? "\"" : ", \"") + enemy->name() + "\"" + where;
+  }
+  engine::Log::Warning(name() + ": the city fight cannot end: " + std::to_string(standingCount) +
+                           " enemies alive and not moving for " + std::to_string(static_cast<int>(kStallSeconds)) +
+                           " s without reaching the target's trigger (" + names +
+                           "); check their colliders and the target's",
+                       this);
 }
 
 void EnemySpawner::EnemyArrived() {

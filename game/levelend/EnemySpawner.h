@@ -53,6 +53,8 @@ class EnemySpawner : public engine::Singleton<EnemySpawner> {
   // Grows the enemy pools to every enemy this level's groups will send, so that no enemy
   // still on the field is handed out again.
   void Start() override;
+  // Watches for a fight that can no longer end (see WatchForStall).
+  void Update() override;
 
   void SpawnEnemies();
   void CheckBuildingsSpawner();
@@ -79,6 +81,12 @@ class EnemySpawner : public engine::Singleton<EnemySpawner> {
   static int EnemyCountFactor();
   engine::Routine SpawnEnemiesFromBuilding(size_t group);
   engine::Routine EndWithNothingToFight();
+  // Content can leave a fight that never ends, e.g. an enemy whose trigger cannot touch
+  // the target's: it stands there alive for ever. Nothing is changed about play; the
+  // player is told once, naming what stands still, instead of waiting in silence.
+  void WatchForStall();
+
+  static constexpr float kStallSeconds = 20;  // s of game time without any change
 
   std::vector<EnemySpawnGroup> _enemySpawnGroups;
   std::vector<engine::Ref<LevelEndEnemy>> _enemies;
@@ -86,6 +94,10 @@ class EnemySpawner : public engine::Singleton<EnemySpawner> {
   bool _isGameOver = false;
   std::array<int32_t, 3> killStats_{};
   int32_t arrivals_ = 0;
+  // What the fight looked like when it last changed, and how long ago that was.
+  size_t stallFingerprint_ = 0;
+  float stillSeconds_ = 0;
+  bool stallReported_ = false;
 };
 
 // The pool tag of an enemy rank's template.

@@ -40,18 +40,29 @@ void Scenery::Awake() {
   float step = std::max(spacing, 1.0f);
   for (float side : {-1.0f, 1.0f}) {
     for (float z = trackStart; z < trackEnd; z += step * uniform(0.6f, 1.4f)) {
-      float s = uniform(0.8f, 1.3f);
-      place(pick(verge), {side * (roadHalfWidth + uniform(1.5f, 6.0f)), 0, z}, uniform(0, 360), glm::vec3(s));
+      // One draw a statement: the order of a call's arguments is the compiler's, and the
+      // same seed must place the same world in every build (the web one too).
+      const float s = uniform(0.8f, 1.3f);
+      const float yaw = uniform(0, 360);
+      const float out = uniform(1.5f, 6.0f);
+      place(pick(verge), {side * (roadHalfWidth + out), 0, z}, yaw, glm::vec3(s));
       if (uniform(0, 1) < 0.45f) {
         // Houses face the road.
-        place(pick(houses), {side * (roadHalfWidth + uniform(11.0f, 18.0f)), 0, z + uniform(-2, 2)},
-              side < 0 ? 90.0f : -90.0f, glm::vec3(uniform(0.9f, 1.2f)));
+        const float houseScale = uniform(0.9f, 1.2f);
+        const float houseOut = uniform(11.0f, 18.0f);
+        const float along = uniform(-2, 2);
+        place(pick(houses), {side * (roadHalfWidth + houseOut), 0, z + along}, side < 0 ? 90.0f : -90.0f,
+              glm::vec3(houseScale));
       }
     }
   }
   for (float x = -60; x <= 60; x += uniform(8, 12)) {
-    glm::vec3 scale(uniform(0.9f, 1.2f), uniform(0.6f, 1.6f), uniform(0.9f, 1.2f));
-    place(pick(skyline), {x, 0, trackEnd + uniform(25, 55)}, float(rng() % 4) * 90.0f, scale);
+    const float depth = uniform(0.9f, 1.2f);
+    const float height = uniform(0.6f, 1.6f);
+    const float width = uniform(0.9f, 1.2f);
+    const float yaw = float(rng() % 4) * 90.0f;
+    const float back = uniform(25, 55);
+    place(pick(skyline), {x, 0, trackEnd + back}, yaw, glm::vec3(width, height, depth));
   }
 }
 
