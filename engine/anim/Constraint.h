@@ -30,7 +30,7 @@ class Constraint : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   // The constrained pose from the live sources and their normalised weights.
-  virtual void ApplyTo(Transform& self, float weight, float totalSourceWeight) = 0;
+  virtual void ApplyTo(Transform& self, float blend, float totalSourceWeight) = 0;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ void RotationConstraint::Reflect(Reflector& r) {
   r("rotationOffset", rotationOffset);
 }
 
-void RotationConstraint::ApplyTo(Transform& self, float weight, float totalSourceWeight) {
+void RotationConstraint::ApplyTo(Transform& self, float blend, float totalSourceWeight) {
   // Normalised weighted sum, each rotation on the same side as the first.
   glm::quat sum(0, 0, 0, 0);
   glm::quat first(1, 0, 0, 0);
@@ -25,7 +25,7 @@ void RotationConstraint::ApplyTo(Transform& self, float weight, float totalSourc
     sum += q * (s.weight / totalSourceWeight);
   }
   glm::quat target = glm::normalize(sum) * EulerToQuat(rotationOffset);
-  self.SetRotation(glm::slerp(self.rotation(), target, weight));
+  self.SetRotation(glm::slerp(self.rotation(), target, blend));
 }
 
 }  // namespace engine

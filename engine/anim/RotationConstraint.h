@@ -16,7 +16,7 @@ class RotationConstraint : public Constraint {
   void Reflect(Reflector& r) override;
 
  protected:
-  void ApplyTo(Transform& self, float weight, float totalSourceWeight) override;
+  void ApplyTo(Transform& self, float blend, float totalSourceWeight) override;
 };
 
 }  // namespace engine

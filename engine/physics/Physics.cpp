@@ -50,7 +50,8 @@ glm::vec3 WorldNormal(const btCollisionObject* o, const btVector3& n, bool inWor
 
 // Hits of a ray, the nearest or all of them.
 struct RayHits : btCollisionWorld::RayResultCallback {
-  RayHits(const Filter& f, bool all, const btVector3& from, const btVector3& to) : filter(f), all(all), from(from), to(to) {}
+  RayHits(const Filter& f, bool wantAll, const btVector3& rayFrom, const btVector3& rayTo)
+      : filter(f), all(wantAll), from(rayFrom), to(rayTo) {}
   Filter filter;
   bool all;
   btVector3 from, to;
@@ -82,8 +83,9 @@ struct RayHits : btCollisionWorld::RayResultCallback {
 // Hits of a swept sphere: the broadphase finds candidates along the path; spheres,
 // capsules and boxes are swept exactly (SphereSweep), other shapes by Bullet.
 struct SweepHits : btBroadphaseRayCallback {
-  SweepHits(const Filter& f, bool all, const glm::vec3& origin, const glm::vec3& dir, float length, float radius)
-      : filter(f), all(all), origin(origin), dir(dir), length(length), radius(radius) {
+  SweepHits(const Filter& f, bool wantAll, const glm::vec3& from, const glm::vec3& direction, float reach,
+            float sphereRadius)
+      : filter(f), all(wantAll), origin(from), dir(direction), length(reach), radius(sphereRadius) {
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
       m_signs[i] = m_rayDirectionInverse[i] < 0;
@@ -197,7 +199,7 @@ constexpr btScalar kOverlapRejectSlack = 0.01f;
 
 // Colliders touching a query shape.
 struct Touching : btCollisionWorld::ContactResultCallback {
-  Touching(const Filter& f, const btCollisionObject* query) : filter(f), query(query) {}
+  Touching(const Filter& f, const btCollisionObject* shape) : filter(f), query(shape) {}
   Filter filter;
   const btCollisionObject* query;
   // For a sphere: candidates whose shape's box (margins included, at the pose the narrow

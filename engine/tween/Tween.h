@@ -33,11 +33,11 @@ enum class UpdateType { Game, Real };
 struct TweenId {
   enum class Kind { None, Text, Number };
   TweenId() = default;
-  TweenId(const char* text) : kind(Kind::Text), text(text) {}
-  TweenId(std::string text) : kind(Kind::Text), text(std::move(text)) {}
-  TweenId(int64_t number) : kind(Kind::Number), number(number) {}
-  TweenId(int number) : TweenId(static_cast<int64_t>(number)) {}
-  TweenId(uint64_t number) : TweenId(static_cast<int64_t>(number)) {}
+  TweenId(const char* name) : kind(Kind::Text), text(name) {}
+  TweenId(std::string name) : kind(Kind::Text), text(std::move(name)) {}
+  TweenId(int64_t id) : kind(Kind::Number), number(id) {}
+  TweenId(int id) : TweenId(static_cast<int64_t>(id)) {}
+  TweenId(uint64_t id) : TweenId(static_cast<int64_t>(id)) {}
   bool operator==(const TweenId& o) const {
     return kind == o.kind && (kind != Kind::Text || text == o.text) && (kind != Kind::Number || number == o.number);
   }

@@ -10,7 +10,7 @@ namespace game {
 class SceneReference {
  public:
   SceneReference() = default;
-  explicit SceneReference(std::string scenePath) : scenePath(std::move(scenePath)) {}
+  explicit SceneReference(std::string path) : scenePath(std::move(path)) {}
   void Reflect(engine::Reflector& r) { r("scenePath", scenePath); }
 
   const std::string& ScenePath() const { return scenePath; }

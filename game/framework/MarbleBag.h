@@ -11,7 +11,7 @@ namespace game {
 template <class T>
 class MarbleBag {
  public:
-  explicit MarbleBag(std::vector<T>& marbles) : marbles(marbles) {}
+  explicit MarbleBag(std::vector<T>& items) : marbles(items) {}
 
   // A default T when the bag is empty.
   T PickRandom() {

@@ -6,14 +6,13 @@
 
 namespace game {
 
-Timer::Timer(std::function<void()> action, float interval, std::string functionID, bool useUnscaledDeltaTime,
-             int iteration)
-    : interval(interval),
-      baseInterval(interval),
-      useUnscaledDeltaTime(useUnscaledDeltaTime),
-      iteration(iteration),
-      functionID(std::move(functionID)),
-      action(std::move(action)) {}
+Timer::Timer(std::function<void()> call, float seconds, std::string id, bool unscaled, int iterations)
+    : interval(seconds),
+      baseInterval(seconds),
+      useUnscaledDeltaTime(unscaled),
+      iteration(iterations),
+      functionID(std::move(id)),
+      action(std::move(call)) {}
 
 std::shared_ptr<Timer> Timer::Create(std::function<void()> action, float interval, const TimerOptions& options) {
   if (options.stopOthersWithId) StopAllTimers(options.id);

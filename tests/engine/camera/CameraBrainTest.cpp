@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"AnyToTargetBeatsSourceToAny",
                   {{"A", "*", {engine::Ease::Linear, 3.0f}}, {"*", "B", {engine::Ease::Linear, 1.0f}}},
                   1.0f}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(CameraBrainTest, AZeroTimeBlendCuts) {
   MakeCamera("A", {0, 0, 0}, 10);

@@ -193,6 +193,6 @@ TEST_P(LifeCycleRulesTest, CallsFollowTheRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, LifeCycleRulesTest, testing::ValuesIn(kRules),
-                         [](const testing::TestParamInfo<Rule>& info) { return testing_support::CaseName(info.param.name); });
+                         [](const testing::TestParamInfo<Rule>& testCase) { return testing_support::CaseName(testCase.param.name); });
 
 }  // namespace

@@ -293,6 +293,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "A: Linker.offset[1]: -1e+39 is out of range for a float"},
         BadCase{"hugelayer", R"({"objects":[{"name":"A","layer":4294967299}]})", "A: unknown layer 4294967299"},
         BadCase{"directory", "", "is a directory"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.label); });
+    [](const ::testing::TestParamInfo<BadCase>& testCase) { return std::string(testCase.param.label); });
 
 }  // namespace

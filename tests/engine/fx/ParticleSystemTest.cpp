@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ParticleShapeTest,
                          ::testing::Values(ShapeCase{ParticleShapeType::Sphere, "Sphere"},
                                            ShapeCase{ParticleShapeType::Cone, "Cone"},
                                            ShapeCase{ParticleShapeType::Box, "Box"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ParticleSystemTest, AuthoredFieldsLoadAndBadOnesAreReported) {
   auto* go = engine::GameObject::Create("Authored");

@@ -116,7 +116,7 @@ TEST_P(NavColliderObstacleTest, AnAgentWalksRoundAStaticColliderObstacleOnCollid
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NavColliderObstacleTest, testing::ValuesIn(kObstacles),
-                         [](const testing::TestParamInfo<ObstacleCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ObstacleCase>& testCase) { return std::string(testCase.param.name); });
 
 // --- destinations inside obstacles ---
 
@@ -215,7 +215,7 @@ TEST_P(NavColliderMarkingTest, OnlyEnabledSolidStaticMarkedCollidersAreGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NavColliderMarkingTest, testing::ValuesIn(kMarkings),
-                         [](const testing::TestParamInfo<MarkingCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<MarkingCase>& testCase) { return std::string(testCase.param.name); });
 
 // --- the ground's shape follows the collider and its transform ---
 

@@ -129,7 +129,7 @@ TEST_P(NavMeshCacheChangeTest, AChangedInputMakesANewMeshAndAnUnchangedOneReuses
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, NavMeshCacheChangeTest, testing::ValuesIn(kChanges),
-                         [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ChangeCase>& testCase) { return std::string(testCase.param.name); });
 
 // --- the cache itself ---
 

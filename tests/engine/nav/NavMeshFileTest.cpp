@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  return b;
                                },
                                "other sources"}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DamageCase>& testCase) { return testCase.param.name; });
 
 TEST(NavMeshFileName, FollowsTheWholeKey) {
   const NavMeshCache::Bytes a{1, 2, 3}, b{1, 2, 4}, c{1, 2, 3, 0};

@@ -129,6 +129,6 @@ TEST_P(ContactPairs, OverlapIsHeardOnlyWhereThePairCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ContactPairs, testing::ValuesIn(kPairs),
-                         [](const testing::TestParamInfo<Pair>& info) { return testing_support::CaseName(info.param.name); });
+                         [](const testing::TestParamInfo<Pair>& testCase) { return testing_support::CaseName(testCase.param.name); });
 
 }  // namespace

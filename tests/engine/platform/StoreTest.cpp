@@ -272,13 +272,13 @@ TEST_F(StoreTest, AReadOnlyFileIsReadAndNeverChanged) {
       if (!own.empty()) fs::remove_all(own);
     }
   } cleanup{folder == dir ? fs::path() : folder};
-  const std::string file = (folder / "prefs.sqlite").string();
-  WriteRollbackStore(file);
-  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  EXPECT_EXIT(OpenReadOnlyStore(file), ::testing::ExitedWithCode(0), "is read-only");
+  const std::string readOnly = (folder / "prefs.sqlite").string();
+  WriteRollbackStore(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EXIT(OpenReadOnlyStore(readOnly), ::testing::ExitedWithCode(0), "is read-only");
   EXPECT_TRUE(NothingMovedAside(folder));
-  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-  engine::SqliteStore again(file);
+  fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+  engine::SqliteStore again(readOnly);
   EXPECT_EQ(again.GetInt("CurrentLevel", 1), 7);
   EXPECT_EQ(again.GetInt("PlayerMoney"), 450);
 }

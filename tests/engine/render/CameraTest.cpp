@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTripTest,
                                          RoundTrip{"RunnerView", {0, 6, -8}, {30, 0, 0}, false, 50},
                                          RoundTrip{"Turned", {4, 2, 1}, {10, -120, 5}, false, 75},
                                          RoundTrip{"Ortho", {1, 10, 0}, {90, 0, 0}, true, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CameraTest, RayThroughScreenCentreFollowsForwardFromTheNearPlane) {
   Camera* cam = MakeCamera({0, 5, 0}, {45, 0, 0});

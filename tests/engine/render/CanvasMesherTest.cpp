@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{"RadialHalfFromTop", FillMethod::Radial360, 2, 0.5f, {}},
                     FillCase{"RadialMost", FillMethod::Radial360, 3, 0.875f, {}},
                     FillCase{"RadialFull", FillMethod::Radial360, 1, 1.0f, {170, 430, 370, 530}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CanvasMesherTest, RadialFillSweepsClockwiseFromTheBottom) {
   Image* image = Add({0, 0}, {400, 200});

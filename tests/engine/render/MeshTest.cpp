@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BuiltinMeshTest,
                                          Shape{"Cylinder", {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                                          Shape{"Plane", {-5, 0, -5}, {5, 0, 5}},
                                          Shape{"Quad", {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BuiltinMesh, QuadFacesTheCameraLookingForward) {
   testing_support::HeadlessEngine headless;

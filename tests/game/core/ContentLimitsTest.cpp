@@ -54,6 +54,6 @@ const LimitCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, ContentLimitsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LimitCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
                   return Json{{"name", "Empty"}, {"components", Json::array({Json{{"type", "LevelEndCityReference"}}})}};
                 },
                 "Empty: the city has no buildings"}),
-    [](const testing::TestParamInfo<BadCity>& info) { return std::to_string(info.index); });
+    [](const testing::TestParamInfo<BadCity>& testCase) { return std::to_string(testCase.index); });
 
 TEST_F(CityAssaultTest, ASpawnGroupWithoutABuildingIsReportedAndDropped) {
   Json city = CityJson();

@@ -212,6 +212,6 @@ INSTANTIATE_TEST_SUITE_P(Moments, CityStoreTest,
                                          StopCase{"OnTheLevelEndScreenBeforeAChoice", Stop::OnTheScreen},
                                          StopCase{"AfterTheChoice", Stop::AfterTheChoice},
                                          StopCase{"AfterTheLastBuildingOfTheCity", Stop::AfterTheLastBuilding}),
-                         [](const testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StopCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

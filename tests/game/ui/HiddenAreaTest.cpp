@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TapPoint{Screen::Store, {10, 10}, kHiddenArea}, TapPoint{Screen::Store, {60, 15}, kHiddenArea},
                     TapPoint{Screen::Store, {12, 60}, kHiddenArea}, TapPoint{Screen::Store, {60, 88}, kHiddenArea},
                     TapPoint{Screen::LevelEnd, {10, 10}, kHiddenArea}, TapPoint{Screen::LevelEnd, {60, 60}, kHiddenArea}),
-    [](const testing::TestParamInfo<TapPoint>& info) { return std::to_string(info.index); });
+    [](const testing::TestParamInfo<TapPoint>& testCase) { return std::to_string(testCase.index); });
 
 class HiddenAreaHoldTest : public HiddenAreaTest {};
 

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Results, StoreAdTest,
                                            AdCase{"Skipped", true, AdResult::Skipped, false},
                                            AdCase{"Failed", true, AdResult::Failed, false},
                                            AdCase{"NoVideo", false, std::nullopt, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(StoreTest, AnUnlockEarnedWhileTheStoreIsClosedIsKept) {
   StartLevel(0);
