@@ -13,41 +13,19 @@ import numpy as np
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import lowpoly as lp
 
-OUT = os.path.join(lp.ROOT, "content", "resources", "textures")
 rng = np.random.default_rng(5)
-
-
-def save(name, rgb):
-    """rgb: rows from the top, float 0..1, shape (h, w, 3)."""
-    h, w, _ = rgb.shape
-    img = bpy.data.images.new(name, width=w, height=h, alpha=False)
-    rgba = np.concatenate([np.clip(rgb, 0, 1), np.ones((h, w, 1))], axis=2)
-    img.pixels.foreach_set(rgba[::-1].astype(np.float32).ravel())  # Blender's rows go up
-    img.filepath_raw = os.path.join(OUT, name + ".png")
-    img.file_format = "PNG"
-    img.save()
-    print("art: wrote " + os.path.relpath(img.filepath_raw, lp.ROOT))
-
-
-def blotches(h, w, scale, amount):
-    """Soft noise: random values blurred by repeated box filters (tiles seamlessly)."""
-    n = rng.random((h, w))
-    for _ in range(scale):
-        n = (n + np.roll(n, 1, 0) + np.roll(n, -1, 0) + np.roll(n, 1, 1) + np.roll(n, -1, 1)) / 5
-    n = (n - n.mean()) / (n.std() + 1e-6)
-    return n[..., None] * amount
 
 
 # Hazard stripes: four bands a tile, so the tile repeats seamlessly.
 size = 64
 ys, xs = np.mgrid[0:size, 0:size]
 band = ((xs + ys) // (size // 4)) % 2 == 0
-save("hazard", np.where(band[..., None], np.array([0.98, 0.78, 0.08]), np.array([0.08, 0.08, 0.08])))
+lp.save_texture("hazard", np.where(band[..., None], np.array([0.98, 0.78, 0.08]), np.array([0.08, 0.08, 0.08])))
 
 # Rubble: concrete with two storeys a tile.
 h, w = 128, 128
 concrete = np.array([0.66, 0.64, 0.6])
-rubble = np.ones((h, w, 3)) * concrete + blotches(h, w, 5, 0.05) + (rng.random((h, w, 1)) - 0.5) * 0.05
+rubble = np.ones((h, w, 3)) * concrete + lp.blotches(rng, h, w, 5, 0.05) + (rng.random((h, w, 1)) - 0.5) * 0.05
 for top in (0, h // 2):
     # A window hole in each half of the storey, ragged at its edges.
     for left in (10, 74):
@@ -61,7 +39,7 @@ for top in (0, h // 2):
         rubble[hole] = np.array([0.16, 0.15, 0.15])
         rubble[np.roll(hole, 2, 0) & ~hole] *= 0.8  # the sill's shadow
     # The floor slab: a lighter band with a dark line under it.
-    rubble[top:top + 8] = concrete * 1.12 + blotches(8, w, 2, 0.03)
+    rubble[top:top + 8] = concrete * 1.12 + lp.blotches(rng, 8, w, 2, 0.03)
     rubble[top + 8:top + 10] *= 0.6
 # Cracks: short random walks from the holes' corners.
 for _ in range(14):
@@ -72,4 +50,4 @@ for _ in range(14):
         x += int(rng.integers(-1, 2))
 # Soot rising from below.
 rubble *= (0.8 + 0.2 * np.linspace(1, 0, h) ** 0.5)[:, None, None][::-1]
-save("rubble", rubble)
+lp.save_texture("rubble", rubble)

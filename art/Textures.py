@@ -10,38 +10,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import lowpoly as lp
 from cities import CITIES
 
-OUT = os.path.join(lp.ROOT, "content", "resources", "textures")
 rng = np.random.default_rng(7)
 
 
-def save(name, rgb):
-    """rgb: rows from the top, float 0..1, shape (h, w, 3)."""
-    h, w, _ = rgb.shape
-    img = bpy.data.images.new(name, width=w, height=h, alpha=False)
-    rgba = np.concatenate([np.clip(rgb, 0, 1), np.ones((h, w, 1))], axis=2)
-    img.pixels.foreach_set(rgba[::-1].astype(np.float32).ravel())  # Blender's rows go up
-    img.filepath_raw = os.path.join(OUT, name + ".png")
-    img.file_format = "PNG"
-    img.save()
-    print("art: wrote " + os.path.relpath(img.filepath_raw, lp.ROOT))
-
-
-def blotches(h, w, scale, amount):
-    """Soft noise: random values blurred by repeated box filters (tiles seamlessly)."""
-    n = rng.random((h, w))
-    for _ in range(scale):
-        n = (n + np.roll(n, 1, 0) + np.roll(n, -1, 0) + np.roll(n, 1, 1) + np.roll(n, -1, 1)) / 5
-    n = (n - n.mean()) / (n.std() + 1e-6)
-    return n[..., None] * amount
-
-
-os.makedirs(OUT, exist_ok=True)
+os.makedirs(lp.TEXTURES, exist_ok=True)
 
 # Asphalt, one tile across the road's full width and 10 m of its length: dark grey with
 # grain, solid white edge lines and dashed lane lines between three lanes.
 h, w = 256, 256
 road = np.ones((h, w, 3)) * np.array([0.36, 0.37, 0.40])
-road += blotches(h, w, 4, 0.012) + (rng.random((h, w, 1)) - 0.5) * 0.03
+road += lp.blotches(rng, h, w, 4, 0.012) + (rng.random((h, w, 1)) - 0.5) * 0.03
 u = np.arange(w) / w
 v = np.arange(h) / h
 white = np.array([0.95, 0.95, 0.92])
@@ -51,20 +29,20 @@ dash = (v % 1.0) < 0.45
 for lane in (1 / 3, 2 / 3):
     cols = np.abs(u - lane) < 0.008
     road[np.ix_(dash, cols)] = white
-save("asphalt", road)
+lp.save_texture("asphalt", road)
 
 # Kerb: red and white blocks along the length.
 h, w = 64, 256
 kerb = np.where(((np.arange(w) // 32) % 2 == 0)[None, :, None], np.array([0.86, 0.16, 0.14]), np.array([0.97, 0.97, 0.95]))
 kerb = np.broadcast_to(kerb, (h, w, 3)).copy() + (rng.random((h, w, 1)) - 0.5) * 0.04
 kerb[:6] *= 0.85
-save("kerb", kerb)
+lp.save_texture("kerb", kerb)
 
 # Grass: bright green with darker patches.
 h, w = 256, 256
 grass = np.ones((h, w, 3)) * np.array([0.42, 0.76, 0.33])
-grass += blotches(h, w, 10, 0.05) * np.array([0.6, 1.0, 0.5]) + (rng.random((h, w, 1)) - 0.5) * 0.04
-save("grass", grass)
+grass += lp.blotches(rng, h, w, 10, 0.05) * np.array([0.6, 1.0, 0.5]) + (rng.random((h, w, 1)) - 0.5) * 0.04
+lp.save_texture("grass", grass)
 
 
 def rounded_box(h, w, cx, cy, hx, hy, r):
@@ -94,8 +72,8 @@ def save_rgba(name, rgba):
     h, w, _ = rgba.shape
     img = bpy.data.images.new(name, width=w, height=h, alpha=True)
     img.pixels.foreach_set(np.clip(rgba[::-1], 0, 1).astype(np.float32).ravel())
-    os.makedirs(os.path.join(OUT, "icons"), exist_ok=True)
-    img.filepath_raw = os.path.join(OUT, "icons", name + ".png")
+    os.makedirs(os.path.join(lp.TEXTURES, "icons"), exist_ok=True)
+    img.filepath_raw = os.path.join(lp.TEXTURES, "icons", name + ".png")
     img.file_format = "PNG"
     img.alpha_mode = "STRAIGHT"
     img.save()
@@ -138,7 +116,7 @@ for city, (wall, trim, glass, _, _) in CITIES.items():
     face = np.zeros((h, w, 4))
     face[..., :3] = np.array(color_of(wall))
     face[..., 3] = 1
-    face[..., :3] += blotches(h, w, 3, 0.015) + (rng.random((h, w, 1)) - 0.5) * 0.025
+    face[..., :3] += lp.blotches(rng, h, w, 3, 0.015) + (rng.random((h, w, 1)) - 0.5) * 0.025
     face[h - 8:, :, :3] *= 0.82  # the ledge between storeys
     face[h - 10:h - 8, :, :3] *= 0.93
     paint(face, rounded_box(h, w, 64, 60, 36, 42, 4), trim)
@@ -153,4 +131,4 @@ for city, (wall, trim, glass, _, _) in CITIES.items():
     paint(face, rounded_box(h, w, 64, 46, 29, 2, 0.5), trim)  # transom
     paint(face, rounded_box(h, w, 64, 104, 42, 4, 1.5), trim)  # sill
     face[109:112, 22:106, :3] *= 0.8  # its shadow
-    save("Facade%d" % city, face[..., :3])
+    lp.save_texture("Facade%d" % city, face[..., :3])

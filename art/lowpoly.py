@@ -9,11 +9,13 @@ import sys
 
 import bmesh
 import bpy
+import numpy as np
 from mathutils import Matrix, Vector
 
 _materials = {}
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MODELS = os.path.join(ROOT, "content", "models")
+TEXTURES = os.path.join(ROOT, "content", "resources", "textures")
 
 
 def reset():
@@ -153,6 +155,28 @@ def export(name):
                               export_lights=False, export_animations=False, export_skins=False,
                               export_morph=False, export_materials="EXPORT")
     print("art: wrote " + os.path.relpath(path, ROOT))
+
+
+def save_texture(name, rgb):
+    """Writes content/resources/textures/<name>.png; rgb: rows from the top, float 0..1,
+    shape (h, w, 3)."""
+    h, w, _ = rgb.shape
+    img = bpy.data.images.new(name, width=w, height=h, alpha=False)
+    rgba = np.concatenate([np.clip(rgb, 0, 1), np.ones((h, w, 1))], axis=2)
+    img.pixels.foreach_set(rgba[::-1].astype(np.float32).ravel())  # Blender's rows go up
+    img.filepath_raw = os.path.join(TEXTURES, name + ".png")
+    img.file_format = "PNG"
+    img.save()
+    print("art: wrote " + os.path.relpath(img.filepath_raw, ROOT))
+
+
+def blotches(rng, h, w, scale, amount):
+    """Soft noise: random values blurred by repeated box filters (tiles seamlessly)."""
+    n = rng.random((h, w))
+    for _ in range(scale):
+        n = (n + np.roll(n, 1, 0) + np.roll(n, -1, 0) + np.roll(n, 1, 1) + np.roll(n, -1, 1)) / 5
+    n = (n - n.mean()) / (n.std() + 1e-6)
+    return n[..., None] * amount
 
 
 def arguments():
